@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// Everything the program asks of the desktop: dialogs, message boxes, opening a folder or
+// a web address, the mounted volumes, the clock and sound. Windows supply a Qt
+// implementation; tests and the command line supply their own answers.
+class Services
+{
+public:
+    enum class Buttons { YesNo, OkCancel };
+    enum class Icon { Question, Information };
+    enum class Answer { Yes, No, Ok, Cancel };
+
+    struct Drive {
+        QString root;  // mount point, ends with "/"
+        QString label; // volume name, may be empty
+    };
+
+    virtual ~Services() = default;
+
+    // `filter` is "Description (*.a;*.b)|*.a;*.b". nullopt is a cancel.
+    virtual std::optional<QString> openFileDialog(const QString &title, const QString &initialName,
+                                                  const QString &filter) = 0;
+    virtual std::optional<QString> saveFileDialog(const QString &title, const QString &initialName,
+                                                  const QString &filter) = 0;
+
+    // Lines of `text` are separated by "\n".
+    virtual Answer message(const QString &title, const QString &text, Buttons buttons, Icon icon) = 0;
+
+    virtual void openFolder(const QString &folder) = 0;
+    // Only what webAddressToOpen() accepts is ever opened.
+    virtual void openWebAddress(const QString &address) = 0;
+
+    virtual QList<Drive> drives() = 0;
+    virtual QDateTime now() = 0;
+    virtual void playSound(const QString &path) = 0;
+
+    // Convenience for the two kinds of box the program shows.
+    bool ask(const QString &title, const QString &text)
+    {
+        return message(title, text, Buttons::YesNo, Icon::Question) == Answer::Yes;
+    }
+    void notify(const QString &title, const QString &text, Icon icon = Icon::Information)
+    {
+        message(title, text, Buttons::OkCancel, icon);
+    }
+};

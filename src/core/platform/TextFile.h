@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/SafeFile.h"
+
+#include <QStringList>
+
+#include <optional>
+
+// Windows-1252 text files, read and written line by line.
+namespace textfile {
+
+// CR LF, CR and LF alone each end a line; the end of the data ends the last line.
+// A final line end does not start an extra empty line.
+QStringList splitLines(QByteArrayView bytes);
+
+// Files larger than this are refused rather than read: no text file of ours comes near it.
+constexpr qint64 kMaxTextFileSize = 256ll * 1024 * 1024;
+
+// nullopt when the file cannot be opened or read.
+std::optional<QStringList> readLines(const QString &path, QString *error = nullptr);
+
+// Every line followed by CR LF; characters Windows-1252 lacks become "?".
+QByteArray encodeLines(const QStringList &lines);
+FileResult writeLines(const QString &path, const QStringList &lines);
+
+} // namespace textfile
