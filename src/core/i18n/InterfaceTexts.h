@@ -14,13 +14,8 @@ public:
     // Stores the built-in French text of every message key that has one; nothing else.
     void loadBuiltInTexts();
 
-    // A table already filled with the built-in texts.
-    static InterfaceTexts builtIn()
-    {
-        InterfaceTexts texts;
-        texts.loadBuiltInTexts();
-        return texts;
-    }
+    // A table already filled with the built-in texts (built once; copies are cheap).
+    static InterfaceTexts builtIn();
 
 private:
     QHash<QString, QString> m_texts;
