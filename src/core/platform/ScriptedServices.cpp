@@ -6,7 +6,7 @@ std::optional<QString> ScriptedServices::nextDialogAnswer()
 {
     if (dialogAnswers.isEmpty())
         return std::nullopt;
-    return dialogAnswers.dequeue();
+    return dialogAnswers.takeFirst();
 }
 
 std::optional<QString> ScriptedServices::openFileDialog(const QString &title, const QString &initialName,
@@ -27,7 +27,7 @@ Services::Answer ScriptedServices::message(const QString &title, const QString &
 {
     Answer answer = Answer::Ok;
     if (buttons == Buttons::YesNo) {
-        const bool yes = yesNoAnswers.isEmpty() ? defaultYes : yesNoAnswers.dequeue();
+        const bool yes = yesNoAnswers.isEmpty() ? defaultYes : yesNoAnswers.takeFirst();
         answer = yes ? Answer::Yes : Answer::No;
     }
     messages.append({title, text, buttons, icon, answer});

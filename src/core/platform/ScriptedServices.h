@@ -2,7 +2,7 @@
 
 #include "platform/Services.h"
 
-#include <QQueue>
+#include <QList>
 #include <QStringList>
 
 // Services that answer from a script and record every request: used by the tests and by
@@ -25,10 +25,10 @@ public:
     };
 
     // Answers for Yes/No boxes, used in order; when the queue is empty `defaultYes` decides.
-    QQueue<bool> yesNoAnswers;
+    QList<bool> yesNoAnswers;
     bool defaultYes = false;
     // Paths returned by file dialogs in order; an empty queue cancels.
-    QQueue<QString> dialogAnswers;
+    QStringList dialogAnswers;
     QList<Drive> driveList;
     QDateTime clock = QDateTime(QDate(2009, 3, 7), QTime(9, 5, 7));
 

@@ -1,0 +1,401 @@
+#include "platform/Bmp.h"
+#include "platform/Canvas.h"
+#include "platform/FolderLookup.h"
+#include "platform/Picture.h"
+#include "platform/SafeFile.h"
+#include "platform/ScriptedServices.h"
+#include "platform/TextFile.h"
+#include "platform/WebAddress.h"
+#include "platform/Windows1252.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+void writeRaw(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+quint32 le32(const QByteArray &b, int at)
+{
+    return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 | quint32(quint8(b[at + 2])) << 16
+        | quint32(quint8(b[at + 3])) << 24;
+}
+quint16 le16(const QByteArray &b, int at) { return quint16(quint8(b[at]) | quint8(b[at + 1]) << 8); }
+QImage solid(int w, int h, QRgb c)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(c);
+    return img;
+}
+} // namespace
+
+class TstPlatform : public QObject
+{
+    Q_OBJECT
+private slots:
+    void splitLines_data();
+    void splitLines();
+    void windows1252RoundTrip();
+    void unencodableBecomesQuestionMark();
+    void writtenLinesEndWithCrLf();
+    void readMissingFileFails();
+
+    void atomicWriteReportsFailureAndKeepsOldFile();
+    void copyReplacesOnlyWhenComplete();
+    void sameFileByIdentity();
+
+    void lookupIgnoresCase();
+    void writeReplacesCaseTwin();
+
+    void canvasCutsAndFills();
+    void canvasBackgroundKeepsLoadedWipesDrawn();
+    void canvasResize();
+    void bmpHeaderAndRows();
+
+    void picturesLoadOrFailCleanly_data();
+    void picturesLoadOrFailCleanly();
+
+    void webAddresses_data();
+    void webAddresses();
+    void scriptedServicesAnswerAndRecord();
+};
+
+void TstPlatform::splitLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+    QTest::newRow("cr alone") << QByteArray("a\rb") << QStringList{"a", "b"};
+    QTest::newRow("lf alone") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+    QTest::newRow("mixed with empty lines") << QByteArray("a\r\n\r\n\nb\r") << QStringList{"a", "", "", "b"};
+    QTest::newRow("lf cr is two ends") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
+    QTest::newRow("no final end") << QByteArray("x=1") << QStringList{"x=1"};
+    QTest::newRow("empty") << QByteArray() << QStringList{};
+    QTest::newRow("lone cr") << QByteArray("\r") << QStringList{""};
+    QTest::newRow("nul kept inside a line") << QByteArray("a\0b\nc", 5) << QStringList{QString::fromLatin1("a\0b", 3), "c"};
+}
+
+void TstPlatform::splitLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QCOMPARE(textfile::splitLines(bytes), lines);
+}
+
+void TstPlatform::windows1252RoundTrip()
+{
+    const QString text = QStringLiteral("é€œ");
+    const QByteArray bytes = win1252::encode(text);
+    QCOMPARE(bytes, QByteArray("\xE9\x80\x9C"));
+    QCOMPARE(win1252::decode(bytes), text);
+    // Every byte decodes to something that encodes back to the same byte.
+    QByteArray all(256, 0);
+    for (int i = 0; i < 256; ++i)
+        all[i] = char(i);
+    QCOMPARE(win1252::encode(win1252::decode(all)), all);
+}
+
+void TstPlatform::unencodableBecomesQuestionMark()
+{
+    QCOMPARE(win1252::encode(QStringLiteral("a漢b")), QByteArray("a?b"));
+    QCOMPARE(win1252::encode(QString::fromUtf8("\xF0\x9F\x98\x80")), QByteArray("?"));
+}
+
+void TstPlatform::writtenLinesEndWithCrLf()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.ini");
+    QVERIFY(textfile::writeLines(path, {"[A]", "", "é=1"}));
+    QCOMPARE(readAll(path), QByteArray("[A]\r\n\r\n\xE9=1\r\n"));
+    QCOMPARE(*textfile::readLines(path), (QStringList{"[A]", "", "é=1"}));
+}
+
+void TstPlatform::readMissingFileFails()
+{
+    QString error;
+    QVERIFY(!textfile::readLines("/nonexistent/skin.ini", &error));
+    QVERIFY(!error.isEmpty());
+}
+
+void TstPlatform::atomicWriteReportsFailureAndKeepsOldFile()
+{
+    QTemporaryDir dir;
+    // A missing folder: reported, nothing created.
+    const FileResult missing = writeFileAtomically(dir.filePath("nope/x.bmp"), "data");
+    QVERIFY(!missing.ok);
+    QVERIFY(!missing.error.isEmpty());
+
+    // A target that is a folder cannot be replaced.
+    QVERIFY(QDir(dir.path()).mkdir("SKIN.INI"));
+    QVERIFY(!writeFileAtomically(dir.filePath("SKIN.INI"), "x").ok);
+
+    if (geteuid() == 0)
+        QSKIP("root writes into read-only folders");
+    const QString ro = dir.filePath("ro");
+    QVERIFY(QDir(dir.path()).mkdir("ro"));
+    writeRaw(ro + "/skin.ini", "old");
+    QFile::setPermissions(ro, QFile::ReadOwner | QFile::ExeOwner);
+    const FileResult r = writeFileAtomically(ro + "/skin.ini", "new content");
+    QFile::setPermissions(ro, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(!r.ok);
+    QCOMPARE(readAll(ro + "/skin.ini"), QByteArray("old"));
+}
+
+void TstPlatform::copyReplacesOnlyWhenComplete()
+{
+    QTemporaryDir dir;
+    writeRaw(dir.filePath("a.mp3"), QByteArray(3 << 20, 'a'));
+    writeRaw(dir.filePath("b.mp3"), "old");
+    QVERIFY(copyFileAtomically(dir.filePath("a.mp3"), dir.filePath("b.mp3")));
+    QCOMPARE(readAll(dir.filePath("b.mp3")), QByteArray(3 << 20, 'a'));
+
+    writeRaw(dir.filePath("c.mp3"), "keep");
+    QVERIFY(!copyFileAtomically(dir.filePath("missing.mp3"), dir.filePath("c.mp3")).ok);
+    QCOMPARE(readAll(dir.filePath("c.mp3")), QByteArray("keep"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3); // no leftover temporary
+}
+
+void TstPlatform::sameFileByIdentity()
+{
+    QTemporaryDir dir;
+    writeRaw(dir.filePath("STARTUP.MP3"), "x");
+    writeRaw(dir.filePath("other.mp3"), "x");
+    QVERIFY(QFile::link(dir.filePath("STARTUP.MP3"), dir.filePath("startup.mp3")));
+    QVERIFY(isSameFile(dir.filePath("STARTUP.MP3"), dir.filePath("startup.mp3")));
+    QVERIFY(!isSameFile(dir.filePath("STARTUP.MP3"), dir.filePath("other.mp3")));
+    QVERIFY(!isSameFile(dir.filePath("STARTUP.MP3"), dir.filePath("missing.mp3")));
+}
+
+void TstPlatform::lookupIgnoresCase()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("ICO"));
+    writeRaw(dir.filePath("ICO/Bmp.BMP"), "i");
+    writeRaw(dir.filePath("SKIN.INI"), "s");
+    const QString folder = dir.path() + "/";
+    QCOMPARE(folderlookup::find(folder, "skin.ini"), folder + "SKIN.INI");
+    QCOMPARE(folderlookup::find(folder, "ico/bmp.bmp"), folder + "ICO/Bmp.BMP");
+    QVERIFY(folderlookup::fileExists(folder, "Skin.Ini"));
+    QVERIFY(folderlookup::folderExists(folder, "ico"));
+    QVERIFY(!folderlookup::fileExists(folder, "ico"));
+    QVERIFY(folderlookup::find(folder, "logo.bmp").isEmpty());
+    QVERIFY(folderlookup::find(folder + "missing/", "skin.ini").isEmpty());
+
+    // An exact match wins over a case twin.
+    writeRaw(dir.filePath("skin.ini"), "exact");
+    QCOMPARE(folderlookup::find(folder, "skin.ini"), folder + "skin.ini");
+}
+
+void TstPlatform::writeReplacesCaseTwin()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    writeRaw(folder + "skin.ini", "old");
+    writeRaw(folder + "startup.mp3", "sound");
+    QVERIFY(folderlookup::writeFile(folder, "SKIN.INI", "new"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), (QStringList{"SKIN.INI", "startup.mp3"}));
+    QCOMPARE(readAll(folderlookup::find(folder, "skin.ini")), QByteArray("new"));
+
+    writeRaw(folder + "src.mp3", "copied");
+    QVERIFY(folderlookup::copyFile(folder + "src.mp3", folder, "STARTUP.MP3"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), (QStringList{"SKIN.INI", "src.mp3", "STARTUP.MP3"}));
+}
+
+void TstPlatform::canvasCutsAndFills()
+{
+    Canvas big({256, 192}, 0xFF000000);
+    QImage picture = solid(300, 200, 0xFF112233);
+    picture.setPixel(0, 0, 0xFFABCDEF);
+    big.load(picture);
+    QCOMPARE(big.image().size(), QSize(256, 192));
+    QCOMPARE(big.image().pixel(0, 0), 0xFFABCDEFu);
+    QCOMPARE(big.image().pixel(255, 191), 0xFF112233u);
+
+    Canvas small({256, 192}, 0xFF000000);
+    small.load(solid(100, 100, 0xFFFFFFFF), {-10, 20});
+    QCOMPARE(small.image().pixel(0, 19), 0xFF000000u);
+    QCOMPARE(small.image().pixel(0, 20), 0xFFFFFFFFu);
+    QCOMPARE(small.image().pixel(89, 119), 0xFFFFFFFFu);
+    QCOMPARE(small.image().pixel(90, 20), 0xFF000000u);
+    QCOMPARE(small.image().pixel(0, 120), 0xFF000000u);
+
+    small.clear();
+    QVERIFY(!small.hasLoadedPicture());
+    QCOMPARE(small.image().pixel(0, 20), 0xFF000000u);
+}
+
+void TstPlatform::canvasBackgroundKeepsLoadedWipesDrawn()
+{
+    Canvas c({8, 8}, 0xFF00FF00);
+    c.load(solid(4, 4, 0xFF0000FF));
+    c.draw(solid(2, 2, 0xFFFF0000), {6, 6});
+    QCOMPARE(c.image().pixel(7, 7), 0xFFFF0000u);
+    c.setBackground(0xFF123456);
+    QCOMPARE(c.image().pixel(0, 0), 0xFF0000FFu); // loaded picture stays
+    QCOMPARE(c.image().pixel(7, 7), 0xFF123456u); // drawing wiped
+    QCOMPARE(c.image().pixel(5, 0), 0xFF123456u);
+}
+
+void TstPlatform::canvasResize()
+{
+    Canvas bar({256, 16}, 0xFF00FF00);
+    bar.load(solid(256, 16, 0xFF0000FF));
+    bar.resize({16, 16});
+    QCOMPARE(bar.image().size(), QSize(16, 16));
+    QCOMPARE(bar.image().pixel(15, 15), 0xFF0000FFu);
+    bar.resize({256, 16});
+    QCOMPARE(bar.image().pixel(255, 0), 0xFF0000FFu); // the loaded picture is drawn again
+}
+
+void TstPlatform::bmpHeaderAndRows()
+{
+    QTemporaryDir dir;
+    Canvas c({25, 15}, 0xFF00FF00);
+    QImage picture = solid(25, 15, 0xFF00FF00);
+    picture.setPixel(0, 14, qRgb(0x10, 0x20, 0x30)); // bottom-left
+    picture.setPixel(24, 0, qRgb(0x40, 0x50, 0x60)); // top-right
+    c.load(picture);
+    const QString path = dir.filePath("ok.bmp");
+    QVERIFY(c.saveBmp(path));
+    const QByteArray b = readAll(path);
+    const quint32 stride = 76; // 25 * 3 = 75, padded to 4
+    QCOMPARE(b.left(2), QByteArray("BM"));
+    QCOMPARE(le32(b, 2), 54 + stride * 15);
+    QCOMPARE(quint32(b.size()), 54 + stride * 15);
+    QCOMPARE(le32(b, 10), 54u);
+    QCOMPARE(le32(b, 14), 40u);
+    QCOMPARE(le32(b, 18), 25u);
+    QCOMPARE(qint32(le32(b, 22)), 15); // positive: bottom-up
+    QCOMPARE(le16(b, 26), quint16(1));
+    QCOMPARE(le16(b, 28), quint16(24));
+    QCOMPARE(le32(b, 30), 0u);
+    // First stored row is the bottom row, pixels blue-green-red.
+    QCOMPARE(b.mid(54, 3), QByteArray("\x30\x20\x10"));
+    QCOMPARE(b.mid(54 + stride * 14 + 24 * 3, 3), QByteArray("\x60\x50\x40"));
+    QCOMPARE(b.mid(54 + 3, 3), QByteArray("\x00\xFF\x00", 3));
+    // And Qt reads back the same picture.
+    const PictureResult back = picture::load(path);
+    QVERIFY(back.ok());
+    QCOMPARE(back.image, picture);
+}
+
+void TstPlatform::picturesLoadOrFailCleanly_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<QSize>("size");
+
+    const QImage img = solid(32, 32, 0xFF336699);
+    auto encoded = [&](const char *format) {
+        QByteArray out;
+        QBuffer buffer(&out);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter w(&buffer, format);
+        w.write(img);
+        return out;
+    };
+    const QByteArray goodBmp = bmp::encode24(img);
+    // Qt writes no GIF: a 1x1 one, by hand.
+    const QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00\x00"
+                         ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;", 43);
+    QTest::newRow("bmp") << goodBmp << "a.bmp" << true << QSize(32, 32);
+    QTest::newRow("jpeg") << encoded("jpeg") << "a.jpg" << true << QSize(32, 32);
+    QTest::newRow("gif") << gif << "a.gif" << true << QSize(1, 1);
+    QTest::newRow("empty file") << QByteArray() << "a.bmp" << false << QSize();
+    QTest::newRow("garbage") << QByteArray(4096, '\x5A') << "a.bmp" << false << QSize();
+    QTest::newRow("bmp header only") << goodBmp.left(54) << "a.bmp" << false << QSize();
+    QByteArray enormous = goodBmp;
+    const quint32 huge = 60000;
+    for (int i = 0; i < 4; ++i) {
+        enormous[18 + i] = char((huge >> (8 * i)) & 0xFF);
+        enormous[22 + i] = char((huge >> (8 * i)) & 0xFF);
+    }
+    QTest::newRow("bmp claiming 60000x60000") << enormous << "a.bmp" << false << QSize();
+    QByteArray negative = goodBmp;
+    negative[21] = char(0x80); // width with the sign bit set
+    QTest::newRow("bmp with negative width") << negative << "a.bmp" << false << QSize();
+}
+
+void TstPlatform::picturesLoadOrFailCleanly()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QFETCH(bool, loads);
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    writeRaw(dir.filePath(name), bytes);
+    const PictureResult r = picture::load(dir.filePath(name));
+    QCOMPARE(r.ok(), loads);
+    if (loads) {
+        QCOMPARE(r.image.format(), QImage::Format_RGB32);
+        QCOMPARE(r.image.size(), size);
+    } else {
+        QVERIFY(!r.error.isEmpty());
+    }
+}
+
+void TstPlatform::webAddresses_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("opened"); // empty: refused
+    QTest::newRow("https") << "https://www.example.org/skin" << "https://www.example.org/skin";
+    QTest::newRow("http upper-case scheme") << "HTTP://example.org" << "http://example.org";
+    QTest::newRow("no scheme") << "www.example.org" << "http://www.example.org";
+    QTest::newRow("spaces trimmed") << "  www.example.org/a  " << "http://www.example.org/a";
+    QTest::newRow("file url") << "file:///etc/passwd" << "";
+    QTest::newRow("absolute path") << "/usr/bin/xterm" << "";
+    QTest::newRow("windows path") << "C:\\Windows\\notepad.exe" << "";
+    QTest::newRow("unc path") << "\\\\server\\share" << "";
+    QTest::newRow("other scheme") << "javascript:alert(1)" << "";
+    QTest::newRow("mailto") << "mailto:a@example.org" << "";
+    QTest::newRow("empty") << "   " << "";
+}
+
+void TstPlatform::webAddresses()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, opened);
+    const auto url = webAddressToOpen(address);
+    QCOMPARE(url ? url->toString() : QString(), opened);
+}
+
+void TstPlatform::scriptedServicesAnswerAndRecord()
+{
+    ScriptedServices s;
+    s.yesNoAnswers = {true, false};
+    QVERIFY(s.ask("Palomir: A", "one\ntwo"));
+    QVERIFY(!s.ask("Palomir: B", "b"));
+    QVERIFY(!s.ask("Palomir: C", "c")); // default No
+    s.notify("Palomir: D", "d");
+    QCOMPARE(s.messages.size(), 4);
+    QCOMPARE(s.messages[0].text, QString("one\ntwo"));
+    QCOMPARE(s.messages[3].buttons, Services::Buttons::OkCancel);
+    QCOMPARE(s.messages[3].icon, Services::Icon::Information);
+
+    s.dialogAnswers = {"/tmp/x.ini"};
+    QCOMPARE(s.saveFileDialog("T", "skin.ini", "Fichier (*.ini)|*.ini"), std::optional<QString>("/tmp/x.ini"));
+    QVERIFY(!s.openFileDialog("T", "", "f").has_value()); // cancel
+    QCOMPARE(s.dialogs.size(), 2);
+
+    s.openWebAddress("file:///etc/passwd");
+    s.openWebAddress("example.org");
+    QCOMPARE(s.openedAddresses, QStringList{"http://example.org"});
+}
+
+QTEST_GUILESS_MAIN(TstPlatform)
+#include "tst_platform.moc"
