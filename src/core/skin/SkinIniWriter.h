@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/WebAddresses.h"
+
+#include <QString>
+#include <QStringList>
+
+class InterfaceTexts;
+class Services;
+class SkinModel;
+
+// The three layouts skin.ini is written in: the newer shell's, the same with a French
+// comment before every key, and the older shell's, without the menu comment lines and
+// without MWC_ICOSelect.
+enum class SkinIniLayout { Sp4, Sp4Commented, Sp3 };
+
+// The layout the model's write options choose.
+SkinIniLayout chosenSkinIniLayout(const SkinModel &model);
+
+// The lines of the file, without line ends. Values are written as the model holds them;
+// only a line break inside a one-line value becomes a space, so that no value can add
+// lines of its own to the file.
+QStringList SkinIniLines(const SkinModel &model, SkinIniLayout layout, const InterfaceTexts &texts,
+                         const QString &versionCaption, const QString &forumAddress);
+
+struct SkinIniWriteContext {
+    Services &services;
+    const InterfaceTexts &texts;
+    QString versionCaption = programVersionCaption();
+    QString forumAddress = webaddress::forum();
+};
+
+struct SkinIniWriteResult {
+    enum class Outcome { Written, Refused, Failed };
+    Outcome outcome = Outcome::Written;
+    QString error; // why, when Failed
+
+    bool written() const { return outcome == Outcome::Written; }
+};
+
+// Writes `target` (Windows-1252, CR LF) in the chosen layout. An existing file, whatever
+// the case of its name, is replaced only after a question; a refusal and a failure are
+// each shown once, and a success is announced when `announce` is set. The file is written
+// beside the target and renamed over it: a failure leaves the old file as it was.
+SkinIniWriteResult WriteSkinIni(const SkinModel &model, const QString &target, bool announce,
+                                const SkinIniWriteContext &context);
+SkinIniWriteResult WriteSkinIniSp4(const SkinModel &model, const QString &target, bool announce,
+                                   const SkinIniWriteContext &context);
+SkinIniWriteResult WriteSkinIniSp4Commented(const SkinModel &model, const QString &target, bool announce,
+                                            const SkinIniWriteContext &context);
+SkinIniWriteResult WriteSkinIniSp3(const SkinModel &model, const QString &target, bool announce,
+                                   const SkinIniWriteContext &context);
