@@ -48,15 +48,17 @@ Pairs hexRgbPairs(QStringView text)
     return {text.left(2), text.mid(2, 2), text.right(2)};
 }
 
-// HexBgr: "&H00" becomes "&H", then one trailing "&" goes; red is the last two characters,
-// green 5-6, blue 3-4. `storage` keeps the shortened text alive for the views.
+// HexBgr: one trailing "&" goes, and the "00" of the eight-digit form "&H00BBGGRR";
+// then red is the last two characters, green 5-6, blue 3-4. Only eight digits lose their
+// "00": a six-digit text whose blue is 00 ("&H00FF80") keeps it and reads as 80FF00.
+// `storage` keeps the shortened text alive for the views.
 Pairs hexBgrPairs(const QString &hexBgr, QString &storage)
 {
     storage = hexBgr;
-    if (storage.startsWith(QLatin1String("&H00")))
-        storage.remove(2, 2);
     if (storage.endsWith(QLatin1Char('&')))
         storage.chop(1);
+    if (storage.size() == 10 && storage.startsWith(QLatin1String("&H00")))
+        storage.remove(2, 2);
     const QStringView text(storage);
     return {text.right(2), text.mid(4, 2), text.mid(2, 2)};
 }

@@ -42,9 +42,10 @@ QString HexRgbToHexBgr(QString &hexRgb);
 ColorValue HexRgbToColor(const QString &hexRgb);
 RgbBytes HexRgbToRgb(const QString &hexRgb);
 
-// "&H00" becomes "&H", then one trailing "&" is dropped; red is the last two characters,
-// green characters 5-6, blue characters 3-4, each pair read as for HexRgb. A six-digit
-// text whose blue is 00 ("&H00FF80") therefore reads wrong: write it "&H0000FF80".
+// One trailing "&" is dropped, and the "00" of the eight-digit form "&H00BBGGRR"; then
+// red is the last two characters, green characters 5-6, blue characters 3-4, each pair
+// read as for HexRgb. A six-digit text keeps all its digits, so "&H00FF80" is blue 00,
+// green FF, red 80. Shorter or longer texts are read by the same positions.
 ColorValue HexBgrToColor(const QString &hexBgr);
 RgbBytes HexBgrToRgb(const QString &hexBgr);
 // Red + green + blue pairs as text, unvalidated.
