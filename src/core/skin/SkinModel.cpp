@@ -281,8 +281,9 @@ void SkinModel::setCheckUrl(bool checked)
 
 void SkinModel::setUrlButton(UrlButtonColour colour, bool enabled)
 {
-    const bool changed = assign(m_urlButtonColour, colour) | assign(m_urlButtonEnabled, enabled);
-    if (changed)
+    const bool colourChanged = assign(m_urlButtonColour, colour);
+    const bool enabledChanged = assign(m_urlButtonEnabled, enabled);
+    if (colourChanged || enabledChanged)
         emit urlButtonChanged();
 }
 

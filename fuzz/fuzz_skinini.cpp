@@ -1,0 +1,59 @@
+// skin.ini files come from anywhere: any bytes must read without a crash, in linear time,
+// and what they give must come back unchanged through a write and a second read.
+#include "app/WebAddresses.h"
+#include "i18n/InterfaceTexts.h"
+#include "platform/TextFile.h"
+#include "skin/SkinIniReader.h"
+#include "skin/SkinIniWriter.h"
+#include "skin/SkinModel.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+void clearSettings(SkinModel &model)
+{
+    for (const QString &name : SkinModel::settingNames())
+        model.setSetting(name, QString());
+    for (int r = 0; r < SkinModel::windowRectCount(); ++r)
+        model.setWindowRect(r, {});
+}
+
+bool sameSettings(const SkinModel &a, const SkinModel &b)
+{
+    for (const QString &name : SkinModel::settingNames()) {
+        if (a.setting(name) != b.setting(name))
+            return false;
+    }
+    for (int r = 0; r < SkinModel::windowRectCount(); ++r) {
+        if (!(a.windowRect(r) == b.windowRect(r)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    // Models are costly to build (every canvas); two are kept and cleared between inputs.
+    static SkinModel first;
+    static SkinModel second;
+    static const InterfaceTexts texts = InterfaceTexts::builtIn();
+    const QString page = webaddress::programPage();
+
+    clearSettings(first);
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    ReadSkinIniLines(first, textfile::splitLines(bytes), false, page);
+
+    for (SkinIniLayout layout : {SkinIniLayout::Sp4, SkinIniLayout::Sp4Commented}) {
+        const QStringList lines = SkinIniLines(first, layout, texts, programVersionCaption(), webaddress::forum());
+        clearSettings(second);
+        // Through the bytes, as a file would be.
+        ReadSkinIniLines(second, textfile::splitLines(textfile::encodeLines(lines)), false, page);
+        if (!sameSettings(first, second))
+            __builtin_trap();
+    }
+    return 0;
+}
