@@ -404,15 +404,15 @@ QImage speedGauge(const Style &s, QSize size)
     hLine(img, window.left() + 1, window.right() - 1, window.bottom(), lighter(face, 0.4));
     // rising bars on the left, segment lights on the right
     const int barsLeft = 6;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 5; ++i) {
         const int bh = 4 + i * 2;
         const QRect bar(barsLeft + i * 6, size.height() - 4 - bh, 4, bh);
-        const QRgb c = mix(s.accentLight, s.accent, i / 5.0);
+        const QRgb c = mix(s.accentLight, s.accent, i / 4.0);
         fill(img, bar, c);
         vLine(img, bar.right(), bar.top(), bar.bottom(), darker(c, 0.25));
         hLine(img, bar.left(), bar.right(), bar.top(), lighter(c, 0.4));
     }
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 4; ++i) {
         const QRect led(window.right() + 6 + i * 8, size.height() / 2 - 3, 6, 6);
         const QRgb c = i < 3 ? s.accent : darker(face, 0.18);
         fill(img, led, c);
