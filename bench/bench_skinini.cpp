@@ -1,0 +1,82 @@
+// Reading skin.ini: a file as a save writes it, and a 5 MB one (reading must stay linear).
+#include "app/WebAddresses.h"
+#include "i18n/InterfaceTexts.h"
+#include "platform/TextFile.h"
+#include "skin/SkinIniReader.h"
+#include "skin/SkinIniWriter.h"
+#include "skin/SkinModel.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QByteArray typicalFile()
+{
+    SkinModel model;
+    for (const QString &name : SkinModel::settingNames())
+        model.setSetting(name, QStringLiteral("C89272"));
+    for (int r = 0; r < SkinModel::windowRectCount(); ++r)
+        model.setWindowRect(r, {"0", "16", "256", "-1"});
+    model.setSetting("Title", "Sakura");
+    model.setCheckUrl(true);
+    model.setUrlToWrite("https://www.example.net/");
+    const QStringList lines = SkinIniLines(model, SkinIniLayout::Sp4Commented, InterfaceTexts::builtIn(),
+                                           programVersionCaption(), webaddress::forum());
+    return textfile::encodeLines(lines);
+}
+
+void readFile(benchmark::State &state, const QByteArray &content)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("skin.ini");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
+        state.SkipWithError("cannot write the file");
+        return;
+    }
+    file.close();
+
+    SkinModel model;
+    for (auto _ : state) {
+        model.setIniPath(path);
+        const ReadSkinIniResult result = ReadSkinIni(model, dir.path(), webaddress::programPage());
+        benchmark::DoNotOptimize(result.opened);
+    }
+    state.SetBytesProcessed(state.iterations() * content.size());
+}
+
+void BM_ReadTypical(benchmark::State &state)
+{
+    readFile(state, typicalFile());
+}
+
+void BM_ReadFiveMegabytes(benchmark::State &state)
+{
+    const QByteArray one = typicalFile();
+    QByteArray big;
+    big.reserve(5 * 1024 * 1024 + one.size());
+    while (big.size() < 5 * 1024 * 1024)
+        big += one;
+    readFile(state, big);
+}
+
+void BM_WriteLinesCommented(benchmark::State &state)
+{
+    SkinModel model;
+    const InterfaceTexts texts = InterfaceTexts::builtIn();
+    for (auto _ : state) {
+        QStringList lines = SkinIniLines(model, SkinIniLayout::Sp4Commented, texts, programVersionCaption(), webaddress::forum());
+        benchmark::DoNotOptimize(lines);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ReadTypical);
+BENCHMARK(BM_ReadFiveMegabytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteLinesCommented);
+
+BENCHMARK_MAIN();
