@@ -1,11 +1,17 @@
-#include "gui/PlaceholderWindow.h"
+#include "app/AppPaths.h"
+#include "gui/AppFrame.h"
+#include "gui/QtServices.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    PlaceholderWindow window;
-    window.show();
+    // Closing any window ends the program; hiding them all during a switch must not.
+    app.setQuitOnLastWindowClosed(false);
+
+    QtServices services;
+    AppFrame frame(AppPaths::forApplication(), services);
+    frame.runStartup();
     return app.exec();
 }

@@ -1,0 +1,76 @@
+#include "library/RebuildLists.h"
+
+#include "app/ErrorDetected.h"
+#include "library/FolderListing.h"
+
+namespace library {
+
+namespace {
+
+// The language list's prompt is not an interface text: it reads the same in every language.
+const QString kLanguagePrompt = QStringLiteral("Select your language:");
+
+} // namespace
+
+bool RebuildLists(const AppPaths &paths, const AppState &state, const InterfaceTexts &texts,
+                  Services &services, ListsView &view)
+{
+    QString step = QStringLiteral("Initialisation des listes de la collection");
+    for (const ListRef &list : kCollectionLists)
+        view.clear(list);
+    view.clear(kLanguageList);
+    view.clear(kConsoleColourList);
+    view.clear(kGameIconList);
+
+    const QString componentPrompt = texts.text(QStringLiteral("CMD07"));
+    for (size_t i = 1; i < kCollectionLists.size(); ++i)
+        view.setPlaceholder(kCollectionLists[i], componentPrompt);
+    view.setPlaceholder(kLanguageList, kLanguagePrompt);
+    view.setPlaceholder(kConsoleColourList, texts.text(QStringLiteral("CMD54")));
+    view.setPlaceholder(kGameIconList, texts.text(QStringLiteral("CMD86")));
+
+    const auto fail = [&] {
+        ShowErrorDetected(services, step);
+        return false;
+    };
+
+    step = QStringLiteral("Création de la liste des dossiers des Skins");
+    const folderlisting::Listing skins = folderlisting::entries(state.CollectionFolder);
+    for (const QString &name : skins.names) {
+        if (!folderlisting::isSkinEntry(name))
+            continue;
+        for (const ListRef &list : kCollectionLists)
+            view.append(list, name);
+    }
+    if (!skins.ok)
+        return fail();
+
+    step = QStringLiteral("Création de la liste des langages");
+    view.setEnabled(kLanguageList, false);
+    const folderlisting::Listing languages = folderlisting::files(paths.languageFolder(), QStringLiteral(".ini"));
+    for (QString name : languages.names)
+        view.append(kLanguageList, name.remove(QStringLiteral(".ini"), Qt::CaseSensitive));
+    if (!languages.ok)
+        return fail();
+    view.setEnabled(kLanguageList, true);
+
+    step = QStringLiteral("Création de la liste des couleurs DS");
+    const folderlisting::Listing colours = folderlisting::files(paths.consoleColoursFolder(), QStringLiteral(".jpg"));
+    for (QString name : colours.names)
+        view.append(kConsoleColourList, name.remove(QStringLiteral(".jpg"), Qt::CaseSensitive));
+    if (!colours.ok)
+        return fail();
+    view.setEnabled(kConsoleColourList, true);
+
+    step = QStringLiteral("Création de la liste des icônes pour les aperçus");
+    view.setEnabled(kGameIconList, false);
+    const folderlisting::Listing icons = folderlisting::files(paths.gameIconsFolder());
+    for (const QString &name : icons.names)
+        view.append(kGameIconList, name);
+    if (!icons.ok)
+        return fail();
+    view.setEnabled(kGameIconList, true);
+    return true;
+}
+
+} // namespace library

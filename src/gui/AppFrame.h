@@ -1,0 +1,122 @@
+#pragma once
+
+#include "app/AppPaths.h"
+#include "app/AppState.h"
+#include "app/Startup.h"
+#include "i18n/InterfaceTexts.h"
+#include "skin/SkinModel.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+class CommandsIconsWindow;
+class FrameWindow;
+class MainWindow;
+class OptionsWindow;
+class PhotoWindow;
+class ResultWindow;
+class Services;
+class SkinIniWindow;
+class WorkWindow;
+
+// The application frame: the seven windows, the switches between them, the start-up
+// sequence, the lists fed from DATA and the interface texts.
+class AppFrame : public QObject, private StartupHost
+{
+    Q_OBJECT
+public:
+    AppFrame(const AppPaths &paths, Services &services, QObject *parent = nullptr);
+    ~AppFrame() override;
+
+    MainWindow *mainWindow() const { return m_main.get(); }
+    SkinIniWindow *skinIniWindow() const { return m_editor.get(); }
+    CommandsIconsWindow *commandsIconsWindow() const { return m_commands.get(); }
+    OptionsWindow *optionsWindow() const { return m_options.get(); }
+    PhotoWindow *photoWindow() const { return m_photo.get(); }
+    ResultWindow *resultWindow() const { return m_result.get(); }
+    WorkWindow *workWindow() const { return m_work.get(); }
+    // A window by its name ("Lanceur", "LanceurINI", ...); nullptr for any other name.
+    FrameWindow *window(std::string_view name) const;
+
+    const AppPaths &paths() const { return m_paths; }
+    AppState &state() { return m_state; }
+    InterfaceTexts &texts() { return m_texts; }
+    SkinModel &model() { return m_model; }
+    Services &services() { return m_services; }
+
+    // Runs the start-up sequence; the main window is shown at its end.
+    bool runStartup();
+
+    // What ends the program when a window is closed from its title bar; the default
+    // quits the application. Tests put their own.
+    void setExitHandler(std::function<void()> handler) { m_exit = std::move(handler); }
+
+    // Shows `to` and then hides `from`, so that one window is always on screen.
+    void switchWindow(FrameWindow *to, FrameWindow *from);
+
+    // Reads AppState::LanguageFile and writes its texts into every window; a file that
+    // cannot be read changes nothing.
+    void ApplyLanguageFile();
+    // The built-in message texts; no caption changes.
+    void LoadBuiltInTexts();
+    // Clears and refills every list fed from DATA and the collection.
+    void RebuildLists();
+    void OpenWebAddress(const QString &address);
+
+    // Hooks filled in by the preview and the options window.
+    void RefreshPreviewPictures();
+    void ComposeFileWindow();
+    void ApplyPreviewIcon();
+
+    // The main window's reactions to the options just read: the diagnostic list and the
+    // collection list's height, the thumbnails.
+    void applyOptionsToMainWindow();
+
+private:
+    // StartupHost
+    void showCalibration(int calibrageY, int calibrageX) override;
+    void showDefaultOptions(const AppState &state) override;
+    bool readOptionsFile() override;
+    bool applyLanguageFile() override;
+    void loadBuiltInTexts() override;
+    void rebuildLists() override;
+    void useDefaultSounds(const QString &startupSound, const QString &shutdownSound) override;
+    bool applyDateBar(const QString &dateLine) override;
+    void useDefaultSkinSource(const QString &iniPath, const QString &sourceFolder) override;
+    bool loadDefaultSkin() override;
+    void enableSaveButtons() override;
+    bool checkCardFolder() override;
+    bool listCardSkins() override;
+    bool fillPhotoStrips() override;
+    void showMainWindow() override;
+
+    // Hooks of later parts, called by start-up.
+    bool LoadSkinComponents();
+
+    void connectWindows();
+    void openReportWindow();
+    void endProgram();
+    // Sets the caption or text of a named control; a control that does not exist yet is skipped.
+    void setControlText(std::string_view window, std::string_view control, const QString &text);
+    QWidget *control(std::string_view window, std::string_view control) const;
+
+    AppPaths m_paths;
+    Services &m_services;
+    AppState m_state;
+    InterfaceTexts m_texts;
+    SkinModel m_model;
+
+    std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<SkinIniWindow> m_editor;
+    std::unique_ptr<CommandsIconsWindow> m_commands;
+    std::unique_ptr<OptionsWindow> m_options;
+    std::unique_ptr<PhotoWindow> m_photo;
+    std::unique_ptr<ResultWindow> m_result;
+    std::unique_ptr<WorkWindow> m_work;
+
+    std::function<void()> m_exit;
+    bool m_ending = false;
+};

@@ -1,0 +1,122 @@
+#include "gui/Controls.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace controls {
+
+namespace {
+
+template <typename T>
+T *place(T *widget, const char *name, const QRect &geometry)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+} // namespace
+
+QLabel *label(QWidget *parent, const char *name, const QRect &geometry, const QString &text)
+{
+    return place(new QLabel(text, parent), name, geometry);
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, const QString &text)
+{
+    return place(new QPushButton(text, parent), name, geometry);
+}
+
+QGroupBox *frame(QWidget *parent, const char *name, const QRect &geometry, const QString &title)
+{
+    return place(new QGroupBox(title, parent), name, geometry);
+}
+
+QComboBox *dropDown(QWidget *parent, const char *name, const QRect &geometry)
+{
+    return place(new QComboBox(parent), name, geometry);
+}
+
+QListWidget *listBox(QWidget *parent, const char *name, const QRect &geometry)
+{
+    return place(new QListWidget(parent), name, geometry);
+}
+
+QLabel *picture(QWidget *parent, const char *name, const QRect &geometry, bool bordered)
+{
+    QLabel *box = place(new QLabel(parent), name, geometry);
+    if (bordered)
+        box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return box;
+}
+
+QLabel *heading(QWidget *parent, const char *name, const QRect &geometry, const QString &text)
+{
+    QLabel *title = label(parent, name, geometry, text);
+    title->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    title->setAlignment(Qt::AlignCenter);
+    setBold(title);
+    return title;
+}
+
+QPushButton *backButton(QWidget *parent, const char *name, const QRect &geometry)
+{
+    QPushButton *back = button(parent, name, geometry, QStringLiteral("Retour"));
+    setBackground(back, kBackButtonRgb);
+    setBold(back);
+    return back;
+}
+
+void setCaption(QWidget *control, const QString &text)
+{
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (auto *b = qobject_cast<QAbstractButton *>(control)) {
+        b->setText(shown);
+    } else if (auto *l = qobject_cast<QLabel *>(control)) {
+        l->setText(shown);
+    } else if (auto *g = qobject_cast<QGroupBox *>(control)) {
+        g->setTitle(shown);
+    } else if (auto *e = qobject_cast<QLineEdit *>(control)) {
+        e->setText(shown);
+    } else if (auto *c = qobject_cast<QComboBox *>(control)) {
+        c->setPlaceholderText(shown);
+        c->setCurrentIndex(-1);
+        if (c->isEditable())
+            c->setEditText(shown);
+    }
+}
+
+void setBold(QWidget *widget)
+{
+    QFont font = widget->font();
+    font.setBold(true);
+    widget->setFont(font);
+}
+
+void setBackground(QWidget *widget, QRgb rgb)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QColor(rgb));
+    palette.setColor(QPalette::Button, QColor(rgb));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget *widget, QRgb rgb)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, QColor(rgb));
+    palette.setColor(QPalette::ButtonText, QColor(rgb));
+    widget->setPalette(palette);
+}
+
+} // namespace controls
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}

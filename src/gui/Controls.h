@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRect>
+#include <QRgb>
+
+// Controls placed at their designed pixel rectangles and named after the design, so that
+// tests and the language files find them by objectName.
+namespace controls {
+
+QLabel *label(QWidget *parent, const char *name, const QRect &geometry, const QString &text = QString());
+QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, const QString &text);
+QGroupBox *frame(QWidget *parent, const char *name, const QRect &geometry, const QString &title);
+// A drop-down list that shows a prompt while nothing is chosen.
+QComboBox *dropDown(QWidget *parent, const char *name, const QRect &geometry);
+QListWidget *listBox(QWidget *parent, const char *name, const QRect &geometry);
+// A picture box: a label that shows a picture, bordered or not.
+QLabel *picture(QWidget *parent, const char *name, const QRect &geometry, bool bordered);
+
+// A bordered, centred, bold title label.
+QLabel *heading(QWidget *parent, const char *name, const QRect &geometry, const QString &text);
+// The light red "Retour" button of a secondary window.
+QPushButton *backButton(QWidget *parent, const char *name, const QRect &geometry);
+
+// Writes an interface text into a control as its kind shows one: a label's or a button's
+// caption, a frame's title, a text box's text, or the prompt a drop-down list shows while
+// nothing is chosen (the list goes back to showing it). Two-row texts keep their break.
+void setCaption(QWidget *control, const QString &text);
+
+void setBold(QWidget *widget);
+// Fills the widget (and a button's face) with `rgb`.
+void setBackground(QWidget *widget, QRgb rgb);
+void setTextColour(QWidget *widget, QRgb rgb);
+
+// Light red face of every "Retour" button.
+constexpr QRgb kBackButtonRgb = 0xFF8080;
+
+} // namespace controls
+
+// A label that reacts to a click, for the web links and the banner of the home page.
+class ClickableLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "gui/FrameWindow.h"
+
+class TabControl;
+
+// `LanceurOptions`: language, personal address, preview, diagnostic list, collection
+// folder (page 1); game icon and forum banner (page 2).
+class OptionsWindow : public FrameWindow
+{
+    Q_OBJECT
+public:
+    OptionsWindow();
+    TabControl *tabs() const { return m_tabs; }
+
+signals:
+    void backRequested();
+
+private:
+    TabControl *m_tabs = nullptr;
+};

@@ -1,0 +1,137 @@
+#include "gui/QtServices.h"
+
+#include "library/Volumes.h"
+#include "platform/WebAddress.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QMessageBox>
+#include <QStorageInfo>
+#include <QUrl>
+
+namespace {
+
+QWidget *dialogParent()
+{
+    return QApplication::activeWindow();
+}
+
+std::optional<QString> chosen(const QString &path)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+} // namespace
+
+QtServices::QtServices() = default;
+QtServices::~QtServices() = default;
+
+QString QtServices::qtFileFilter(const QString &filter)
+{
+    const qsizetype bar = filter.indexOf(QLatin1Char('|'));
+    if (bar < 0)
+        return filter;
+    QString description = filter.left(bar).trimmed();
+    // The description usually repeats the patterns in brackets; Qt reads them from there,
+    // separated by spaces, so they are written once, in Qt's form.
+    if (description.endsWith(QLatin1Char(')'))) {
+        const qsizetype open = description.lastIndexOf(QLatin1Char('('));
+        if (open >= 0)
+            description = description.left(open).trimmed();
+    }
+    QStringList patterns = filter.mid(bar + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString &p : patterns)
+        p = p.trimmed();
+    patterns.removeAll(QString());
+    const QString list = patterns.join(QLatin1Char(' '));
+    if (description.isEmpty())
+        description = list;
+    return description + QStringLiteral(" (") + list + QLatin1Char(')');
+}
+
+std::optional<QString> QtServices::openFileDialog(const QString &title, const QString &initialName,
+                                                  const QString &filter)
+{
+    return chosen(QFileDialog::getOpenFileName(dialogParent(), title, initialName, qtFileFilter(filter)));
+}
+
+std::optional<QString> QtServices::saveFileDialog(const QString &title, const QString &initialName,
+                                                  const QString &filter)
+{
+    // Callers ask their own question before replacing a file.
+    return chosen(QFileDialog::getSaveFileName(dialogParent(), title, initialName, qtFileFilter(filter), nullptr,
+                                               QFileDialog::DontConfirmOverwrite));
+}
+
+Services::Answer QtServices::message(const QString &title, const QString &text, Buttons buttons, Icon icon)
+{
+    const bool yesNo = buttons == Buttons::YesNo;
+    QMessageBox box(icon == Icon::Question ? QMessageBox::Question : QMessageBox::Information, title, text,
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok | QMessageBox::Cancel,
+                    dialogParent());
+    box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default: // No, or the box closed otherwise
+        return yesNo ? Answer::No : Answer::Cancel;
+    }
+}
+
+void QtServices::openFolder(const QString &folder)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+void QtServices::openWebAddress(const QString &address)
+{
+    if (const std::optional<QUrl> url = webAddressToOpen(address))
+        QDesktopServices::openUrl(*url);
+}
+
+QList<Services::Drive> QtServices::drives()
+{
+    QList<Drive> list;
+    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
+        if (!volume.isValid() || !volume.isReady())
+            continue;
+        if (!volumes::isUserVolume(volume.fileSystemType(), volume.rootPath()))
+            continue;
+        QString root = volume.rootPath();
+        if (!root.endsWith(QLatin1Char('/')))
+            root += QLatin1Char('/');
+        list.append({root, volume.name()});
+    }
+    return list;
+}
+
+QDateTime QtServices::now()
+{
+    return QDateTime::currentDateTime();
+}
+
+void QtServices::playSound(const QString &path)
+{
+    // Without a sound device there is nothing to play on, and nothing to report.
+    if (QMediaDevices::audioOutputs().isEmpty())
+        return;
+    if (!m_player) {
+        m_player = std::make_unique<QMediaPlayer>();
+        m_output = std::make_unique<QAudioOutput>();
+        m_player->setAudioOutput(m_output.get());
+    }
+    m_player->stop();
+    m_player->setSource(QUrl::fromLocalFile(path));
+    m_player->play();
+}
