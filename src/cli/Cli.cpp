@@ -1,0 +1,67 @@
+#include "Cli.h"
+
+#include "CliArgs.h"
+#include "IniCommands.h"
+
+namespace {
+
+const char kHelp[] =
+    "Usage: palomir-skin COMMAND [ARGS]\n"
+    "\n"
+    "The command-line companion of the Palomir skin editor.\n"
+    "\n"
+    "Commands:\n"
+    "  ini-read FILE [--source-folder DIR]\n"
+    "      Read a skin.ini and print every setting as Name=Value lines (UTF-8):\n"
+    "      the skin information, the colour and menu keys, the menu background line,\n"
+    "      the window rectangles, the version mark, the address state and the three\n"
+    "      report indicators of the file. DIR is the skin's folder (default: FILE's).\n"
+    "\n"
+    "  ini-write --layout sp4|sp4-commented|sp3 [--url TEXT | --no-url]\n"
+    "            [--language FILE] [--force] IN OUT\n"
+    "      Read IN, then write OUT in the chosen layout. --url writes TEXT as the\n"
+    "      skin's address line, --no-url writes none; without either the address\n"
+    "      state of IN is kept. --language takes the comment texts from a language\n"
+    "      file. An existing OUT is replaced only with --force.\n"
+    "\n"
+    "  --help\n"
+    "      Show this text.\n"
+    "\n"
+    "Exit status: 0 on success, 1 on failure with one line on standard error.\n";
+
+} // namespace
+
+int runCli(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    if (args.isEmpty()) {
+        err << "palomir-skin: missing command (see --help)" << Qt::endl;
+        return 1;
+    }
+    const QString command = args.first();
+    const QStringList rest = args.mid(1);
+    if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
+        out << kHelp;
+        out.flush();
+        return 0;
+    }
+    QString error;
+    if (command == QLatin1String("ini-read")) {
+        const auto parsed = parseCliArgs(rest, {QStringLiteral("source-folder")}, {}, &error);
+        if (!parsed) {
+            err << "palomir-skin: " << error << Qt::endl;
+            return 1;
+        }
+        return iniReadCommand(*parsed, out, err);
+    }
+    if (command == QLatin1String("ini-write")) {
+        const auto parsed = parseCliArgs(rest, {QStringLiteral("layout"), QStringLiteral("url"), QStringLiteral("language")},
+                                         {QStringLiteral("no-url"), QStringLiteral("force")}, &error);
+        if (!parsed) {
+            err << "palomir-skin: " << error << Qt::endl;
+            return 1;
+        }
+        return iniWriteCommand(*parsed, out, err);
+    }
+    err << "palomir-skin: unknown command '" << command << "' (see --help)" << Qt::endl;
+    return 1;
+}

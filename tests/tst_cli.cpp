@@ -1,0 +1,216 @@
+#include "support/TestData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+Run cli(const QStringList &args)
+{
+    QProcess p;
+    p.start(testdata::binDir() + "/palomir-skin", args);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+void writeRaw(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString defaultIni() { return testdata::binDir() + "/DATA/Defaut/skin.ini"; }
+
+QString valueOf(const QString &listing, const QString &name)
+{
+    for (const QString &line : listing.split('\n')) {
+        if (line.startsWith(name + '='))
+            return line.mid(name.size() + 1);
+    }
+    return "<absent>";
+}
+
+} // namespace
+
+class TstCli : public QObject
+{
+    Q_OBJECT
+private slots:
+    void iniReadListsEverySettingInOrder();
+    void iniReadReportsAddressAndSourceFolder();
+    void iniWriteRoundTrips_data();
+    void iniWriteRoundTrips();
+    void iniWriteAddressOptions();
+    void iniWriteLanguageComments();
+    void iniWriteReplacesOnlyWithForce();
+    void failuresGiveOneLineAndExitOne_data();
+    void failuresGiveOneLineAndExitOne();
+};
+
+void TstCli::iniReadListsEverySettingInOrder()
+{
+    const Run r = cli({"ini-read", defaultIni()});
+    QCOMPARE(r.code, 0);
+    QVERIFY(r.err.isEmpty());
+    QStringList names;
+    for (const QString &line : r.out.split('\n', Qt::SkipEmptyParts))
+        names << line.section('=', 0, 0);
+    QCOMPARE(names.size(), 3 + 23 + 9 + 1 + 40 + 3 + 2 + 3);
+    QCOMPARE(names.mid(0, 4), (QStringList{"Title", "Author", "LastUpdate", "DesktopBG"}));
+    QCOMPARE(names[25], QString("ProgressLast"));
+    QCOMPARE(names[26], QString("MWC_MenuSelectBG"));
+    QCOMPARE(names[34], QString("MWC_ICOSelect"));
+    QCOMPARE(names[35], QString("menu_background"));
+    QCOMPARE(names.mid(36, 5), (QStringList{"About.x", "About.y", "About.w", "About.h", "Help.x"}));
+    QCOMPARE(names.mid(75), (QStringList{"DateTime.h", "VersionMark", "DetectedUrl", "UrlToWrite", "CheckURL",
+                                         "CmdURL", "Rskin", "RPLM", "RURL"}));
+    // The bundled default skin gives every key and no address line.
+    QVERIFY(!r.out.contains("=\n" "MWC_MenuSelectText")); // spot check: keys are set
+    QCOMPARE(valueOf(r.out, "Rskin"), QString("green"));
+    QCOMPARE(valueOf(r.out, "RURL"), QString("orange"));
+    QCOMPARE(valueOf(r.out, "CmdURL"), QString("grey"));
+}
+
+void TstCli::iniReadReportsAddressAndSourceFolder()
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("skin.ini");
+    writeRaw(ini, "[SkinInfo]\r\nTitle=Bl\xE9\r\n[ColorCoordination]\r\nClientBG=00FF00 ; fond\r\n;URL>www.example.org/x\r\n");
+    const Run r = cli({"ini-read", ini, "--source-folder", "/somewhere/Blue/"});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(valueOf(r.out, "Title"), QString("Blé")); // Windows-1252 in, UTF-8 out
+    QCOMPARE(valueOf(r.out, "ClientBG"), QString("00FF00"));
+    QCOMPARE(valueOf(r.out, "DesktopBG"), QString("")); // settings start empty
+    QCOMPARE(valueOf(r.out, "MWC_ICOSelect"), QString("000000"));
+    QCOMPARE(valueOf(r.out, "DetectedUrl"), QString("www.example.org/x"));
+    QCOMPARE(valueOf(r.out, "CheckURL"), QString("1"));
+    QCOMPARE(valueOf(r.out, "CmdURL"), QString("lightgreen"));
+    QCOMPARE(valueOf(r.out, "RPLM"), QString("orange"));
+    QCOMPARE(valueOf(r.out, "RURL"), QString("green"));
+}
+
+void TstCli::iniWriteRoundTrips_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("icoSelect");
+    QTest::newRow("sp4") << "sp4" << "B4A6F5";
+    QTest::newRow("sp4-commented") << "sp4-commented" << "B4A6F5";
+    QTest::newRow("sp3") << "sp3" << "000000"; // the older layout has no MWC_ICOSelect line
+}
+
+void TstCli::iniWriteRoundTrips()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, icoSelect);
+    QTemporaryDir dir;
+    const QString out = dir.filePath("skin.ini");
+    QCOMPARE(cli({"ini-write", "--layout", layout, defaultIni(), out}).code, 0);
+    const QByteArray bytes = readAll(out);
+    QVERIFY(bytes.startsWith("\r\n[SkinInfo]\r\n"));
+    QCOMPARE(bytes.contains(";fond du bureau (desktop.bmp)"), layout == "sp4-commented");
+    QCOMPARE(bytes.contains(";MWC_MenuText\r\n"), layout != "sp3");
+
+    const Run original = cli({"ini-read", defaultIni(), "--source-folder", dir.path()});
+    const Run back = cli({"ini-read", out});
+    QCOMPARE(back.code, 0);
+    QCOMPARE(valueOf(back.out, "MWC_ICOSelect"), icoSelect);
+    QStringList a = original.out.split('\n'), b = back.out.split('\n');
+    QCOMPARE(a.size(), b.size());
+    for (int i = 0; i < a.size(); ++i) {
+        if (a[i].startsWith("MWC_ICOSelect=") || a[i].startsWith("RPLM="))
+            continue;
+        QCOMPARE(b[i], a[i]);
+    }
+}
+
+void TstCli::iniWriteAddressOptions()
+{
+    QTemporaryDir dir;
+    const QString withUrl = dir.filePath("in.ini");
+    writeRaw(withUrl, "[SkinInfo]\r\nTitle=A\r\n;URL>https://www.example.org/a\r\n");
+
+    QCOMPARE(cli({"ini-write", "--layout", "sp4", withUrl, dir.filePath("kept.ini")}).code, 0);
+    QVERIFY(readAll(dir.filePath("kept.ini")).contains("\r\n;URL>https://www.example.org/a\r\n"));
+
+    QCOMPARE(cli({"ini-write", "--layout", "sp4", "--no-url", withUrl, dir.filePath("none.ini")}).code, 0);
+    QVERIFY(!readAll(dir.filePath("none.ini")).contains(";URL"));
+
+    QCOMPARE(cli({"ini-write", "--layout", "sp3", "--url", "  www.example.org/b ", withUrl, dir.filePath("new.ini")}).code, 0);
+    QVERIFY(readAll(dir.filePath("new.ini")).endsWith("\r\n\r\n;URL>www.example.org/b\r\n\r\n"));
+}
+
+void TstCli::iniWriteLanguageComments()
+{
+    QTemporaryDir dir;
+    const QString lang = dir.filePath("Test.ini");
+    writeRaw(lang, "[Comment]\r\nCmt04*;desktop background\r\n");
+    const QString out = dir.filePath("out.ini");
+    QCOMPARE(cli({"ini-write", "--layout", "sp4-commented", "--language", lang, defaultIni(), out}).code, 0);
+    const QByteArray bytes = readAll(out);
+    QVERIFY(bytes.contains("\r\n;desktop background\r\nDesktopBG="));
+    QVERIFY(bytes.contains(";Texte des barres de titres\r\n")); // keys the file lacks keep the built-in text
+}
+
+void TstCli::iniWriteReplacesOnlyWithForce()
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("SKIN.INI");
+    writeRaw(out, "keep me");
+    const Run refused = cli({"ini-write", "--layout", "sp4", defaultIni(), dir.filePath("skin.ini")});
+    QCOMPARE(refused.code, 1);
+    QCOMPARE(refused.err.count('\n'), 1);
+    QCOMPARE(readAll(out), QByteArray("keep me"));
+
+    QCOMPARE(cli({"ini-write", "--force", "--layout", "sp4", defaultIni(), dir.filePath("skin.ini")}).code, 0);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"skin.ini"}); // no case twin left
+    QVERIFY(readAll(dir.filePath("skin.ini")).startsWith("\r\n[SkinInfo]"));
+}
+
+void TstCli::failuresGiveOneLineAndExitOne_data()
+{
+    QTest::addColumn<QStringList>("args");
+    const QString tmp = QDir::tempPath();
+    QTest::newRow("no command") << QStringList{};
+    QTest::newRow("unknown command") << QStringList{"frobnicate"};
+    QTest::newRow("missing input") << QStringList{"ini-read", "/nonexistent/skin.ini"};
+    QTest::newRow("input is a folder") << QStringList{"ini-read", tmp};
+    QTest::newRow("ini-read extra argument") << QStringList{"ini-read", defaultIni(), "more"};
+    QTest::newRow("unknown option") << QStringList{"ini-read", defaultIni(), "--verbose"};
+    QTest::newRow("no layout") << QStringList{"ini-write", defaultIni(), tmp + "/palomir-x.ini"};
+    QTest::newRow("bad layout") << QStringList{"ini-write", "--layout", "sp5", defaultIni(), tmp + "/palomir-x.ini"};
+    QTest::newRow("url and no-url") << QStringList{"ini-write", "--layout", "sp4", "--url", "a", "--no-url", defaultIni(), tmp + "/palomir-x.ini"};
+    QTest::newRow("missing OUT") << QStringList{"ini-write", "--layout", "sp4", defaultIni()};
+    QTest::newRow("unwritable OUT") << QStringList{"ini-write", "--layout", "sp4", defaultIni(), "/nonexistent/dir/skin.ini"};
+    QTest::newRow("missing language file") << QStringList{"ini-write", "--layout", "sp4", "--language", "/nonexistent.ini", defaultIni(), tmp + "/palomir-x.ini"};
+    QTest::newRow("option value missing") << QStringList{"ini-write", "--layout"};
+}
+
+void TstCli::failuresGiveOneLineAndExitOne()
+{
+    QFETCH(QStringList, args);
+    const Run r = cli(args);
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.err.count('\n'), 1);
+    QVERIFY(r.err.startsWith("palomir-skin: "));
+    QVERIFY(!QFile::exists(QDir::tempPath() + "/palomir-x.ini"));
+}
+
+QTEST_GUILESS_MAIN(TstCli)
+#include "tst_cli.moc"
