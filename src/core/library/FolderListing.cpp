@@ -37,8 +37,15 @@ Listing list(const QString &folder, Kind kind, const QString &extension)
     Listing listing;
     std::error_code ec;
     const fs::path root = toPath(folder);
-    if (!fs::is_directory(root, ec))
+    const fs::file_status status = fs::status(root, ec);
+    if (status.type() == fs::file_type::not_found)
         return listing; // missing: nothing to list, as an empty folder
+    if (ec) { // e.g. a name too long for the file system: the folder cannot be read
+        listing.ok = false;
+        return listing;
+    }
+    if (!fs::is_directory(status))
+        return listing;
     fs::directory_iterator it(root, ec);
     if (ec) {
         listing.ok = false;
