@@ -156,7 +156,6 @@ void AppFrame::connectWindows()
 void AppFrame::switchWindow(FrameWindow *to, FrameWindow *from)
 {
     to->show();
-    to->raise();
     to->activateWindow();
     if (from != to)
         from->hide();
