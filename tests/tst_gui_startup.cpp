@@ -1,0 +1,176 @@
+#include "app/CaptionTargets.h"
+#include "gui/AppFrame.h"
+#include "gui/MainWindow.h"
+#include "gui/TabControl.h"
+#include "i18n/LanguageFile.h"
+#include "i18n/TextTable.h"
+#include "platform/ScriptedServices.h"
+#include "platform/TextFile.h"
+#include "support/TestData.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+
+// Notes, for every box, whether the main window was already on screen.
+class WatchingServices : public ScriptedServices
+{
+public:
+    QWidget *mainWindow = nullptr;
+    QList<bool> mainVisibleAtBox;
+
+    Answer message(const QString &title, const QString &text, Buttons buttons, Icon icon) override
+    {
+        mainVisibleAtBox.append(mainWindow && mainWindow->isVisible());
+        return ScriptedServices::message(title, text, buttons, icon);
+    }
+};
+
+QString str(std::string_view s)
+{
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+} // namespace
+
+class TstGuiStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void withoutOptionsTheBoxComesBeforeTheMainWindow();
+    void startsInTheLanguageTheOptionsName();
+    void failingStepStillShowsAUsableMainWindow();
+
+private:
+    QString program() const { return m_dir->path() + "/program/"; }
+    void copyLanguage(const QString &name)
+    {
+        QVERIFY(QFile::copy(testdata::sourceData() + "/Language/" + name + ".ini",
+                            program() + "DATA/Language/" + name + ".ini"));
+    }
+    template <typename T>
+    T *find(AppFrame &frame, const char *window, const char *name)
+    {
+        return frame.window(window)->findChild<T *>(QLatin1String(name));
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TstGuiStartup::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QDir root(program());
+    for (const char *folder : {"DATA/Collection/Blue", "DATA/Collection/Rouge", "DATA/Language", "DATA/Defaut"})
+        QVERIFY(root.mkpath(QLatin1String(folder)));
+}
+
+void TstGuiStartup::withoutOptionsTheBoxComesBeforeTheMainWindow()
+{
+    copyLanguage("Francais");
+    WatchingServices services;
+    AppFrame frame{AppPaths(program()), services};
+    services.mainWindow = frame.mainWindow();
+    frame.setExitHandler([] { QFAIL("the program ended"); });
+    QVERIFY(frame.runStartup());
+
+    QCOMPARE(services.messages.size(), 1);
+    QCOMPARE(services.messages[0].title, QString("Palomir: Error Detected"));
+    QCOMPARE(services.messages[0].text, QString("Error: Options.ini File not found"));
+    QCOMPARE(services.mainVisibleAtBox, QList<bool>{false});
+
+    // Only the main window shows, on its home page, usable.
+    QVERIFY(frame.mainWindow()->isVisible());
+    QVERIFY(frame.mainWindow()->isEnabled());
+    QCOMPARE(frame.mainWindow()->currentPage(), 0);
+    for (const char *name : {"LanceurINI", "LanceurCommandesIcones", "LanceurOptions", "LanceurPhoto",
+                             "LanceurResult", "LanceurAPP"})
+        QVERIFY2(!frame.window(name)->isVisible(), name);
+
+    QVERIFY(QFileInfo(program() + "DATA/ScreenShots").isDir());
+    QCOMPARE(find<QListWidget>(frame, "Lanceur", "CblisteOpenSkin")->count(), 2);
+    auto *model = find<QComboBox>(frame, "LanceurCommandesIcones", "CbCommandes");
+    QCOMPARE(model->count(), 2);
+    QCOMPARE(model->currentIndex(), -1);
+    QCOMPARE(model->placeholderText(), QString("Sélectionnez un model existant"));
+    auto *languages = find<QComboBox>(frame, "LanceurOptions", "CblisteLangue");
+    QVERIFY(languages->isEnabled());
+    QCOMPARE(languages->itemText(0), QString("Francais"));
+    QCOMPARE(languages->placeholderText(), QString("Select your language:"));
+
+    // No language named: built-in messages, designed captions.
+    QCOMPARE(frame.texts().text("CMD47"), QString("Retour"));
+    QCOMPARE(find<QLabel>(frame, "Lanceur", "Titre01")->text(), QString("Version Française"));
+    QCOMPARE(frame.model().startupSound(), program() + "DATA/Defaut/startup.mp3");
+    QCOMPARE(frame.model().iniPath(), program() + "DATA/Defaut/skin.ini");
+    QCOMPARE(frame.model().sourceFolder(), program() + "DATA/Defaut/");
+}
+
+void TstGuiStartup::startsInTheLanguageTheOptionsName()
+{
+    copyLanguage("Francais");
+    copyLanguage("English");
+    QVERIFY(textfile::writeLines(program() + "DATA/Options.ini", {"Language=English", "OptDiag=0"}));
+    ScriptedServices services;
+    AppFrame frame{AppPaths(program()), services};
+    QVERIFY(frame.runStartup());
+    QVERIFY(services.messages.isEmpty());
+    QVERIFY(!find<QWidget>(frame, "Lanceur", "CbListeDiagnostic")->isVisible());
+
+    const std::optional<LanguageFileContent> english = languagefile::read(program() + "DATA/Language/English.ini");
+    QVERIFY(english);
+    int checked = 0;
+    for (const captiontargets::CaptionTarget &t : captiontargets::all()) {
+        QWidget *c = frame.window(t.window)->findChild<QWidget *>(str(t.control));
+        if (!c)
+            continue;
+        const QString key = str(t.key);
+        const bool caption = i18n::findTextKey(t.key)->kind == i18n::KeyKind::Caption;
+        QString text = caption ? english->captions.value(key) : english->messages.value(key);
+        text.replace("\r\n", "\n");
+        QString shown;
+        if (t.page >= 0)
+            shown = qobject_cast<QTabWidget *>(c)->tabText(t.page);
+        else if (auto *b = qobject_cast<QAbstractButton *>(c))
+            shown = b->text();
+        else if (auto *l = qobject_cast<QLabel *>(c))
+            shown = l->text();
+        else if (auto *box = qobject_cast<QComboBox *>(c))
+            shown = box->placeholderText();
+        else
+            continue;
+        QCOMPARE(shown, text);
+        ++checked;
+    }
+    QVERIFY(checked > 60);
+    QVERIFY(frame.mainWindow()->tabs()->tabText(0) != QString("Accueil"));
+}
+
+void TstGuiStartup::failingStepStillShowsAUsableMainWindow()
+{
+    // Without DATA the screenshots folder cannot be made: start-up stops there.
+    const QString bare = m_dir->path() + "/bare/";
+    QVERIFY(QDir().mkpath(bare));
+    WatchingServices services;
+    AppFrame frame{AppPaths(bare), services};
+    services.mainWindow = frame.mainWindow();
+    QVERIFY(!frame.runStartup());
+    QCOMPARE(services.messages.size(), 1);
+    QCOMPARE(services.messages[0].text, QString("Error: "));
+    QCOMPARE(services.mainVisibleAtBox, QList<bool>{false});
+    QVERIFY(frame.mainWindow()->isVisible());
+    QVERIFY(frame.mainWindow()->isEnabled());
+    // The steps after it did not run: no texts, no lists.
+    QVERIFY(frame.texts().text("CMD07").isEmpty());
+    QVERIFY(find<QComboBox>(frame, "Lanceur", "CbEcranFile")->placeholderText().isEmpty());
+}
+
+QTEST_MAIN(TstGuiStartup)
+#include "tst_gui_startup.moc"
