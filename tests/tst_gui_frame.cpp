@@ -3,6 +3,7 @@
 #include "gui/CommandsIconsWindow.h"
 #include "gui/Controls.h"
 #include "gui/MainWindow.h"
+#include "gui/PhotoWindow.h"
 #include "gui/TabControl.h"
 #include "gui/WorkWindow.h"
 #include "platform/ScriptedServices.h"
@@ -40,6 +41,7 @@ private slots:
     void linksAndBannerOpenTheirAddresses_data();
     void linksAndBannerOpenTheirAddresses();
     void diagnosticOptionPlacesTheCollectionList();
+    void closingEndsTheRunningProgram();
 
 private:
     QWidget *control(const char *window, const char *name) const
@@ -344,6 +346,16 @@ void TstGuiFrame::diagnosticOptionPlacesTheCollectionList()
     QCOMPARE(control("Lanceur", "CblisteOpenSkin")->geometry(), QRect(456, 88, 297, 147));
     QCOMPARE(control("Lanceur", "CmdOpenCollection")->geometry().top(), 240);
     QVERIFY(control("Lanceur", "ImgPreviewLogo")->isVisible());
+}
+
+void TstGuiFrame::closingEndsTheRunningProgram()
+{
+    // Without a handler of its own the frame quits the application's event loop.
+    m_frame->setExitHandler(nullptr);
+    m_frame->switchWindow(m_frame->photoWindow(), m_frame->mainWindow());
+    QTimer::singleShot(0, m_frame->photoWindow(), [this] { m_frame->photoWindow()->close(); });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); }); // never reached when it works
+    QCOMPARE(QCoreApplication::exec(), 0);
 }
 
 QTEST_MAIN(TstGuiFrame)
