@@ -23,18 +23,8 @@ Run cli(const QStringList &args)
             QString::fromUtf8(p.readAllStandardError())};
 }
 
-void writeRaw(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using testdata::readAll;
+void writeRaw(const QString &path, const QByteArray &bytes) { QVERIFY(testdata::writeBytes(path, bytes)); }
 
 QString defaultIni() { return testdata::binDir() + "/DATA/Defaut/skin.ini"; }
 

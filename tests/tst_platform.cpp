@@ -1,3 +1,5 @@
+#include "support/TestData.h"
+
 #include "platform/Bmp.h"
 #include "platform/Canvas.h"
 #include "platform/FolderLookup.h"
@@ -18,23 +20,10 @@
 #include <unistd.h>
 
 namespace {
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void writeRaw(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-quint32 le32(const QByteArray &b, int at)
-{
-    return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 | quint32(quint8(b[at + 2])) << 16
-        | quint32(quint8(b[at + 3])) << 24;
-}
-quint16 le16(const QByteArray &b, int at) { return quint16(quint8(b[at]) | quint8(b[at + 1]) << 8); }
+using testdata::le16;
+using testdata::le32;
+using testdata::readAll;
+void writeRaw(const QString &path, const QByteArray &bytes) { QVERIFY(testdata::writeBytes(path, bytes)); }
 QImage solid(int w, int h, QRgb c)
 {
     QImage img(w, h, QImage::Format_RGB32);

@@ -49,18 +49,8 @@ void fillSample(SkinModel &model)
     model.setUrlToWrite("  https://www.example.net/skins/ ");
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
+using testdata::readAll;
+void writeBytes(const QString &path, const QByteArray &bytes) { QVERIFY(testdata::writeBytes(path, bytes)); }
 
 // Makes `folder` refuse new files. Root ignores permission bits, so the immutable
 // attribute is tried as well; false when neither holds on this machine.

@@ -13,6 +13,18 @@ namespace textfile {
 // A final line end does not start an extra empty line.
 QStringList splitLines(QByteArrayView bytes);
 
+// Trims spaces only: the skin and option formats never treat tabs or other blanks as padding.
+inline QStringView trimSpaces(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text[end - 1] == QLatin1Char(' '))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
 // Files larger than this are refused rather than read: no text file of ours comes near it.
 constexpr qint64 kMaxTextFileSize = 256ll * 1024 * 1024;
 

@@ -22,17 +22,7 @@ QLatin1String latin1(std::string_view text)
     return QLatin1String(text.data(), qsizetype(text.size()));
 }
 
-// Only spaces are trimmed, never tabs or other blanks.
-QStringView trimSpaces(QStringView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return text.sliced(begin, end - begin);
-}
+using textfile::trimSpaces;
 
 template <std::size_t N, typename Table>
 int indexIn(const std::array<Table, N> &table, QStringView name)

@@ -43,16 +43,6 @@ QString oneLine(const QString &text)
     return splitLineBreaks(text).join(QLatin1Char(' '));
 }
 
-QString trimSpaces(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return text.sliced(begin, end - begin);
-}
 
 class LayoutWriter
 {
@@ -112,7 +102,7 @@ private:
 
 QString urlLine(const SkinModel &model)
 {
-    const QString address = trimSpaces(oneLine(model.urlToWrite()));
+    const QString address = textfile::trimSpaces(oneLine(model.urlToWrite())).toString();
     if (!model.checkUrl() || address.isEmpty())
         return QString();
     return QStringLiteral(";URL>") + address;
