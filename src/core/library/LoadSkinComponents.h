@@ -1,0 +1,112 @@
+#pragma once
+
+#include "library/SkinThumbnail.h"
+#include "skin/SkinIniReader.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class SkinModel;
+
+namespace library {
+
+// The windows that hold a scene, as bits of PreviewCopy::windows.
+enum SceneWindow : unsigned {
+    kMainScene = 1u << 0,   // Lanceur
+    kEditorScene = 1u << 1, // LanceurINI
+    kPhotoScene = 1u << 2,  // LanceurPhoto
+};
+
+// A picture the load hands to the preview: a scene element of one or more windows, or a
+// hidden work buffer of the compositor or of the menu background editor (windows == 0:
+// "imgInfos" 200x90, "ImgMediaBarreTemp" 256x16, "ImgsubmenuTemp2" 65x65).
+struct PreviewCopy {
+    QString element; // "imgQBMenuA", "imgcheckA2", "imgInfos", ...
+    int item = -1;   // member of a control array ("imgcheckA2(2)"), -1 for a single element
+    unsigned windows = 0;
+    QImage picture;
+
+    bool isWorkBuffer() const { return windows == 0; }
+};
+
+// The menu background editor's choice: Option1 "couleur simple" or Option2 "image comme fond".
+enum class MenuBackgroundMode { PlainColour, Picture };
+
+// State of the tick box CheckAFFsucmenub ("Remplacer le qbmenu.bmp par le qbmenub.bmp").
+struct MenuBarSwap {
+    bool enabled = false;
+    bool ticked = false;
+    friend bool operator==(const MenuBarSwap &, const MenuBarSwap &) = default;
+};
+
+struct LoadSkinOptions {
+    QString defaultFolder;      // DATA/Defaut/: every file the skin lacks comes from here
+    QString programPage;        // the program's own address, for the skin.ini reader
+    ThumbnailOptions thumbnail; // the home page's preview options
+    bool swapMenuBars = false;  // CheckAFFsucmenub is ticked
+};
+
+// Called as the load reaches each point, so that the preview and the editors follow it;
+// an empty function is skipped. The load itself never needs them.
+struct LoadSkinHooks {
+    // Group 2: the home page's thumbnails for SourceFolder.
+    std::function<void(const SkinThumbnail &)> showThumbnail;
+    // Group 3, qbmenub.bmp: the new state of the swap tick box (before the swapped copies).
+    std::function<void(const MenuBarSwap &)> menuBarSwap;
+    // Group 3, submenu.bmp: the editor's mode step, run before the menu pictures are placed.
+    std::function<void(MenuBackgroundMode)> menuBackgroundMode;
+    // Every preview copy, at the moment it is made (each is also kept in the result).
+    std::function<void(const PreviewCopy &)> previewCopy;
+    // Group 6: compose the file window with its icons (ComposeFileWindow).
+    std::function<void()> composeFileWindow;
+};
+
+// A group that ended early; its indicators not reached stay black.
+struct LoadFailure {
+    int group = 0;
+    QString file;   // the file that ended it, as the skin names it
+    QString reason;
+};
+
+struct LoadSkinResult {
+    QString reportFolder;                              // Rdossier: SourceFolder of this load
+    ReadSkinIniResult ini;                             // group 1
+    SkinThumbnail thumbnail;                           // group 2
+    std::optional<MenuBarSwap> menuBarSwap;            // unset when group 3 ended before qbmenub.bmp
+    std::optional<MenuBackgroundMode> menuBackground;  // unset when group 3 ended before submenu.bmp
+    std::vector<PreviewCopy> copies;                   // in the order they were made
+    std::vector<LoadFailure> failures;
+
+    bool ok() const { return failures.empty(); }
+    // The last copy made for `element` (and `item`) that reaches `window` (0: a work buffer).
+    const PreviewCopy *latestCopy(QStringView element, unsigned window, int item = -1) const;
+};
+
+// Fills the whole model from its SourceFolder and IniPath, which the caller sets first, in
+// eight groups run in order:
+//   0. the report folder;
+//   1. skin.ini through ReadSkinIni (Rskin, RPLM, RURL);
+//   2. RPreview and the home page's thumbnails;
+//   3. the screens, the menu bars (swapped when options.swapMenuBars and qbmenub.bmp exists)
+//      and the menu background, whose presence chooses the editor's mode;
+//   4. the ten file-type icons;
+//   5. the 24 command bitmaps;
+//   6. the file window's composition (hook);
+//   7. the two sounds, tested for existence only.
+// Every file is looked up regardless of case in SourceFolder, else in the default folder
+// (indicator green, else orange). Groups 1 to 7 are guarded each on its own: a picture that
+// is missing everywhere or cannot be decoded ends its group, leaving that group's remaining
+// indicators black and its remaining components as they were, and loading goes on.
+// Components found in the skin restart at offset (0, 0); those taken from the defaults are
+// drawn at (0, 0) and keep their offset. Nothing is shown to the user.
+//
+// The caller disables the main window for the whole call, so that no other handler runs on
+// a half-loaded model, and enables it again afterwards, also after a failure.
+LoadSkinResult LoadSkinComponents(SkinModel &model, const LoadSkinOptions &options, const LoadSkinHooks &hooks = {});
+
+} // namespace library
