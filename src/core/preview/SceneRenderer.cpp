@@ -1,0 +1,240 @@
+#include "preview/SceneRenderer.h"
+
+#include "preview/SceneFont.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace preview {
+
+namespace {
+
+constexpr QRgb kGreyBacking = 0xFF808080;
+constexpr QRgb kScreenBackground = 0xFF000000;
+constexpr QRgb kBlack = 0xFF000000;
+
+QRgb *row(QImage &image, int y)
+{
+    return reinterpret_cast<QRgb *>(image.scanLine(y));
+}
+
+void fill(QImage &image, const QRect &rect, QRgb colour)
+{
+    const QRect r = rect & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        std::fill_n(row(image, y) + r.left(), r.width(), colour);
+}
+
+void plot(QImage &image, int x, int y, QRgb colour, const QRect &clip)
+{
+    if (clip.contains(x, y))
+        row(image, y)[x] = colour;
+}
+
+// Bresenham, both ends included.
+void line(QImage &image, QPoint from, QPoint to, QRgb colour, const QRect &clip)
+{
+    if (from.y() == to.y()) {
+        const int y = from.y();
+        if (y < clip.top() || y > clip.bottom())
+            return;
+        const int left = std::max(std::min(from.x(), to.x()), clip.left());
+        const int right = std::min(std::max(from.x(), to.x()), clip.right());
+        if (left <= right)
+            std::fill_n(row(image, y) + left, right - left + 1, colour);
+        return;
+    }
+    const int dx = std::abs(to.x() - from.x());
+    const int dy = -std::abs(to.y() - from.y());
+    const int sx = from.x() < to.x() ? 1 : -1;
+    const int sy = from.y() < to.y() ? 1 : -1;
+    int err = dx + dy;
+    int x = from.x();
+    int y = from.y();
+    for (;;) {
+        plot(image, x, y, colour, clip);
+        if (x == to.x() && y == to.y())
+            break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void outline(QImage &image, const QRect &r, QRgb colour, const QRect &clip)
+{
+    if (r.isEmpty())
+        return;
+    line(image, r.topLeft(), r.topRight(), colour, clip);
+    line(image, r.bottomLeft(), r.bottomRight(), colour, clip);
+    line(image, r.topLeft(), r.bottomLeft(), colour, clip);
+    line(image, r.topRight(), r.bottomRight(), colour, clip);
+}
+
+// The pixels whose centres lie inside the ellipse of the rectangle; those with a neighbour
+// outside it make the black outline.
+void circle(QImage &image, const QRect &r, QRgb colour, const QRect &clip)
+{
+    const qint64 w = r.width();
+    const qint64 h = r.height();
+    if (w <= 0 || h <= 0)
+        return;
+    const auto inside = [&](qint64 i, qint64 j) {
+        if (i < 0 || j < 0 || i >= w || j >= h)
+            return false;
+        const qint64 a = (2 * i + 1 - w) * h;
+        const qint64 b = (2 * j + 1 - h) * w;
+        return a * a + b * b <= w * w * h * h;
+    };
+    for (qint64 j = 0; j < h; ++j) {
+        for (qint64 i = 0; i < w; ++i) {
+            if (!inside(i, j))
+                continue;
+            const bool edge = !inside(i - 1, j) || !inside(i + 1, j) || !inside(i, j - 1) || !inside(i, j + 1);
+            plot(image, r.x() + int(i), r.y() + int(j), edge ? kBlack : colour, clip);
+        }
+    }
+}
+
+// Nearest pixel of the source for every target pixel (1:1 rows are copied whole).
+void stretched(QImage &image, const QRect &r, const QImage &picture, const QRect &clip)
+{
+    if (picture.isNull() || r.isEmpty())
+        return;
+    const QRect visible = r & clip;
+    if (visible.isEmpty())
+        return;
+    const int sw = picture.width();
+    const int sh = picture.height();
+    for (int y = visible.top(); y <= visible.bottom(); ++y) {
+        const qint64 j = y - r.y();
+        const int sy = int((2 * j + 1) * sh / (2 * qint64(r.height())));
+        const auto *source = reinterpret_cast<const QRgb *>(picture.constScanLine(sy));
+        QRgb *target = row(image, y);
+        if (sw == r.width()) {
+            std::memcpy(target + visible.left(), source + (visible.left() - r.x()), sizeof(QRgb) * std::size_t(visible.width()));
+            continue;
+        }
+        for (int x = visible.left(); x <= visible.right(); ++x) {
+            const qint64 i = x - r.x();
+            target[x] = source[(2 * i + 1) * sw / (2 * qint64(r.width()))];
+        }
+    }
+}
+
+// The picture at 1:1 from the rectangle's corner, cut to the rectangle.
+void clipped(QImage &image, const QRect &r, const QImage &picture, const QRect &clip)
+{
+    if (picture.isNull())
+        return;
+    const QRect visible = r & QRect(r.topLeft(), picture.size()) & clip;
+    for (int y = visible.top(); y <= visible.bottom(); ++y) {
+        const auto *source = reinterpret_cast<const QRgb *>(picture.constScanLine(y - r.y()));
+        std::memcpy(row(image, y) + visible.left(), source + (visible.left() - r.x()), sizeof(QRgb) * std::size_t(visible.width()));
+    }
+}
+
+void text(QImage &image, const Element &e, const QRect &r, const QRect &clip)
+{
+    int x = r.x();
+    if (e.spec->align != Align::Left) {
+        const int slack = r.width() - scenefont::width(e.caption);
+        x += e.spec->align == Align::Centre ? slack / 2 : slack;
+    }
+    scenefont::draw(image, x, r.y() + scenefont::kTopOffset, e.caption, e.colour, clip);
+}
+
+void drawElement(QImage &image, const Element &e, QPoint origin, const QRect &clip)
+{
+    const QRect r = e.rect.translated(origin);
+    switch (e.kind()) {
+    case ElementKind::Picture:
+        stretched(image, r, e.picture, clip);
+        break;
+    case ElementKind::ClippedPicture:
+        clipped(image, r, e.picture, clip);
+        break;
+    case ElementKind::FilledRect:
+        fill(image, r & clip, e.colour);
+        break;
+    case ElementKind::OutlineRect:
+        outline(image, r, e.colour, clip);
+        break;
+    case ElementKind::FilledCircle:
+        circle(image, r, e.colour, clip);
+        break;
+    case ElementKind::Text:
+        text(image, e, r, clip);
+        break;
+    case ElementKind::Line:
+        line(image, e.line.p1() + origin, e.line.p2() + origin, e.colour, clip);
+        break;
+    }
+}
+
+// Back to front, with the clipped pictures (the progress bar) in front of all.
+void drawScreens(const Scene &scene, QImage &image, bool textView)
+{
+    const auto wanted = [textView](const Element &e) {
+        return e.visible && (e.screen == Screen::TextView) == textView;
+    };
+    const auto draw = [&](const Element &e) {
+        const QPoint origin = textView ? QPoint() : scene.screenOrigin(e.screen);
+        const QRect clip = QRect(origin, QSize(kScreenWidth, kScreenHeight)) & image.rect();
+        drawElement(image, e, origin, clip);
+    };
+    for (int i = scene.count() - 1; i >= 0; --i) {
+        const Element &e = scene.element(i);
+        if (wanted(e) && e.kind() != ElementKind::ClippedPicture)
+            draw(e);
+    }
+    for (int i = scene.count() - 1; i >= 0; --i) {
+        const Element &e = scene.element(i);
+        if (wanted(e) && e.kind() == ElementKind::ClippedPicture)
+            draw(e);
+    }
+}
+
+QImage::Format formatOf(const Scene &scene)
+{
+    return scene.window() == SceneWindow::Photo ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+}
+
+} // namespace
+
+void renderScene(const Scene &scene, QImage &target)
+{
+    const QImage::Format format = formatOf(scene);
+    if (target.size() != scene.imageSize() || target.format() != format)
+        target = QImage(scene.imageSize(), format);
+    target.fill(scene.hasGreyBacking() ? kGreyBacking : 0x00000000u);
+    fill(target, scene.screenRect(Screen::Top), kScreenBackground);
+    fill(target, scene.screenRect(Screen::Bottom), kScreenBackground);
+    drawScreens(scene, target, false);
+}
+
+QImage renderScene(const Scene &scene)
+{
+    QImage image;
+    renderScene(scene, image);
+    return image;
+}
+
+QImage renderTextView(const Scene &scene)
+{
+    if (scene.window() != SceneWindow::Editor)
+        return {};
+    QImage image(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
+    image.fill(kScreenBackground);
+    drawScreens(scene, image, true);
+    return image;
+}
+
+} // namespace preview
