@@ -60,6 +60,10 @@ constexpr std::array<PlacedIcon, 8> kSupplementaryIcons = {{
 
 constexpr WindowMask M = kMain, C = kEditor, P = kPhoto, MP = kMain | kPhoto, All = kAllWindows;
 
+constexpr std::array<std::string_view, Compositor::kBufferCount> kBufferNames = {
+    "ImgC_FilePlus", "ImgIconePlus", "imgInfos", "imgInfosPlus", "imgsdspeedPlus", "imgtitleaATemp",
+    "imgtitleaPlus", "ImgclosebtnPlus", "imgtitledPlus", "ImgclosebtnPlus2", "ImgMediaBarreTemp", "ImgsubmenuTemp2"};
+
 const QImage &noImage()
 {
     static const QImage none;
@@ -73,6 +77,15 @@ Compositor::Compositor(SkinModel &model, const Scenes &scenes)
 {
     for (std::size_t i = 0; i < m_buffers.size(); ++i)
         m_buffers[i] = Canvas(QSize(kBufferInfo[i].width, kBufferInfo[i].height), kBufferInfo[i].background);
+}
+
+std::optional<Compositor::Buffer> Compositor::bufferNamed(QStringView name)
+{
+    for (std::size_t i = 0; i < kBufferNames.size(); ++i) {
+        if (name == QLatin1String(kBufferNames[i].data(), qsizetype(kBufferNames[i].size())))
+            return Buffer(i);
+    }
+    return std::nullopt;
 }
 
 const QImage &Compositor::canvasImage(int index) const

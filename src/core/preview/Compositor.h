@@ -5,8 +5,10 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringView>
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 class SkinModel;
@@ -44,6 +46,10 @@ public:
     Compositor(SkinModel &model, const Scenes &scenes);
 
     const Canvas &buffer(Buffer which) const { return m_buffers[std::size_t(which)]; }
+    // A buffer by its name ("imgInfos", ...); nothing for any other name.
+    static std::optional<Buffer> bufferNamed(QStringView name);
+    // Puts a picture into a buffer (cleared to its background, picture at the top-left).
+    void putIntoBuffer(Buffer which, const QImage &picture) { work(which).load(picture); }
 
     // The main window's display options that the compositions read. Setting one does not
     // recompose: the caller runs the composition as its option says.

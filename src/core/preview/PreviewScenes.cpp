@@ -171,6 +171,20 @@ void PreviewScenes::setGameIcon(const QImage &icon)
     }
 }
 
+void PreviewScenes::showCopy(const QString &element, int item, WindowMask windows, const QImage &picture)
+{
+    if (windows == 0) {
+        if (const std::optional<Compositor::Buffer> buffer = Compositor::bufferNamed(element))
+            m_compositor->putIntoBuffer(*buffer, picture);
+        return;
+    }
+    const QString name = item < 0 ? element : QStringLiteral("%1(%2)").arg(element).arg(item);
+    for (int w = 0; w < kSceneWindowCount; ++w) {
+        if (windows & maskOf(SceneWindow(w)))
+            m_scenes[std::size_t(w)]->setPicture(name, picture);
+    }
+}
+
 void PreviewScenes::showSkin()
 {
     for (int i = 0; i < SkinModel::componentCount(); ++i)

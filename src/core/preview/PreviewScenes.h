@@ -70,6 +70,10 @@ public:
     void RefreshPreviewPictures() { m_compositor->RefreshPreviewPictures(); }
     // The copies a load or import makes at once for one component (see Compositor).
     void copyComponent(int component) { m_compositor->copyComponent(component); }
+    // One picture handed over by someone else (the skin loader's copies): the element
+    // `element`, or member `item` of that group, in the scenes of `windows`; with no
+    // windows, the compositor's work buffer of that name. Unknown names are skipped.
+    void showCopy(const QString &element, int item, WindowMask windows, const QImage &picture);
     // Every picture element from the current canvases: what the user sees once a skin has
     // been loaded and the preview page opened (every copy, the refresh, the file window).
     void showSkin();
