@@ -1,7 +1,8 @@
 // palomir-drawdata: draws the pictures and writes the text files of the bundled DATA
-// folder (default skin, sample collection, console colours, game icons, options), and
-// synthesises the skins' chimes. See tools/README.md.
+// folder (default skin, sample collection, console colours, game icons, options),
+// synthesises the skins' chimes and draws the program's own pictures. See tools/README.md.
 #include "Console.h"
+#include "ProgramPictures.h"
 #include "Scene.h"
 #include "SkinIni.h"
 #include "SkinPictures.h"
@@ -183,11 +184,32 @@ int writeSheets(const QString &out, const QString &data)
     return 0;
 }
 
+void savePng(const QImage &image, const QString &path)
+{
+    QImageWriter writer(path, "png");
+    if (!writer.write(image))
+        fail(path + QStringLiteral(": ") + writer.errorString());
+}
+
+// The pictures the program itself shows, bundled as resources of the interface.
+int writeInterface(const QString &out)
+{
+    makeFolder(out);
+    savePng(programpictures::home(), out + QStringLiteral("/home.png"));
+    savePng(programpictures::banner(false), out + QStringLiteral("/banner-prosilver.png"));
+    savePng(programpictures::banner(true), out + QStringLiteral("/banner-subsilver2.png"));
+    savePng(programpictures::logo(48), out + QStringLiteral("/logo.png"));
+    savePng(programpictures::logo(256), out + QStringLiteral("/icon.png"));
+    savePng(programpictures::gameIcon(), out + QStringLiteral("/game-icon.png"));
+    return 0;
+}
+
 int usage()
 {
     QTextStream(stderr) << "usage: palomir-drawdata DATA                draws the pictures and text files into DATA\n"
                            "       palomir-drawdata --sounds WAVDIR     writes the chimes as WAV files\n"
-                           "       palomir-drawdata --sheets PNGDIR DATA  writes contact sheets of the skins in DATA\n";
+                           "       palomir-drawdata --sheets PNGDIR DATA  writes contact sheets of the skins in DATA\n"
+                           "       palomir-drawdata --interface PNGDIR  draws the program's own pictures\n";
     return 2;
 }
 
@@ -205,5 +227,7 @@ int main(int argc, char **argv)
         return writeSounds(QDir(args[1]).absolutePath());
     if (args.size() == 3 && args[0] == QLatin1String("--sheets"))
         return writeSheets(QDir(args[1]).absolutePath(), QDir(args[2]).absolutePath());
+    if (args.size() == 2 && args[0] == QLatin1String("--interface"))
+        return writeInterface(QDir(args[1]).absolutePath());
     return usage();
 }
