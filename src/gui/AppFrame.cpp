@@ -3,6 +3,7 @@
 #include "app/CaptionTargets.h"
 #include "app/OptionsFile.h"
 #include "app/WebAddresses.h"
+#include "gui/BundledPictures.h"
 #include "gui/CommandsIconsWindow.h"
 #include "gui/Controls.h"
 #include "gui/MainWindow.h"
@@ -274,6 +275,9 @@ void AppFrame::applyOptionsToMainWindow()
         if (QWidget *thumbnail = control("Lanceur", name))
             thumbnail->setVisible(thumbnails);
     }
+
+    if (auto *banner = qobject_cast<QLabel *>(control("Lanceur", "ImgSponsor01")))
+        banner->setPixmap(bundledpictures::forumBanner(m_state.Forum));
 }
 
 // --- Start-up ---------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "app/PageStepping.h"
 #include "app/WebAddresses.h"
+#include "gui/BundledPictures.h"
 #include "gui/Controls.h"
 #include "gui/TabControl.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 constexpr QRgb kSteppingButtonRgb = 0xC0C0C0;
 constexpr QRgb kLinkRgb = 0xFFFF00;
-// Stands in for the home picture until the program's own picture is drawn.
-constexpr QRgb kHomeBackdropRgb = 0x1C2A44;
 
 QLabel *pageTitle(QWidget *page, const char *name, const QString &text)
 {
@@ -95,14 +94,19 @@ void MainWindow::buildHomePage(QWidget *page)
     setBold(language);
 
     // Left half: the home picture with the banner, the links and the thumbnails over it.
+    // The pictures are as large as their boxes: centred, the border hides their outer ring
+    // and their pixels line up with the page's.
     QLabel *home = picture(page, "Image1", QRect(8, 64, 442, 417), true);
-    setBackground(home, kHomeBackdropRgb);
+    home->setAlignment(Qt::AlignCenter);
+    home->setPixmap(bundledpictures::home());
 
     auto *banner = new ClickableLabel(page);
     banner->setObjectName(QStringLiteral("ImgSponsor01"));
     banner->setGeometry(16, 72, 204, 67);
     banner->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     banner->setCursor(Qt::UpArrowCursor);
+    banner->setAlignment(Qt::AlignCenter);
+    banner->setPixmap(bundledpictures::forumBanner(QString())); // until the options are read
     connect(banner, &ClickableLabel::clicked, this, &MainWindow::forumBannerClicked);
 
     connect(webLink(page, "LabelLiens02", QRect(16, 152, 121, 21), QStringLiteral("Author: Orvande")),
@@ -117,7 +121,7 @@ void MainWindow::buildHomePage(QWidget *page)
     for (QLabel *thumbnail : {picture(page, "ImgPreviewLogo", QRect(264, 72, 179, 135), false),
                               picture(page, "ImgPreview", QRect(264, 208, 179, 261), false)})
         thumbnail->setScaledContents(true);
-    picture(page, "ImgLogoPLM", QRect(392, 424, 48, 48), false);
+    picture(page, "ImgLogoPLM", QRect(392, 424, 48, 48), false)->setPixmap(bundledpictures::logo());
 
     // Right half: the collection, then the card.
     centredBoldLabel(page, "MaCollection", QRect(456, 64, 297, 25), QStringLiteral("Ma Collection"));
