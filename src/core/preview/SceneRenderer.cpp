@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace preview {
 
@@ -14,26 +15,41 @@ constexpr QRgb kGreyBacking = 0xFF808080;
 constexpr QRgb kScreenBackground = 0xFF000000;
 constexpr QRgb kBlack = 0xFF000000;
 
-QRgb *row(QImage &image, int y)
+// The target's pixels, reached without QImage's per-row checks.
+struct Pixels {
+    QImage *image;
+    QRgb *bits;
+    qsizetype stride; // in pixels
+    QRect rect;
+
+    explicit Pixels(QImage &target)
+        : image(&target), bits(reinterpret_cast<QRgb *>(target.bits())),
+          stride(target.bytesPerLine() / qsizetype(sizeof(QRgb))), rect(target.rect())
+    {
+    }
+    QRgb *row(int y) const { return bits + y * stride; }
+};
+
+QRgb *row(const Pixels &image, int y)
 {
-    return reinterpret_cast<QRgb *>(image.scanLine(y));
+    return image.row(y);
 }
 
-void fill(QImage &image, const QRect &rect, QRgb colour)
+void fill(const Pixels &image, const QRect &rect, QRgb colour)
 {
-    const QRect r = rect & image.rect();
+    const QRect r = rect & image.rect;
     for (int y = r.top(); y <= r.bottom(); ++y)
         std::fill_n(row(image, y) + r.left(), r.width(), colour);
 }
 
-void plot(QImage &image, int x, int y, QRgb colour, const QRect &clip)
+void plot(const Pixels &image, int x, int y, QRgb colour, const QRect &clip)
 {
     if (clip.contains(x, y))
         row(image, y)[x] = colour;
 }
 
 // Bresenham, both ends included.
-void line(QImage &image, QPoint from, QPoint to, QRgb colour, const QRect &clip)
+void line(const Pixels &image, QPoint from, QPoint to, QRgb colour, const QRect &clip)
 {
     if (from.y() == to.y()) {
         const int y = from.y();
@@ -68,7 +84,7 @@ void line(QImage &image, QPoint from, QPoint to, QRgb colour, const QRect &clip)
     }
 }
 
-void outline(QImage &image, const QRect &r, QRgb colour, const QRect &clip)
+void outline(const Pixels &image, const QRect &r, QRgb colour, const QRect &clip)
 {
     if (r.isEmpty())
         return;
@@ -80,7 +96,7 @@ void outline(QImage &image, const QRect &r, QRgb colour, const QRect &clip)
 
 // The pixels whose centres lie inside the ellipse of the rectangle; those with a neighbour
 // outside it make the black outline.
-void circle(QImage &image, const QRect &r, QRgb colour, const QRect &clip)
+void circle(const Pixels &image, const QRect &r, QRgb colour, const QRect &clip)
 {
     const qint64 w = r.width();
     const qint64 h = r.height();
@@ -104,7 +120,7 @@ void circle(QImage &image, const QRect &r, QRgb colour, const QRect &clip)
 }
 
 // Nearest pixel of the source for every target pixel (1:1 rows are copied whole).
-void stretched(QImage &image, const QRect &r, const QImage &picture, const QRect &clip)
+void stretched(const Pixels &image, const QRect &r, const QImage &picture, const QRect &clip)
 {
     if (picture.isNull() || r.isEmpty())
         return;
@@ -113,6 +129,12 @@ void stretched(QImage &image, const QRect &r, const QImage &picture, const QRect
         return;
     const int sw = picture.width();
     const int sh = picture.height();
+    std::vector<int> columns;
+    if (sw != r.width()) {
+        columns.resize(std::size_t(visible.width()));
+        for (int x = visible.left(); x <= visible.right(); ++x)
+            columns[std::size_t(x - visible.left())] = int((2 * qint64(x - r.x()) + 1) * sw / (2 * qint64(r.width())));
+    }
     for (int y = visible.top(); y <= visible.bottom(); ++y) {
         const qint64 j = y - r.y();
         const int sy = int((2 * j + 1) * sh / (2 * qint64(r.height())));
@@ -122,15 +144,13 @@ void stretched(QImage &image, const QRect &r, const QImage &picture, const QRect
             std::memcpy(target + visible.left(), source + (visible.left() - r.x()), sizeof(QRgb) * std::size_t(visible.width()));
             continue;
         }
-        for (int x = visible.left(); x <= visible.right(); ++x) {
-            const qint64 i = x - r.x();
-            target[x] = source[(2 * i + 1) * sw / (2 * qint64(r.width()))];
-        }
+        for (int x = visible.left(); x <= visible.right(); ++x)
+            target[x] = source[columns[std::size_t(x - visible.left())]];
     }
 }
 
 // The picture at 1:1 from the rectangle's corner, cut to the rectangle.
-void clipped(QImage &image, const QRect &r, const QImage &picture, const QRect &clip)
+void clipped(const Pixels &image, const QRect &r, const QImage &picture, const QRect &clip)
 {
     if (picture.isNull())
         return;
@@ -141,17 +161,17 @@ void clipped(QImage &image, const QRect &r, const QImage &picture, const QRect &
     }
 }
 
-void text(QImage &image, const Element &e, const QRect &r, const QRect &clip)
+void text(const Pixels &image, const Element &e, const QRect &r, const QRect &clip)
 {
     int x = r.x();
     if (e.spec->align != Align::Left) {
         const int slack = r.width() - scenefont::width(e.caption);
         x += e.spec->align == Align::Centre ? slack / 2 : slack;
     }
-    scenefont::draw(image, x, r.y() + scenefont::kTopOffset, e.caption, e.colour, clip);
+    scenefont::draw(*image.image, x, r.y() + scenefont::kTopOffset, e.caption, e.colour, clip);
 }
 
-void drawElement(QImage &image, const Element &e, QPoint origin, const QRect &clip)
+void drawElement(const Pixels &image, const Element &e, QPoint origin, const QRect &clip)
 {
     const QRect r = e.rect.translated(origin);
     switch (e.kind()) {
@@ -180,14 +200,15 @@ void drawElement(QImage &image, const Element &e, QPoint origin, const QRect &cl
 }
 
 // Back to front, with the clipped pictures (the progress bar) in front of all.
-void drawScreens(const Scene &scene, QImage &image, bool textView)
+void drawScreens(const Scene &scene, QImage &target, bool textView)
 {
+    const Pixels image(target);
     const auto wanted = [textView](const Element &e) {
         return e.visible && (e.screen == Screen::TextView) == textView;
     };
     const auto draw = [&](const Element &e) {
         const QPoint origin = textView ? QPoint() : scene.screenOrigin(e.screen);
-        const QRect clip = QRect(origin, QSize(kScreenWidth, kScreenHeight)) & image.rect();
+        const QRect clip = QRect(origin, QSize(kScreenWidth, kScreenHeight)) & image.rect;
         drawElement(image, e, origin, clip);
     };
     for (int i = scene.count() - 1; i >= 0; --i) {
@@ -215,8 +236,9 @@ void renderScene(const Scene &scene, QImage &target)
     if (target.size() != scene.imageSize() || target.format() != format)
         target = QImage(scene.imageSize(), format);
     target.fill(scene.hasGreyBacking() ? kGreyBacking : 0x00000000u);
-    fill(target, scene.screenRect(Screen::Top), kScreenBackground);
-    fill(target, scene.screenRect(Screen::Bottom), kScreenBackground);
+    const Pixels pixels(target);
+    fill(pixels, scene.screenRect(Screen::Top), kScreenBackground);
+    fill(pixels, scene.screenRect(Screen::Bottom), kScreenBackground);
     drawScreens(scene, target, false);
 }
 

@@ -1,0 +1,204 @@
+// The preview: composing the file window, refreshing every picture, a colour key reaching
+// the three scenes with their re-render, and a render of each scene. Each stands beside a
+// floor measured in the same run: memcpy of as many 32-bit pixels as the work writes.
+// Aims: ComposeFileWindow within 3x of its floor; a key change with the three re-renders
+// under 2 ms.
+#include "app/WebAddresses.h"
+#include "library/LoadSkinComponents.h"
+#include "preview/DefaultGameIcon.h"
+#include "preview/PreviewScenes.h"
+#include "preview/SceneRenderer.h"
+#include "skin/SkinModel.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+using namespace preview;
+
+namespace {
+
+QString g_defaultFolder;
+
+void findData(const char *argv0)
+{
+    // DATA beside the executable, as the program finds it; else the source tree's.
+    const QString beside = QFileInfo(QString::fromLocal8Bit(argv0)).absolutePath() + QStringLiteral("/DATA/");
+    const QString data = QFileInfo::exists(beside) ? beside
+                                                   : QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../DATA/");
+    g_defaultFolder = QDir::cleanPath(data) + QStringLiteral("/Defaut/");
+}
+
+// The default skin loaded into scenes that exist before it, as at start-up.
+struct Loaded {
+    SkinModel model;
+    PreviewScenes preview{model};
+    bool ok = false;
+
+    Loaded()
+    {
+        model.setSourceFolder(g_defaultFolder);
+        model.setIniPath(g_defaultFolder + QStringLiteral("skin.ini"));
+        library::LoadSkinOptions options;
+        options.defaultFolder = g_defaultFolder;
+        options.programPage = webaddress::programPage();
+        ok = library::LoadSkinComponents(model, options).ok();
+        preview.setGameIcon(defaultGameIcon());
+        preview.showSkin();
+    }
+};
+
+std::unique_ptr<Loaded> loaded(benchmark::State &state)
+{
+    auto l = std::make_unique<Loaded>();
+    if (!l->ok)
+        state.SkipWithError("the default skin did not load");
+    return l;
+}
+
+constexpr qint64 kScreen = 256 * 192;
+
+// Pixels the file window's composition writes: c_file into the work buffer, then for each
+// of the eleven icons the icon buffer and the overlay's walk to the bottom-right corner.
+qint64 composeFilePixels()
+{
+    const int corners[11][2] = {{17, 9},  {81, 9},   {137, 9},  {17, 73},  {81, 73},  {137, 73},
+                                {193, 73}, {17, 121}, {81, 121}, {137, 121}, {193, 121}};
+    qint64 pixels = kScreen;
+    for (const auto &c : corners)
+        pixels += kScreen + qint64(256 - c[0] + 1) * (192 - c[1] + 1);
+    return pixels;
+}
+
+// Pixels RefreshPreviewPictures writes into its buffers (the scenes share the pictures).
+qint64 refreshPixels()
+{
+    const qint64 info = 3 * 200 * 90;               // imgInfos, imgInfosPlus, imgsdspeedPlus
+    const qint64 media = 256 * 16;
+    const qint64 menu = 65 * 65 + 170 * 170;        // the crop and the canvas
+    const qint64 active = 3 * 214 * 16 + 14 * 16;   // three buffers and the overlay
+    const qint64 inactive = 2 * 256 * 16 + 13 * 16;
+    return info + media + menu + active + inactive;
+}
+
+qint64 scenePixels(SceneWindow window)
+{
+    SkinModel model;
+    PreviewScenes preview(model);
+    const QSize size = preview.scene(window).imageSize();
+    return qint64(size.width()) * size.height();
+}
+
+void floor(benchmark::State &state, qint64 pixels)
+{
+    std::vector<quint32> from(std::size_t(pixels), 0x12345678u);
+    std::vector<quint32> to(static_cast<std::size_t>(pixels));
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), sizeof(quint32) * std::size_t(pixels));
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * pixels);
+}
+
+void BM_ComposeFileWindow(benchmark::State &state)
+{
+    const auto l = loaded(state);
+    for (auto _ : state) {
+        l->preview.ComposeFileWindow();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * composeFilePixels());
+}
+
+void BM_ComposeFileWindow_Floor(benchmark::State &state)
+{
+    floor(state, composeFilePixels());
+}
+
+void BM_RefreshPreviewPictures(benchmark::State &state)
+{
+    const auto l = loaded(state);
+    for (auto _ : state) {
+        l->preview.RefreshPreviewPictures();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * refreshPixels());
+}
+
+void BM_RefreshPreviewPictures_Floor(benchmark::State &state)
+{
+    floor(state, refreshPixels());
+}
+
+// The user types a colour: every bound element of the three scenes, then their re-render.
+void BM_KeyChangeAndRenderThree(benchmark::State &state)
+{
+    const auto l = loaded(state);
+    QImage images[kSceneWindowCount];
+    const QString colours[2] = {QStringLiteral("FF8000"), QStringLiteral("0080FF")};
+    int turn = 0;
+    for (auto _ : state) {
+        l->model.setSetting(QStringLiteral("FrameBright"), colours[turn]);
+        turn ^= 1;
+        for (int w = 0; w < kSceneWindowCount; ++w)
+            renderScene(l->preview.scene(SceneWindow(w)), images[w]);
+        benchmark::DoNotOptimize(images[0].constBits());
+    }
+    const qint64 pixels = scenePixels(SceneWindow::Main) + scenePixels(SceneWindow::Editor) + scenePixels(SceneWindow::Photo);
+    state.SetItemsProcessed(state.iterations() * pixels);
+}
+
+void BM_KeyChangeAndRenderThree_Floor(benchmark::State &state)
+{
+    floor(state, scenePixels(SceneWindow::Main) + scenePixels(SceneWindow::Editor) + scenePixels(SceneWindow::Photo));
+}
+
+void BM_RenderScene(benchmark::State &state)
+{
+    const auto window = SceneWindow(state.range(0));
+    const auto l = loaded(state);
+    QImage image;
+    for (auto _ : state) {
+        renderScene(l->preview.scene(window), image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * scenePixels(window));
+}
+
+void BM_RenderScene_Floor(benchmark::State &state)
+{
+    floor(state, scenePixels(SceneWindow(state.range(0))));
+}
+
+void windows(benchmark::internal::Benchmark *b)
+{
+    b->ArgName("window")->Arg(int(SceneWindow::Main))->Arg(int(SceneWindow::Editor))->Arg(int(SceneWindow::Photo));
+}
+
+} // namespace
+
+BENCHMARK(BM_ComposeFileWindow_Floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComposeFileWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RefreshPreviewPictures_Floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RefreshPreviewPictures)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyChangeAndRenderThree_Floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyChangeAndRenderThree)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderScene_Floor)->Apply(windows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderScene)->Apply(windows)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv)
+{
+    findData(argv[0]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
