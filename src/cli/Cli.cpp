@@ -2,6 +2,7 @@
 
 #include "CliArgs.h"
 #include "IniCommands.h"
+#include "LibraryCommands.h"
 
 namespace {
 
@@ -23,6 +24,21 @@ const char kHelp[] =
     "      skin's address line, --no-url writes none; without either the address\n"
     "      state of IN is kept. --language takes the comment texts from a language\n"
     "      file. An existing OUT is replaced only with --force.\n"
+    "\n"
+    "  check SKINDIR\n"
+    "      Load a skin folder as the editor opens it and print its load report, one\n"
+    "      'file: found|default|error' line per report row (default: the file is\n"
+    "      missing and the default skin's is used), then the quick diagnosis: the\n"
+    "      count of missing files and their names.\n"
+    "\n"
+    "  save SKINDIR PARENT NAME [--layout sp4|sp4-commented|sp3] [--no-qbmenub]\n"
+    "       [--no-preview] [--replace]\n"
+    "      Load SKINDIR, then save the whole skin as PARENT/NAME: every picture as a\n"
+    "      24-bit BMP of its exact size, SKIN.INI in the layout (default sp4), the\n"
+    "      sounds and the preview. --no-qbmenub leaves out qbmenub.bmp, --no-preview\n"
+    "      the preview copy. An existing PARENT/NAME (and its SKIN.INI) is replaced\n"
+    "      only with --replace. Prints the final progress value (46, or 44 when\n"
+    "      replacing).\n"
     "\n"
     "  --help\n"
     "      Show this text.\n"
@@ -61,6 +77,24 @@ int runCli(const QStringList &args, QTextStream &out, QTextStream &err)
             return 1;
         }
         return iniWriteCommand(*parsed, out, err);
+    }
+    if (command == QLatin1String("check")) {
+        const auto parsed = parseCliArgs(rest, {}, {}, &error);
+        if (!parsed) {
+            err << "palomir-skin: " << error << Qt::endl;
+            return 1;
+        }
+        return checkCommand(*parsed, out, err);
+    }
+    if (command == QLatin1String("save")) {
+        const auto parsed = parseCliArgs(rest, {QStringLiteral("layout")},
+                                         {QStringLiteral("no-qbmenub"), QStringLiteral("no-preview"), QStringLiteral("replace")},
+                                         &error);
+        if (!parsed) {
+            err << "palomir-skin: " << error << Qt::endl;
+            return 1;
+        }
+        return saveCommand(*parsed, out, err);
     }
     err << "palomir-skin: unknown command '" << command << "' (see --help)" << Qt::endl;
     return 1;

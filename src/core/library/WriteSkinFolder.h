@@ -1,0 +1,87 @@
+#pragma once
+
+#include "app/WebAddresses.h"
+#include "library/LoadSkinComponents.h"
+
+#include <QString>
+
+#include <functional>
+
+struct AppState;
+class InterfaceTexts;
+class Services;
+class SkinModel;
+
+// Saving the whole skin as a folder: every canvas as a 24-bit BMP of its canvas size, the
+// ten icons in ico/, SKIN.INI in the chosen layout, the two sounds and the preview copy.
+// Questions and notices go through Services; the windows only disable themselves around
+// a call, show the progress it reports and hide the bar afterwards.
+namespace library {
+
+// What a save writes beyond the canvases.
+struct SaveOptions {
+    bool copyQbmenub = true; // CheckCopyqbmenub: qbmenub.bmp beside qbmenu.bmp
+    bool savePreview = true; // CheckSavePreview: Preview.jpg, else Preview.bmp, from SourceFolder
+    // submenu.bmp is written only while the menu background is a picture (Option2).
+    MenuBackgroundMode menuBackground = MenuBackgroundMode::PlainColour;
+
+    // The two options as the options file holds them (QBmenub, OptPreview04: any text but "0").
+    static SaveOptions fromState(const AppState &state, MenuBackgroundMode menuBackground);
+};
+
+// The progress bar runs from 0 to this; a save into an existing folder ends at 44, since
+// creating the folders is its first two steps.
+inline constexpr int kSaveProgressMaximum = 46;
+
+struct SaveContext {
+    Services &services;
+    const InterfaceTexts &texts;
+    // The progress bar: called with (0, kSaveProgressMaximum) as the save starts (show the
+    // bar) and again with each new value. May be empty.
+    std::function<void(int value, int maximum)> progress;
+    QString versionCaption = programVersionCaption();
+    QString forumAddress = webaddress::forum();
+};
+
+struct SaveResult {
+    enum class Outcome {
+        Saved,       // the completion box was shown
+        Cancelled,   // a file dialog was cancelled: nothing shown, nothing written
+        Refused,     // a question was answered No: its box was shown, nothing written
+        InvalidName, // the name cannot be a folder name: explained in a box, nothing written
+        Failed,      // one Code01011 box naming the stage; files written before it are complete
+    };
+    Outcome outcome = Outcome::Saved;
+    QString folder;          // the skin folder, ending with "/", once it is known
+    int progress = 0;        // the bar's last value
+    QString stage;           // Failed: the stage of the notice ("Dossier", "Image Icônes", ...)
+    QString error;           // Failed: the reason, for logs and the command line
+    bool iniSkipped = false; // the user kept the SKIN.INI the folder had
+
+    bool saved() const { return outcome == Outcome::Saved; }
+};
+
+// Saves the model as `parent` + `name`. An existing skin folder is written over only after
+// a question (files of the same name, whatever their case, are replaced; other files stay);
+// SKIN.INI then asks its own question, and keeping it only skips that file. The sounds and
+// the preview are copied unless the destination already is the source file. Any failure
+// shows one Code01011 notice ending with " :" and its stage ("Dossier" when the folders
+// could not be made) and stops the save; no completion box follows it.
+SaveResult WriteSkinFolder(const SkinModel &model, const QString &parent, const QString &name,
+                           const SaveOptions &options, const SaveContext &context);
+
+// CmdSaveCollection: into `collectionFolder` under the skin's Title, offering to create
+// that folder when it is missing.
+SaveResult SaveIntoCollection(const SkinModel &model, const QString &collectionFolder, const SaveOptions &options,
+                              const SaveContext &context);
+
+// CmdSaveDriverCard: into the card skin folder of `volumeRoot` under the skin's Title,
+// after a question; offers to create qbshell/skin when the volume lacks it.
+SaveResult SaveOntoCard(const SkinModel &model, const QString &volumeRoot, const SaveOptions &options,
+                        const SaveContext &context);
+
+// CmdSaveSkinAs: a save dialog proposes the Title; the name typed is the skin folder's
+// name and the folder chosen its parent.
+SaveResult SaveSkinAs(const SkinModel &model, const SaveOptions &options, const SaveContext &context);
+
+} // namespace library
