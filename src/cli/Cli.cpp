@@ -2,6 +2,7 @@
 
 #include "CliArgs.h"
 #include "IniCommands.h"
+#include "RenderCommand.h"
 #include "LibraryCommands.h"
 
 namespace {
@@ -39,6 +40,12 @@ const char kHelp[] =
     "      the preview copy. An existing PARENT/NAME (and its SKIN.INI) is replaced\n"
     "      only with --replace. Prints the final progress value (46, or 44 when\n"
     "      replacing).\n"
+    "\n"
+    "  render SKINDIR OUT.png [--window main|editor|photo]\n"
+    "      Load a skin folder (every file it lacks taken from DATA/Defaut) and write\n"
+    "      its preview as the editor shows it at start: main, the main window's\n"
+    "      273x401 scene (default); editor, the colour editor's two screens\n"
+    "      (256x384); photo, the photo workshop's 540x563 console picture.\n"
     "\n"
     "  --help\n"
     "      Show this text.\n"
@@ -95,6 +102,14 @@ int runCli(const QStringList &args, QTextStream &out, QTextStream &err)
             return 1;
         }
         return saveCommand(*parsed, out, err);
+    }
+    if (command == QLatin1String("render")) {
+        const auto parsed = parseCliArgs(rest, {QStringLiteral("window")}, {}, &error);
+        if (!parsed) {
+            err << "palomir-skin: " << error << Qt::endl;
+            return 1;
+        }
+        return renderCommand(*parsed, out, err);
     }
     err << "palomir-skin: unknown command '" << command << "' (see --help)" << Qt::endl;
     return 1;

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "CliArgs.h"
+
+#include <QTextStream>
+
+int renderCommand(const CliArgs &args, QTextStream &out, QTextStream &err);
