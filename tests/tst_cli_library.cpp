@@ -1,0 +1,202 @@
+#include "library/LoadReport.h"
+#include "support/TestData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+Run cli(const QStringList &args)
+{
+    QProcess p;
+    p.start(testdata::binDir() + "/palomir-skin", args);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+QString skin(const QString &name) { return testdata::binDir() + "/DATA/Collection/" + name; }
+
+QString label(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
+
+// "label: word" for every report row, in the report's order; `words` gives the rows that
+// are not "found".
+QStringList reportLines(const QHash<QString, QString> &words)
+{
+    QStringList lines;
+    for (const library::ReportRow &row : library::kReportRows)
+        lines << label(row.label) + ": " + words.value(label(row.label), "found");
+    return lines;
+}
+
+} // namespace
+
+class TstCliLibrary : public QObject
+{
+    Q_OBJECT
+private slots:
+    void checkPrintsTheReportThenTheDiagnosis();
+    void saveThenCheckFindsEveryFile();
+    void saveOptions_data();
+    void saveOptions();
+    void replaceOnlyWhenAsked();
+    void failureIsOneLine();
+    void badArguments_data();
+    void badArguments();
+};
+
+// Lagon lacks six files and has no address line: those rows show the defaults.
+void TstCliLibrary::checkPrintsTheReportThenTheDiagnosis()
+{
+    const Run r = cli({"check", skin("Lagon")});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.err, QString());
+    QStringList expected = reportLines({{"qbmenub.bmp", "default"},
+                                        {"c_text.bmp", "default"},
+                                        {"submenu.bmp", "default"},
+                                        {"wait.bmp", "default"},
+                                        {"wav.bmp", "default"},
+                                        {"shutdown.mp3", "default"},
+                                        {"URL", "default"},
+                                        {"Preview", "default"}});
+    QCOMPARE(expected.mid(0, 2), (QStringList{"logo.bmp: found", "qbmenu.bmp: found"}));
+    expected << "Lagon (Ma Collection)" << " = 5  Manquant" << "c_text.bmp" << "shutdown.mp3" << "submenu.bmp"
+             << "wait.bmp" << "ICO/wav.bmp";
+    QCOMPARE(r.out.split('\n', Qt::SkipEmptyParts), expected);
+}
+
+// The use the command exists for: a skin turned into clean files that reopen as found.
+void TstCliLibrary::saveThenCheckFindsEveryFile()
+{
+    QTemporaryDir temp;
+    const Run saved = cli({"save", skin("Aurore"), temp.path(), "Copie"});
+    QCOMPARE(saved.err, QString());
+    QCOMPARE(saved.code, 0);
+    QCOMPARE(saved.out, QString("46\n"));
+
+    const Run checked = cli({"check", temp.filePath("Copie")});
+    QCOMPARE(checked.code, 0);
+    QCOMPARE(checked.out.split('\n', Qt::SkipEmptyParts),
+             reportLines({}) + (QStringList{"Copie (Ma Collection)", " = 0  Manquant"}));
+    QVERIFY(testdata::readAll(temp.filePath("Copie/SKIN.INI")).contains("Title=Aurore\r\n"));
+}
+
+void TstCliLibrary::saveOptions_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("qbmenub");
+    QTest::addColumn<bool>("preview");
+    QTest::addColumn<QByteArray>("iniHas");
+    QTest::addColumn<QByteArray>("iniLacks");
+    QTest::newRow("defaults") << QStringList{} << true << true << QByteArray("\r\n;MWC_MenuText\r\n")
+                              << QByteArray(";Remplacer Windows");
+    QTest::newRow("sp3, no copies") << QStringList{"--layout", "sp3", "--no-qbmenub", "--no-preview"} << false << false
+                                    << QByteArray("[SkinInfo]") << QByteArray("MWC_ICOSelect");
+    QTest::newRow("commented") << QStringList{"--layout=sp4-commented"} << true << true
+                               << QByteArray(";Remplacer Windows") << QByteArray();
+}
+
+void TstCliLibrary::saveOptions()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, qbmenub);
+    QFETCH(bool, preview);
+    QFETCH(QByteArray, iniHas);
+    QFETCH(QByteArray, iniLacks);
+    QTemporaryDir temp;
+    const Run r = cli(QStringList{"save", skin("Aurore"), temp.path(), "Blue"} + options);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.code, 0);
+    const QString folder = temp.filePath("Blue/");
+    QCOMPARE(QFileInfo::exists(folder + "qbmenub.bmp"), qbmenub);
+    QCOMPARE(QFileInfo::exists(folder + "Preview.jpg"), preview);
+    QVERIFY(QFileInfo::exists(folder + "submenu.bmp")); // Aurore's menu background is a picture
+    const QByteArray ini = testdata::readAll(folder + "SKIN.INI");
+    QVERIFY(ini.contains(iniHas));
+    QVERIFY(iniLacks.isEmpty() || !ini.contains(iniLacks));
+}
+
+void TstCliLibrary::replaceOnlyWhenAsked()
+{
+    QTemporaryDir temp;
+    QCOMPARE(cli({"save", skin("Lagon"), temp.path(), "Lagon"}).code, 0);
+    const QString folder = temp.filePath("Lagon/");
+    QVERIFY(testdata::writeBytes(folder + "logo.bmp", "by hand"));
+    QVERIFY(testdata::writeBytes(folder + "SKIN.INI", "by hand"));
+
+    const Run kept = cli({"save", skin("Aurore"), temp.path(), "Lagon"});
+    QCOMPARE(kept.code, 1);
+    QCOMPARE(kept.out, QString());
+    QCOMPARE(kept.err.count('\n'), 1);
+    QVERIFY2(kept.err.contains("--replace"), qPrintable(kept.err));
+    QCOMPARE(testdata::readAll(folder + "logo.bmp"), QByteArray("by hand"));
+    QCOMPARE(testdata::readAll(folder + "SKIN.INI"), QByteArray("by hand"));
+
+    const Run replaced = cli({"save", skin("Aurore"), temp.path(), "Lagon", "--replace"});
+    QCOMPARE(replaced.err, QString());
+    QCOMPARE(replaced.code, 0);
+    QCOMPARE(replaced.out, QString("44\n"));
+    QVERIFY(testdata::readAll(folder + "SKIN.INI").contains("Title=Aurore"));
+    QVERIFY(testdata::readAll(folder + "logo.bmp").startsWith("BM"));
+}
+
+void TstCliLibrary::failureIsOneLine()
+{
+    QTemporaryDir temp;
+    QVERIFY(QDir().mkpath(temp.filePath("Blue/sdspeed.bmp/in-the-way")));
+    const Run r = cli({"save", skin("Aurore"), temp.path(), "Blue", "--replace"});
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err.count('\n'), 1);
+    QVERIFY2(r.err.startsWith("palomir-skin: Une erreur c'est produite ! :Image Commandes"), qPrintable(r.err));
+    QVERIFY(QFileInfo(temp.filePath("Blue/sb_part.bmp")).size() > 0); // written before the failure
+}
+
+void TstCliLibrary::badArguments_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("says");
+    const QString aurore = skin("Aurore");
+    QTest::newRow("check without folder") << QStringList{"check"} << "SKINDIR";
+    QTest::newRow("check missing folder") << QStringList{"check", "/nonexistent/skin"} << "/nonexistent/skin";
+    QTest::newRow("check two folders") << QStringList{"check", aurore, aurore} << "SKINDIR";
+    QTest::newRow("save without name") << QStringList{"save", aurore, "@TMP@"} << "NAME";
+    QTest::newRow("save missing skin") << QStringList{"save", "/nonexistent/skin", "@TMP@", "Blue"} << "/nonexistent/skin";
+    QTest::newRow("save missing parent") << QStringList{"save", aurore, "@TMP@/absent", "Blue"} << "absent";
+    QTest::newRow("save bad layout") << QStringList{"save", aurore, "@TMP@", "Blue", "--layout", "sp5"} << "sp5";
+    QTest::newRow("save unknown option") << QStringList{"save", aurore, "@TMP@", "Blue", "--force"} << "--force";
+    QTest::newRow("name leaves the parent") << QStringList{"save", aurore, "@TMP@", "../Blue"} << "../Blue";
+    QTest::newRow("name with a colon") << QStringList{"save", aurore, "@TMP@", "Blue:2"} << "Blue:2";
+    QTest::newRow("name ending with a dot") << QStringList{"save", aurore, "@TMP@", "Blue."} << "Blue.";
+}
+
+void TstCliLibrary::badArguments()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, says);
+    QTemporaryDir temp;
+    const QString parent = temp.filePath("parent");
+    QVERIFY(QDir().mkpath(parent));
+    args.replaceInStrings("@TMP@", parent);
+
+    const Run r = cli(args);
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err.count('\n'), 1);
+    QVERIFY2(r.err.startsWith("palomir-skin: ") && r.err.contains(says), qPrintable(r.err));
+    QCOMPARE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"parent"});
+    QCOMPARE(QDir(parent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+}
+
+QTEST_GUILESS_MAIN(TstCliLibrary)
+#include "tst_cli_library.moc"

@@ -1,0 +1,116 @@
+#include "i18n/InterfaceTexts.h"
+#include "library/Diagnostic.h"
+#include "skin/SkinComponents.h"
+#include "support/TestData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+using namespace library;
+
+namespace {
+
+QString name(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+QString collectionSkin(const QString &skin)
+{
+    return testdata::sourceData() + QStringLiteral("/Collection/") + skin + QLatin1Char('/');
+}
+
+void copySkin(const QString &from, const QString &to, const std::function<QString(const QString &)> &rename)
+{
+    QVERIFY(QDir().mkpath(to));
+    for (const QFileInfo &entry : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = to + QLatin1Char('/') + rename(entry.fileName());
+        if (entry.isDir())
+            copySkin(entry.filePath(), target, rename);
+        else
+            QVERIFY(QFile::copy(entry.filePath(), target));
+    }
+}
+
+} // namespace
+
+class TstDiagnostic : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listHoldsTheSkinFilesButQbmenub();
+    void linesForAFolder_data();
+    void linesForAFolder();
+    void countLineTakesTheLanguageTexts();
+};
+
+// The 44 names are the skin's files, less the alternative bar: a save writes every one.
+void TstDiagnostic::listHoldsTheSkinFilesButQbmenub()
+{
+    QSet<QString> listed;
+    for (std::string_view file : kDiagnosticFiles)
+        listed.insert(name(file).toLower());
+    QCOMPARE(listed.size(), 44);
+
+    QSet<QString> files{name(skin::kStartupSound), name(skin::kShutdownSound), name(skin::kSkinIni)};
+    for (const skin::ComponentInfo &info : skin::kComponents) {
+        if (info.file != "qbmenub.bmp")
+            files.insert(name(info.file).toLower());
+    }
+    QCOMPARE(listed, files);
+}
+
+void TstDiagnostic::linesForAFolder_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QStringList>("missing");
+    QTest::newRow("complete") << "Aurore" << QStringList{};
+    QTest::newRow("upper-case copy") << "AURORE" << QStringList{};
+    QTest::newRow("lacking files") << "Lagon"
+                                   << QStringList{"c_text.bmp", "shutdown.mp3", "submenu.bmp", "wait.bmp", "ICO/wav.bmp"};
+    QTest::newRow("missing folder") << "Absent" << QStringList{};
+}
+
+void TstDiagnostic::linesForAFolder()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QStringList, missing);
+    QTemporaryDir temp;
+    QString folder;
+    if (fixture == QLatin1String("AURORE")) {
+        folder = temp.filePath(fixture) + QLatin1Char('/');
+        copySkin(collectionSkin(QStringLiteral("Aurore")), folder, [](const QString &n) { return n.toUpper(); });
+    } else if (fixture == QLatin1String("Absent")) {
+        folder = temp.filePath(fixture) + QLatin1Char('/');
+        for (std::string_view file : kDiagnosticFiles)
+            missing << name(file); // all of them, in list order
+    } else {
+        folder = collectionSkin(fixture);
+    }
+
+    const QStringList lines = FillDiagnosticList(folder, fixture, QStringLiteral("Ma Micro SD"), InterfaceTexts::builtIn());
+    QCOMPARE(lines.size(), 2 + missing.size());
+    QCOMPARE(lines[0], fixture + QStringLiteral(" (Ma Micro SD)"));
+    QCOMPARE(lines[1], QStringLiteral(" = %1  Manquant").arg(missing.size()));
+    QCOMPARE(lines.mid(2), missing);
+}
+
+void TstDiagnostic::countLineTakesTheLanguageTexts()
+{
+    InterfaceTexts texts = InterfaceTexts::builtIn();
+    texts.setText(QStringLiteral("Code01058"), QStringLiteral("Files"));
+    texts.setText(QStringLiteral("Code01059"), QStringLiteral("are"));
+    texts.setText(QStringLiteral("Ligne11002"), QStringLiteral("missing"));
+    const QStringList lines = FillDiagnosticList(collectionSkin(QStringLiteral("Lagon")), QStringLiteral("Lagon"),
+                                                 QStringLiteral("My Collection"), texts);
+    QCOMPARE(lines.mid(0, 2), (QStringList{"Lagon (My Collection)", "Files = 5 are missing"}));
+}
+
+QTEST_GUILESS_MAIN(TstDiagnostic)
+#include "tst_diagnostic.moc"

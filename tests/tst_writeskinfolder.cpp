@@ -1,0 +1,665 @@
+#include "app/WebAddresses.h"
+#include "i18n/InterfaceTexts.h"
+#include "library/LoadSkinComponents.h"
+#include "library/SkinName.h"
+#include "library/WriteSkinFolder.h"
+#include "platform/FolderLookup.h"
+#include "platform/SafeFile.h"
+#include "platform/ScriptedServices.h"
+#include "skin/SkinComponents.h"
+#include "skin/SkinModel.h"
+#include "support/TestData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+#include <unistd.h>
+
+using namespace library;
+using Outcome = SaveResult::Outcome;
+
+namespace {
+
+QString name(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+QString collectionSkin(const QString &skin)
+{
+    return testdata::sourceData() + QStringLiteral("/Collection/") + skin + QLatin1Char('/');
+}
+
+const InterfaceTexts &texts()
+{
+    static const InterfaceTexts table = InterfaceTexts::builtIn();
+    return table;
+}
+QString text(const char *key) { return texts().text(QString::fromLatin1(key)); }
+QString saveTitle() { return QStringLiteral("Palomir: ") + text("Code01012"); }
+
+LoadSkinResult load(SkinModel &model, const QString &folder)
+{
+    model.setSourceFolder(folder);
+    model.setIniPath(folder + QStringLiteral("skin.ini"));
+    LoadSkinOptions options;
+    options.defaultFolder = testdata::sourceData() + QStringLiteral("/Defaut/");
+    options.programPage = webaddress::programPage();
+    return LoadSkinComponents(model, options);
+}
+
+// Copies a skin folder, naming every entry as `rename` says.
+void copySkin(const QString &from, const QString &to, const std::function<QString(const QString &)> &rename)
+{
+    QVERIFY(QDir().mkpath(to));
+    for (const QFileInfo &entry : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = to + QLatin1Char('/') + rename(entry.fileName());
+        if (entry.isDir())
+            copySkin(entry.filePath(), target, rename);
+        else
+            QVERIFY(QFile::copy(entry.filePath(), target));
+    }
+}
+
+// Every save of a suite records its progress and its boxes.
+struct Run {
+    ScriptedServices services;
+    QList<int> progress;
+    SaveResult result;
+
+    SaveContext context()
+    {
+        return {services, texts(), [this](int value, int maximum) {
+                    QCOMPARE(maximum, kSaveProgressMaximum);
+                    progress << value;
+                }};
+    }
+    QStringList notices() const
+    {
+        QStringList list;
+        for (const auto &m : services.messages) {
+            if (m.buttons == Services::Buttons::OkCancel)
+                list << m.text;
+        }
+        return list;
+    }
+    int questions() const { return int(services.messages.size() - notices().size()); }
+};
+
+SaveOptions optionsFor(const LoadSkinResult &loaded)
+{
+    SaveOptions options;
+    options.menuBackground = loaded.menuBackground.value_or(MenuBackgroundMode::PlainColour);
+    return options;
+}
+
+// The header fields the shell checks: 40-byte header, 24 bits, uncompressed, bottom-up.
+void verifyShellBmp(const QString &path, QSize size)
+{
+    const QByteArray bytes = testdata::readAll(path);
+    QVERIFY2(bytes.size() >= 54, qPrintable(path));
+    QCOMPARE(bytes.left(2), QByteArray("BM"));
+    QCOMPARE(testdata::le32(bytes, 14), 40u);
+    QCOMPARE(int(testdata::le32(bytes, 18)), size.width());
+    QCOMPARE(int(testdata::le32(bytes, 22)), size.height()); // positive: bottom-up
+    QCOMPARE(testdata::le16(bytes, 28), quint16(24));
+    QCOMPARE(testdata::le32(bytes, 30), 0u);
+}
+
+QStringList filesIn(const QString &folder)
+{
+    QStringList names;
+    for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (entry.isDir()) {
+            for (const QString &inner : filesIn(entry.filePath()))
+                names << entry.fileName() + QLatin1Char('/') + inner;
+        } else {
+            names << entry.fileName();
+        }
+    }
+    names.sort();
+    return names;
+}
+
+// A loaded Aurore saved once into `parent` as "Aurore".
+void saveAurore(const QString &parent)
+{
+    SkinModel model;
+    const LoadSkinResult loaded = load(model, collectionSkin(QStringLiteral("Aurore")));
+    ScriptedServices services;
+    const SaveResult result = WriteSkinFolder(model, parent, QStringLiteral("Aurore"), optionsFor(loaded),
+                                              {services, texts(), {}});
+    QCOMPARE(result.outcome, Outcome::Saved);
+}
+
+} // namespace
+
+class TstWriteSkinFolder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void savedSkinReopensIdentical();
+    void optionsChooseTheOptionalFiles_data();
+    void optionsChooseTheOptionalFiles();
+    void replacingAsksTwice_data();
+    void replacingAsksTwice();
+    void replacingLeavesNoCaseTwins();
+    void savingOntoItselfKeepsTheSounds();
+    void identicalFileIsNotCopiedAgain();
+    void failureStopsWithOneNotice_data();
+    void failureStopsWithOneNotice();
+    void readOnlyFolderFails();
+    void skinNames_data();
+    void skinNames();
+    void everyEntryRefusesABadTitle();
+    void collectionEntry();
+    void cardEntry_data();
+    void cardEntry();
+    void saveAsEntry();
+};
+
+// Loaded from a copy whose names are all upper case, saved, reopened: the same canvases
+// pixel for pixel and the same settings, with every file as the shell wants it.
+void TstWriteSkinFolder::savedSkinReopensIdentical()
+{
+    QTemporaryDir temp;
+    const QString upper = temp.filePath(QStringLiteral("AURORE")) + QLatin1Char('/');
+    copySkin(collectionSkin(QStringLiteral("Aurore")), upper, [](const QString &n) { return n.toUpper(); });
+    SkinModel model;
+    const LoadSkinResult loaded = load(model, upper);
+    QVERIFY(loaded.ok());
+    QCOMPARE(model.indicator(QStringLiteral("Rlogo")), SkinModel::ReportState::Found);
+
+    const QString collection = temp.filePath(QStringLiteral("Collection")) + QLatin1Char('/');
+    QVERIFY(QDir().mkpath(collection));
+    Run run;
+    run.result = WriteSkinFolder(model, collection, QStringLiteral("Aurore"), optionsFor(loaded), run.context());
+
+    QCOMPARE(run.result.outcome, Outcome::Saved);
+    QCOMPARE(run.result.progress, 46);
+    QCOMPARE(run.progress.first(), 0);
+    QCOMPARE(run.progress.last(), 46);
+    QCOMPARE(run.progress.size(), 2 + 44); // the start, the two folders, then each item
+    QCOMPARE(run.progress[1], 2);
+    QCOMPARE(run.questions(), 0);
+    QCOMPARE(run.notices(), QStringList{text("Code01020")});
+    QCOMPARE(run.services.messages.last().title, saveTitle());
+
+    const QString saved = collection + QStringLiteral("Aurore/");
+    QCOMPARE(run.result.folder, saved);
+    QStringList expected;
+    for (const skin::ComponentInfo &info : skin::kComponents) {
+        expected << name(info.file);
+        verifyShellBmp(saved + name(info.file), QSize(info.width, info.height));
+    }
+    expected << QStringLiteral("SKIN.INI") << QStringLiteral("startup.mp3") << QStringLiteral("shutdown.mp3")
+             << QStringLiteral("Preview.jpg");
+    expected.sort();
+    QCOMPARE(filesIn(saved), expected);
+    QCOMPARE(testdata::readAll(saved + QStringLiteral("startup.mp3")), testdata::readAll(upper + QStringLiteral("STARTUP.MP3")));
+    QCOMPARE(testdata::readAll(saved + QStringLiteral("Preview.jpg")), testdata::readAll(upper + QStringLiteral("PREVIEW.JPG")));
+
+    SkinModel reopened;
+    const LoadSkinResult again = load(reopened, saved);
+    QVERIFY(again.ok());
+    for (const QString &indicator : SkinModel::indicatorNames()) {
+        if (indicator != QLatin1String("RPLM") && indicator != QLatin1String("RURL"))
+            QVERIFY2(reopened.indicator(indicator) == SkinModel::ReportState::Found, qPrintable(indicator));
+    }
+    for (int i = 0; i < SkinModel::componentCount(); ++i)
+        QVERIFY2(reopened.canvas(i).image() == model.canvas(i).image(), skin::kComponents[std::size_t(i)].file.data());
+    for (const QString &setting : SkinModel::settingNames())
+        QCOMPARE(reopened.setting(setting), model.setting(setting));
+    for (int r = 0; r < SkinModel::windowRectCount(); ++r)
+        QVERIFY(reopened.windowRect(r) == model.windowRect(r));
+}
+
+void TstWriteSkinFolder::optionsChooseTheOptionalFiles_data()
+{
+    QTest::addColumn<bool>("qbmenub");
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<bool>("preview");
+    QTest::newRow("all") << true << true << true;
+    QTest::newRow("no qbmenub copy") << false << true << true;
+    QTest::newRow("plain menu background") << true << false << true;
+    QTest::newRow("no preview copy") << true << true << false;
+}
+
+void TstWriteSkinFolder::optionsChooseTheOptionalFiles()
+{
+    QFETCH(bool, qbmenub);
+    QFETCH(bool, picture);
+    QFETCH(bool, preview);
+    SkinModel model;
+    load(model, collectionSkin(QStringLiteral("Aurore")));
+    QTemporaryDir temp;
+    SaveOptions options;
+    options.copyQbmenub = qbmenub;
+    options.menuBackground = picture ? MenuBackgroundMode::Picture : MenuBackgroundMode::PlainColour;
+    options.savePreview = preview;
+    Run run;
+    run.result = WriteSkinFolder(model, temp.path(), QStringLiteral("Blue"), options, run.context());
+
+    QCOMPARE(run.result.outcome, Outcome::Saved);
+    QCOMPARE(run.result.progress, 46); // the optional items count all the same
+    const QString saved = temp.filePath(QStringLiteral("Blue/"));
+    QCOMPARE(QFileInfo::exists(saved + QStringLiteral("qbmenub.bmp")), qbmenub);
+    QCOMPARE(QFileInfo::exists(saved + QStringLiteral("submenu.bmp")), picture);
+    QCOMPARE(QFileInfo::exists(saved + QStringLiteral("Preview.jpg")), preview);
+    QVERIFY(QFileInfo::exists(saved + QStringLiteral("qbmenu.bmp")));
+}
+
+void TstWriteSkinFolder::replacingAsksTwice_data()
+{
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<bool>("picturesRewritten");
+    QTest::addColumn<bool>("iniRewritten");
+    QTest::addColumn<QStringList>("notices");
+    QTest::newRow("replace all") << QList<bool>{true, true} << Outcome::Saved << true << true
+                                 << QStringList{text("Code01020")};
+    QTest::newRow("keep SKIN.INI") << QList<bool>{true, false} << Outcome::Saved << true << false
+                                   << QStringList{text("Code01009"), text("Code01020")};
+    QTest::newRow("keep the skin") << QList<bool>{false} << Outcome::Refused << false << false
+                                   << QStringList{text("Code01009")};
+}
+
+void TstWriteSkinFolder::replacingAsksTwice()
+{
+    QFETCH(QList<bool>, answers);
+    QFETCH(Outcome, outcome);
+    QFETCH(bool, picturesRewritten);
+    QFETCH(bool, iniRewritten);
+    QFETCH(QStringList, notices);
+
+    QTemporaryDir temp;
+    saveAurore(temp.path());
+    const QString saved = temp.filePath(QStringLiteral("Aurore/"));
+    const QByteArray mark = "left by hand";
+    QVERIFY(testdata::writeBytes(saved + QStringLiteral("logo.bmp"), mark));
+    QVERIFY(testdata::writeBytes(saved + QStringLiteral("SKIN.INI"), mark));
+    QVERIFY(testdata::writeBytes(saved + QStringLiteral("notes.txt"), mark));
+
+    SkinModel model;
+    const LoadSkinResult loaded = load(model, collectionSkin(QStringLiteral("Aurore")));
+    Run run;
+    run.services.yesNoAnswers = answers;
+    run.result = WriteSkinFolder(model, temp.path(), QStringLiteral("Aurore"), optionsFor(loaded), run.context());
+
+    QCOMPARE(run.result.outcome, outcome);
+    QCOMPARE(run.questions(), answers.size());
+    QCOMPARE(run.services.messages.first().text, text("Code01013") + QLatin1Char('\n') + text("Code01014"));
+    QCOMPARE(run.services.messages.first().title, saveTitle());
+    QCOMPARE(run.notices(), notices);
+    QCOMPARE(run.result.progress, outcome == Outcome::Saved ? 44 : 0);
+    QCOMPARE(run.result.iniSkipped, answers.size() == 2 && !answers[1]);
+    QCOMPARE(testdata::readAll(saved + QStringLiteral("logo.bmp")) != mark, picturesRewritten);
+    QCOMPARE(testdata::readAll(saved + QStringLiteral("SKIN.INI")) != mark, iniRewritten);
+    QCOMPARE(testdata::readAll(saved + QStringLiteral("notes.txt")), mark); // other files stay
+}
+
+// A folder holding lower-case skin.ini and an upper-case LOGO.BMP ends with one of each.
+void TstWriteSkinFolder::replacingLeavesNoCaseTwins()
+{
+    QTemporaryDir temp;
+    const QString target = temp.filePath(QStringLiteral("Blue/"));
+    QVERIFY(QDir().mkpath(target + QStringLiteral("ICO")));
+    QVERIFY(testdata::writeBytes(target + QStringLiteral("skin.ini"), "[SkinInfo]\r\nTitle=Old\r\n"));
+    QVERIFY(testdata::writeBytes(target + QStringLiteral("LOGO.BMP"), "old"));
+    QVERIFY(testdata::writeBytes(target + QStringLiteral("ICO/BMP.BMP"), "old"));
+
+    SkinModel model;
+    load(model, collectionSkin(QStringLiteral("Lagon")));
+    Run run;
+    run.services.defaultYes = true;
+    run.result = WriteSkinFolder(model, temp.path(), QStringLiteral("Blue"), {}, run.context());
+
+    QCOMPARE(run.result.outcome, Outcome::Saved);
+    QCOMPARE(run.result.progress, 44);
+    QCOMPARE(run.questions(), 2); // the skin, then its settings file
+    const QStringList files = filesIn(target);
+    QVERIFY(files.contains(QStringLiteral("SKIN.INI")));
+    QVERIFY(!files.contains(QStringLiteral("skin.ini")));
+    QVERIFY(files.contains(QStringLiteral("logo.bmp")));
+    QVERIFY(!files.contains(QStringLiteral("LOGO.BMP")));
+    // The icons go into the folder's own ICO, not a second ico beside it.
+    QVERIFY(files.contains(QStringLiteral("ICO/bmp.bmp")));
+    QVERIFY(!files.contains(QStringLiteral("ICO/BMP.BMP")));
+    QVERIFY(!QFileInfo::exists(target + QStringLiteral("ico")));
+    QVERIFY(testdata::readAll(target + QStringLiteral("SKIN.INI")).contains("Title=Lagon"));
+}
+
+// A skin saved back into the folder it was opened from keeps its sounds and preview, also
+// when their names differ in case from what the save writes.
+void TstWriteSkinFolder::savingOntoItselfKeepsTheSounds()
+{
+    QTemporaryDir temp;
+    const QString folder = temp.filePath(QStringLiteral("Aurore/"));
+    copySkin(collectionSkin(QStringLiteral("Aurore")), folder, [](const QString &n) {
+        return n == QLatin1String("startup.mp3") || n == QLatin1String("Preview.jpg") ? n.toUpper() : n;
+    });
+    const QByteArray startup = testdata::readAll(folder + QStringLiteral("STARTUP.MP3"));
+    const QByteArray shutdown = testdata::readAll(folder + QStringLiteral("shutdown.mp3"));
+    const QByteArray preview = testdata::readAll(folder + QStringLiteral("PREVIEW.JPG"));
+    QVERIFY(!startup.isEmpty() && !shutdown.isEmpty() && !preview.isEmpty());
+
+    SkinModel model;
+    const LoadSkinResult loaded = load(model, folder);
+    QCOMPARE(model.startupSound(), folder + QStringLiteral("STARTUP.MP3"));
+    Run run;
+    run.services.defaultYes = true;
+    run.result = WriteSkinFolder(model, temp.path(), QStringLiteral("Aurore"), optionsFor(loaded), run.context());
+
+    QCOMPARE(run.result.outcome, Outcome::Saved);
+    QCOMPARE(run.result.progress, 44);
+    QCOMPARE(testdata::readAll(folder + QStringLiteral("STARTUP.MP3")), startup);
+    QCOMPARE(testdata::readAll(folder + QStringLiteral("shutdown.mp3")), shutdown);
+    QCOMPARE(testdata::readAll(folder + QStringLiteral("PREVIEW.JPG")), preview);
+    const QStringList files = filesIn(folder);
+    QVERIFY(!files.contains(QStringLiteral("startup.mp3")));
+    QVERIFY(!files.contains(QStringLiteral("Preview.jpg")));
+}
+
+// A destination that is a hard link to the source is that file: it stays the same file,
+// where a copy would have replaced it with a new one.
+void TstWriteSkinFolder::identicalFileIsNotCopiedAgain()
+{
+    QTemporaryDir temp;
+    saveAurore(temp.path());
+    const QString target = temp.filePath(QStringLiteral("Aurore/"));
+    const QString sound = temp.filePath(QStringLiteral("own-startup.mp3"));
+    QVERIFY(testdata::writeBytes(sound, "ID3 my own sound"));
+    QVERIFY(QFile::remove(target + QStringLiteral("startup.mp3")));
+    QCOMPARE(::link(QFile::encodeName(sound).constData(), QFile::encodeName(target + QStringLiteral("startup.mp3")).constData()), 0);
+
+    SkinModel model;
+    load(model, collectionSkin(QStringLiteral("Aurore")));
+    model.setStartupSound(sound);
+    Run run;
+    run.services.defaultYes = true;
+    run.result = WriteSkinFolder(model, temp.path(), QStringLiteral("Aurore"), {}, run.context());
+
+    QCOMPARE(run.result.outcome, Outcome::Saved);
+    QVERIFY(isSameFile(sound, target + QStringLiteral("startup.mp3")));
+    QCOMPARE(testdata::readAll(sound), QByteArray("ID3 my own sound"));
+}
+
+void TstWriteSkinFolder::failureStopsWithOneNotice_data()
+{
+    QTest::addColumn<QString>("obstacle"); // made in the existing skin folder
+    QTest::addColumn<bool>("asFolder");
+    QTest::addColumn<QString>("stage");
+    QTest::addColumn<int>("progress");
+    QTest::addColumn<QString>("writtenBefore");
+    QTest::addColumn<QString>("notReached");
+    // Replacing: 0, then 5 screens, the bars, the menu background, 10 icons, 24 commands, ...
+    QTest::newRow("screen") << "client.bmp" << true << "Images des menus" << 2 << "c_text.bmp" << "c_file.bmp";
+    QTest::newRow("menu bar copy") << "qbmenub.bmp" << true << "qbmenub copy" << 5 << "qbmenu.bmp" << "submenu.bmp";
+    QTest::newRow("menu background") << "submenu.bmp" << true << "Image Submenu" << 6 << "qbmenub.bmp" << "ico/bmp.bmp";
+    QTest::newRow("icon folder") << "ico" << false << "Image Icônes" << 7 << "submenu.bmp" << "ADD.bmp";
+    QTest::newRow("command") << "titlea.bmp" << true << "Image Commandes" << 37 << "SETPATCH.bmp" << "titled.bmp";
+    QTest::newRow("settings") << "SKIN.INI" << true << "Skin.ini" << 41 << "wait.bmp" << "startup.mp3";
+    QTest::newRow("start-up sound") << "startup.mp3" << true << "Audio StartUp" << 42 << "SKIN.INI" << "shutdown.mp3";
+    QTest::newRow("shut-down sound") << "shutdown.mp3" << true << "Audio ShutDown" << 43 << "startup.mp3" << "Preview.jpg";
+    QTest::newRow("preview") << "Preview.jpg" << true << "Preview copy" << 44 << "shutdown.mp3" << "";
+}
+
+// A failure at any stage stops the save with one notice naming the stage, and no
+// completion box; what was written before it is complete.
+void TstWriteSkinFolder::failureStopsWithOneNotice()
+{
+    QFETCH(QString, obstacle);
+    QFETCH(bool, asFolder);
+    QFETCH(QString, stage);
+    QFETCH(int, progress);
+    QFETCH(QString, writtenBefore);
+    QFETCH(QString, notReached);
+
+    QTemporaryDir temp;
+    const QString target = temp.filePath(QStringLiteral("Aurore/"));
+    QVERIFY(QDir().mkpath(target));
+    if (asFolder)
+        QVERIFY(QDir().mkpath(target + obstacle + QStringLiteral("/inside")));
+    else
+        QVERIFY(testdata::writeBytes(target + obstacle, "a file"));
+
+    SkinModel model;
+    const LoadSkinResult loaded = load(model, collectionSkin(QStringLiteral("Aurore")));
+    Run run;
+    run.services.defaultYes = true;
+    run.result = WriteSkinFolder(model, temp.path(), QStringLiteral("Aurore"), optionsFor(loaded), run.context());
+
+    QCOMPARE(run.result.outcome, Outcome::Failed);
+    QCOMPARE(run.result.stage, stage);
+    QVERIFY(!run.result.error.isEmpty());
+    QCOMPARE(run.notices(), QStringList{text("Code01011") + QStringLiteral(" :") + stage});
+    QCOMPARE(run.services.messages.last().title, saveTitle());
+    QCOMPARE(run.result.progress, progress);
+    QCOMPARE(run.progress.last(), progress);
+
+    const QString before = target + writtenBefore;
+    const int index = skin::componentIndex(writtenBefore.toLatin1().toStdString());
+    if (index >= 0) {
+        const skin::ComponentInfo &info = skin::kComponents[std::size_t(index)];
+        verifyShellBmp(before, QSize(info.width, info.height));
+    } else {
+        QVERIFY2(QFileInfo(before).size() > 0, qPrintable(before));
+    }
+    if (!notReached.isEmpty())
+        QVERIFY2(!QFileInfo::exists(target + notReached), qPrintable(notReached));
+    QVERIFY(QFileInfo(target + obstacle).exists()); // never deleted to make room
+}
+
+// A folder we may not write into: the first file fails and nothing is half-written.
+void TstWriteSkinFolder::readOnlyFolderFails()
+{
+    if (::geteuid() == 0)
+        QSKIP("permissions do not bind the super-user");
+    QTemporaryDir temp;
+    saveAurore(temp.path());
+    const QString target = temp.filePath(QStringLiteral("Aurore/"));
+    const QByteArray logo = testdata::readAll(target + QStringLiteral("logo.bmp"));
+    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ExeOwner));
+
+    SkinModel model;
+    load(model, collectionSkin(QStringLiteral("Lagon")));
+    Run run;
+    run.services.defaultYes = true;
+    run.result = WriteSkinFolder(model, temp.path(), QStringLiteral("Aurore"), {}, run.context());
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QCOMPARE(run.result.outcome, Outcome::Failed);
+    QCOMPARE(run.notices(), QStringList{text("Code01011") + QStringLiteral(" :Images des menus")});
+    QCOMPARE(testdata::readAll(target + QStringLiteral("logo.bmp")), logo);
+}
+
+void TstWriteSkinFolder::skinNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<SkinNameProblem>("problem");
+    using P = SkinNameProblem;
+    QTest::newRow("plain") << "Blue" << P::None;
+    QTest::newRow("inner space and dot") << "Aurore v2.1 final" << P::None;
+    QTest::newRow("leading dot") << ".hidden" << P::None;
+    QTest::newRow("accents") << QStringLiteral("Été à Noël") << P::None;
+    QTest::newRow("empty") << "" << P::Empty;
+    QTest::newRow("dot") << "." << P::DotName;
+    QTest::newRow("dot dot") << ".." << P::DotName;
+    QTest::newRow("tab") << "a\tb" << P::ControlCharacter;
+    QTest::newRow("line feed") << "a\nb" << P::ControlCharacter;
+    QTest::newRow("delete") << QStringLiteral("a\x7f") << P::ControlCharacter;
+    QTest::newRow("slash") << "../evil" << P::ReservedCharacter;
+    QTest::newRow("backslash") << "..\\.." << P::ReservedCharacter;
+    for (const char c : QByteArray("<>:\"|?*"))
+        QTest::newRow(qPrintable(QStringLiteral("char %1").arg(QLatin1Char(c)))) << QStringLiteral("a%1b").arg(QLatin1Char(c)) << P::ReservedCharacter;
+    QTest::newRow("trailing dot") << "Blue." << P::TrailingDotOrSpace;
+    QTest::newRow("trailing space") << "Blue " << P::TrailingDotOrSpace;
+}
+
+// Each refused name is explained in one box and writes nothing, not even the progress bar.
+void TstWriteSkinFolder::skinNames()
+{
+    QFETCH(QString, name);
+    QFETCH(SkinNameProblem, problem);
+    QCOMPARE(skinNameProblem(name), problem);
+    QCOMPARE(skinNameRefusal(name).isEmpty(), problem == SkinNameProblem::None);
+    if (problem == SkinNameProblem::None)
+        return;
+    QVERIFY(!skinNameRefusal(name).contains(QLatin1Char('\n'))); // one line, also on the command line
+
+    SkinModel model;
+    QTemporaryDir temp;
+    const QString parent = temp.filePath(QStringLiteral("Skins/"));
+    QVERIFY(QDir().mkpath(parent));
+    Run run;
+    run.result = WriteSkinFolder(model, parent, name, {}, run.context());
+    QCOMPARE(run.result.outcome, Outcome::InvalidName);
+    QCOMPARE(run.notices(), QStringList{skinNameRefusal(name)});
+    QCOMPARE(run.services.messages.last().title, saveTitle());
+    QVERIFY(run.progress.isEmpty());
+    QCOMPARE(filesIn(temp.path()), QStringList());
+}
+
+// The collection, the card and the dialog refuse the same names before any question.
+void TstWriteSkinFolder::everyEntryRefusesABadTitle()
+{
+    QTemporaryDir temp;
+    SkinModel model;
+    model.setSetting(QStringLiteral("Title"), QStringLiteral("../.."));
+    const std::array<std::function<SaveResult(Run &)>, 3> entries = {
+        [&](Run &run) { return SaveIntoCollection(model, temp.filePath(QStringLiteral("Collection/")), {}, run.context()); },
+        [&](Run &run) { return SaveOntoCard(model, temp.path() + QLatin1Char('/'), {}, run.context()); },
+        [&](Run &run) {
+            run.services.dialogAnswers << temp.filePath(QStringLiteral("a:b"));
+            return SaveSkinAs(model, {}, run.context());
+        },
+    };
+    for (const auto &entry : entries) {
+        Run run;
+        const SaveResult result = entry(run);
+        QCOMPARE(result.outcome, Outcome::InvalidName);
+        QCOMPARE(run.questions(), 0);
+        QCOMPARE(run.notices().size(), 1);
+        QCOMPARE(filesIn(temp.path()), QStringList());
+    }
+}
+
+void TstWriteSkinFolder::collectionEntry()
+{
+    QTemporaryDir temp;
+    const QString collection = temp.filePath(QStringLiteral("Collection/"));
+    SkinModel model;
+    load(model, collectionSkin(QStringLiteral("Lagon")));
+
+    // Missing: a question naming it; No creates nothing.
+    Run refused;
+    refused.result = SaveIntoCollection(model, collection, {}, refused.context());
+    QCOMPARE(refused.result.outcome, Outcome::Refused);
+    QCOMPARE(refused.services.messages.first().text,
+             QStringLiteral("Impossible de trouver le dossier: Collection\n") + text("Code01032") + QLatin1Char('\n')
+                 + text("Code01033") + QLatin1Char('\n') + collection);
+    QCOMPARE(refused.notices(), QStringList{text("Code01034")});
+    QVERIFY(!QFileInfo::exists(collection));
+
+    // Yes creates the folder and saves the skin under its title.
+    Run created;
+    created.services.yesNoAnswers = {true};
+    created.result = SaveIntoCollection(model, collection, {}, created.context());
+    QCOMPARE(created.result.outcome, Outcome::Saved);
+    QCOMPARE(created.result.folder, collection + QStringLiteral("Lagon/"));
+    QCOMPARE(created.result.progress, 46);
+
+    // Present: straight to the save, which now asks to replace.
+    Run again;
+    again.result = SaveIntoCollection(model, collection, {}, again.context());
+    QCOMPARE(again.result.outcome, Outcome::Refused);
+    QCOMPARE(again.services.messages.first().text, text("Code01013") + QLatin1Char('\n') + text("Code01014"));
+}
+
+void TstWriteSkinFolder::cardEntry_data()
+{
+    QTest::addColumn<QString>("prepared"); // folders the volume holds
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QString>("skinFolder"); // where the skin lands, "" for nowhere
+    QTest::addColumn<QString>("firstQuestionKey");
+    QTest::newRow("found, yes") << "qbshell/skin" << QList<bool>{true} << Outcome::Saved << "qbshell/skin/Lagon/" << "Code01035";
+    QTest::newRow("found upper case") << "QBSHELL/Skin" << QList<bool>{true} << Outcome::Saved << "QBSHELL/Skin/Lagon/" << "Code01035";
+    QTest::newRow("found, no") << "qbshell/skin" << QList<bool>{false} << Outcome::Refused << "" << "Code01035";
+    QTest::newRow("bare volume, yes") << "" << QList<bool>{true} << Outcome::Saved << "qbshell/skin/Lagon/" << "Code01037";
+    QTest::newRow("shell without skin") << "QbShell" << QList<bool>{true} << Outcome::Saved << "QbShell/skin/Lagon/" << "Code01037";
+    QTest::newRow("bare volume, no") << "" << QList<bool>{false} << Outcome::Refused << "" << "Code01037";
+}
+
+// A temporary folder stands in for the card's volume.
+void TstWriteSkinFolder::cardEntry()
+{
+    QFETCH(QString, prepared);
+    QFETCH(QList<bool>, answers);
+    QFETCH(Outcome, outcome);
+    QFETCH(QString, skinFolder);
+    QFETCH(QString, firstQuestionKey);
+
+    QTemporaryDir temp;
+    const QString volume = temp.path() + QLatin1Char('/');
+    if (!prepared.isEmpty())
+        QVERIFY(QDir().mkpath(volume + prepared));
+    SkinModel model;
+    load(model, collectionSkin(QStringLiteral("Lagon")));
+    Run run;
+    run.services.yesNoAnswers = answers;
+    run.result = SaveOntoCard(model, volume, {}, run.context());
+
+    QCOMPARE(run.result.outcome, outcome);
+    QVERIFY(run.services.messages.first().text.startsWith(text(firstQuestionKey.toLatin1().constData()) + QLatin1Char('\n')));
+    QVERIFY(run.services.messages.first().text.endsWith(QLatin1Char('\n') + volume + QStringLiteral("qbshell/skin/"), Qt::CaseInsensitive));
+    if (skinFolder.isEmpty()) {
+        QCOMPARE(run.notices(), QStringList{text(firstQuestionKey == QLatin1String("Code01035") ? "Code01009" : "Code01034")});
+        QCOMPARE(filesIn(volume).size(), 0);
+        return;
+    }
+    QCOMPARE(run.result.folder, volume + skinFolder);
+    QCOMPARE(run.result.progress, 46);
+    QVERIFY(QFileInfo::exists(volume + skinFolder + QStringLiteral("SKIN.INI")));
+    // One shell folder only, however it was spelled.
+    QCOMPARE(QDir(volume).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+}
+
+void TstWriteSkinFolder::saveAsEntry()
+{
+    QTemporaryDir temp;
+    SkinModel model;
+    load(model, collectionSkin(QStringLiteral("Lagon")));
+
+    Run cancelled;
+    cancelled.result = SaveSkinAs(model, {}, cancelled.context());
+    QCOMPARE(cancelled.result.outcome, Outcome::Cancelled);
+    QCOMPARE(cancelled.services.dialogs.size(), 1);
+    const ScriptedServices::Dialog &dialog = cancelled.services.dialogs.first();
+    QVERIFY(dialog.save);
+    QCOMPARE(dialog.title, QStringLiteral("Tessaly QBY1: ") + text("Code01041"));
+    QCOMPARE(dialog.initialName, QStringLiteral("Lagon"));
+    QCOMPARE(dialog.filter, QStringLiteral("Skin QBX1 (*.*) |*.*"));
+    QVERIFY(cancelled.services.messages.isEmpty());
+    QVERIFY(cancelled.progress.isEmpty());
+
+    // The name typed is the skin folder, inside the folder chosen.
+    const QString themes = temp.filePath(QStringLiteral("Themes/Blue/"));
+    QVERIFY(QDir().mkpath(themes));
+    Run run;
+    run.services.dialogAnswers << themes + QStringLiteral("Blue");
+    run.result = SaveSkinAs(model, {}, run.context());
+    QCOMPARE(run.result.outcome, Outcome::Saved);
+    QCOMPARE(run.result.folder, themes + QStringLiteral("Blue/"));
+    QVERIFY(QFileInfo::exists(themes + QStringLiteral("Blue/logo.bmp")));
+}
+
+QTEST_GUILESS_MAIN(TstWriteSkinFolder)
+#include "tst_writeskinfolder.moc"
