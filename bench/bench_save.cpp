@@ -1,0 +1,159 @@
+// Saving a complete skin as a folder, beside the floor of writing the same bytes with plain
+// file writes, measured in the same run. Aim: within 2x.
+#include "app/WebAddresses.h"
+#include "i18n/InterfaceTexts.h"
+#include "library/LoadSkinComponents.h"
+#include "library/WriteSkinFolder.h"
+#include "platform/ScriptedServices.h"
+#include "skin/SkinModel.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+QString g_data;
+
+void findData(const char *argv0)
+{
+    const QString beside = QFileInfo(QString::fromLocal8Bit(argv0)).absolutePath() + QStringLiteral("/DATA/");
+    g_data = QFileInfo::exists(beside) ? beside : QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../DATA/");
+    g_data = QDir::cleanPath(g_data) + QLatin1Char('/');
+}
+
+struct Loaded {
+    Loaded();
+    SkinModel model;
+    library::SaveOptions options;
+};
+
+// Aurore as the editor holds it after opening it: every optional file is written.
+Loaded::Loaded()
+{
+    const QString folder = g_data + QStringLiteral("Collection/Aurore/");
+    model.setSourceFolder(folder);
+    model.setIniPath(folder + QStringLiteral("skin.ini"));
+    library::LoadSkinOptions load;
+    load.defaultFolder = g_data + QStringLiteral("Defaut/");
+    load.programPage = webaddress::programPage();
+    const library::LoadSkinResult result = library::LoadSkinComponents(model, load);
+    options.menuBackground = result.menuBackground.value_or(library::MenuBackgroundMode::PlainColour);
+}
+
+Loaded &aurore()
+{
+    static Loaded loaded;
+    return loaded;
+}
+
+bool save(const QString &parent, const QString &name, bool replace)
+{
+    ScriptedServices services;
+    services.defaultYes = replace;
+    static const InterfaceTexts texts = InterfaceTexts::builtIn();
+    Loaded &skin = aurore();
+    return library::WriteSkinFolder(skin.model, parent, name, skin.options, {services, texts, {}}).saved();
+}
+
+// Into the same folder again and again: the replace path, folders already there.
+void BM_SaveOverExistingSkin(benchmark::State &state)
+{
+    QTemporaryDir temp;
+    const QString parent = temp.path() + QLatin1Char('/');
+    if (!save(parent, QStringLiteral("Aurore"), false)) {
+        state.SkipWithError("the first save failed");
+        return;
+    }
+    for (auto _ : state) {
+        if (!save(parent, QStringLiteral("Aurore"), true)) {
+            state.SkipWithError("the save failed");
+            return;
+        }
+    }
+}
+
+// Into a new folder each time, the folder creation included.
+void BM_SaveIntoNewFolder(benchmark::State &state)
+{
+    QTemporaryDir temp;
+    const QString parent = temp.path() + QLatin1Char('/');
+    int n = 0;
+    for (auto _ : state) {
+        const QString name = QStringLiteral("Aurore%1").arg(n++);
+        if (!save(parent, name, false)) {
+            state.SkipWithError("the save failed");
+            return;
+        }
+        state.PauseTiming();
+        QDir(parent + name).removeRecursively();
+        state.ResumeTiming();
+    }
+}
+
+// The files a save produces, as (path inside the skin folder, bytes).
+std::vector<std::pair<QString, QByteArray>> savedFiles()
+{
+    std::vector<std::pair<QString, QByteArray>> files;
+    QTemporaryDir temp;
+    if (!save(temp.path() + QLatin1Char('/'), QStringLiteral("Aurore"), false))
+        return files;
+    const QString root = temp.path() + QStringLiteral("/Aurore/");
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            files.emplace_back(path.mid(root.size()), file.readAll());
+    }
+    return files;
+}
+
+void BM_FloorWriteSameBytes(benchmark::State &state)
+{
+    const auto files = savedFiles();
+    if (files.empty()) {
+        state.SkipWithError("no reference save");
+        return;
+    }
+    QTemporaryDir temp;
+    const QString root = temp.path() + QStringLiteral("/Aurore/");
+    QDir().mkpath(root + QStringLiteral("ico"));
+    for (auto _ : state) {
+        for (const auto &[name, bytes] : files) {
+            QFile file(root + name);
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+                state.SkipWithError("cannot write");
+                return;
+            }
+        }
+    }
+    std::int64_t total = 0;
+    for (const auto &file : files)
+        total += file.second.size();
+    state.SetBytesProcessed(total * state.iterations());
+}
+
+} // namespace
+
+BENCHMARK(BM_FloorWriteSameBytes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveOverExistingSkin)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveIntoNewFolder)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv)
+{
+    findData(argv[0]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
