@@ -6,6 +6,7 @@
 #include "i18n/TextTable.h"
 #include "platform/ScriptedServices.h"
 #include "platform/TextFile.h"
+#include "preview/PreviewScenes.h"
 #include "support/TestData.h"
 
 #include <QAbstractButton>
@@ -111,6 +112,12 @@ void TstGuiStartup::withoutOptionsTheBoxComesBeforeTheMainWindow()
     QCOMPARE(frame.model().startupSound(), program() + "DATA/Defaut/startup.mp3");
     QCOMPARE(frame.model().iniPath(), program() + "DATA/Defaut/skin.ini");
     QCOMPARE(frame.model().sourceFolder(), program() + "DATA/Defaut/");
+
+    // An empty default folder: no box for it, the report shows what could not be loaded.
+    QCOMPARE(frame.model().indicator("Rlogo"), SkinModel::ReportState::NotDealt);
+    QCOMPARE(frame.model().indicator("Rstartup"), SkinModel::ReportState::DefaultUsed);
+    QCOMPARE(frame.preview().scene(preview::SceneWindow::Photo).find("TTitleD_Text")->caption,
+             QString("2009/3/7 9:5:7 25.5C"));
 }
 
 void TstGuiStartup::startsInTheLanguageTheOptionsName()
@@ -170,6 +177,8 @@ void TstGuiStartup::failingStepStillShowsAUsableMainWindow()
     // The steps after it did not run: no texts, no lists.
     QVERIFY(frame.texts().text("CMD07").isEmpty());
     QVERIFY(find<QComboBox>(frame, "Lanceur", "CbEcranFile")->placeholderText().isEmpty());
+    QCOMPARE(frame.preview().scene(preview::SceneWindow::Main).find("TTitleD_Text")->caption,
+             QString("2008/11/29 14:00:00 25.5C "));
 }
 
 QTEST_MAIN(TstGuiStartup)

@@ -15,10 +15,17 @@
 #include "gui/WorkWindow.h"
 #include "i18n/LanguageFile.h"
 #include "i18n/TextTable.h"
+#include "library/LoadSkinComponents.h"
 #include "library/RebuildLists.h"
+#include "platform/Picture.h"
 #include "platform/Services.h"
+#include "preview/DefaultGameIcon.h"
+#include "preview/PreviewScenes.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+
+#include <optional>
 
 namespace {
 
@@ -26,6 +33,46 @@ QString nameOf(std::string_view name)
 {
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
+
+// The scene a window shows, if it shows one.
+std::optional<preview::SceneWindow> sceneOf(std::string_view window)
+{
+    if (window == "Lanceur")
+        return preview::SceneWindow::Main;
+    if (window == "LanceurINI")
+        return preview::SceneWindow::Editor;
+    if (window == "LanceurPhoto")
+        return preview::SceneWindow::Photo;
+    return std::nullopt;
+}
+
+// A picture box shows the picture of `path`, or nothing when there is none or it cannot
+// be read.
+void showPictureFile(QLabel *box, const QString &path)
+{
+    const PictureResult picture = path.isEmpty() ? PictureResult{} : picture::load(path);
+    if (picture.ok())
+        box->setPixmap(QPixmap::fromImage(picture.image));
+    else
+        box->clear();
+}
+
+// Enables a window again when it goes out of scope, whatever happened meanwhile.
+class EnableAfterwards
+{
+public:
+    explicit EnableAfterwards(QWidget *window)
+        : m_window(window)
+    {
+        m_window->setEnabled(false);
+    }
+    ~EnableAfterwards() { m_window->setEnabled(true); }
+    EnableAfterwards(const EnableAfterwards &) = delete;
+    EnableAfterwards &operator=(const EnableAfterwards &) = delete;
+
+private:
+    QWidget *m_window;
+};
 
 // The lists of the windows, as the rebuild of the lists writes to them.
 class WindowLists : public library::ListsView
@@ -90,6 +137,7 @@ AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
       m_paths(paths),
       m_services(services),
       m_state(paths),
+      m_preview(std::make_unique<preview::PreviewScenes>(m_model)),
       m_main(std::make_unique<MainWindow>()),
       m_editor(std::make_unique<SkinIniWindow>()),
       m_commands(std::make_unique<CommandsIconsWindow>()),
@@ -98,6 +146,13 @@ AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
       m_result(std::make_unique<ResultWindow>()),
       m_work(std::make_unique<WorkWindow>())
 {
+    // The scenes start as designed, the program's own game icon included.
+    m_preview->setGameIcon(preview::defaultGameIcon());
+    m_main->showScene(m_preview->scene(preview::SceneWindow::Main));
+    m_editor->showScene(m_preview->scene(preview::SceneWindow::Editor));
+    m_photo->showScene(m_preview->scene(preview::SceneWindow::Photo));
+    // The photo workshop's built-in console, until a colour is chosen.
+    m_photo->setConsolePicture(picture::load(m_paths.defaultConsolePicture()).image);
     connectWindows();
 }
 
@@ -205,14 +260,19 @@ void AppFrame::ApplyLanguageFile()
     languagefile::applyMessages(m_texts, *content);
 
     for (const captiontargets::CaptionTarget &target : captiontargets::all()) {
-        QWidget *c = control(target.window, target.control);
-        if (!c)
-            continue; // a control of a window part not built yet
         const QString key = nameOf(target.key);
         const i18n::TextKey *info = i18n::findTextKey(target.key);
         // Caption keys take the file's text, empty when the file lacks them; message keys
         // show the stored text, which the file may just have replaced.
         QString text = info && info->kind == i18n::KeyKind::Caption ? content->captions.value(key) : m_texts.text(key);
+        QWidget *c = control(target.window, target.control);
+        if (!c) {
+            // The menu titles and the text-window sample are elements of a scene; any
+            // other missing control belongs to a window part not built yet.
+            if (const std::optional<preview::SceneWindow> scene = sceneOf(target.window))
+                m_preview->scene(*scene).setCaption(nameOf(target.control), text);
+            continue;
+        }
         if (target.page >= 0) {
             if (auto *tabs = qobject_cast<QTabWidget *>(c); tabs && target.page < tabs->count())
                 tabs->setTabText(target.page, text.replace(QLatin1String("\r\n"), QLatin1String("\n")));
@@ -240,23 +300,85 @@ void AppFrame::OpenWebAddress(const QString &address)
 
 void AppFrame::RefreshPreviewPictures()
 {
-    // Filled in by the preview: copies the skin's pictures into the three scenes.
+    m_preview->RefreshPreviewPictures();
 }
 
 void AppFrame::ComposeFileWindow()
 {
-    // Filled in by the preview: composes the file window with its icons.
+    m_preview->ComposeFileWindow();
 }
 
 void AppFrame::ApplyPreviewIcon()
 {
-    // Filled in by the options window: the chosen game icon into the three scenes.
+    applyPreviewIcon(QString::fromLatin1(preview::kDefaultIconAlias));
+}
+
+void AppFrame::applyPreviewIcon(const QString &defaultAlias)
+{
+    if (m_state.Icon != QLatin1String("1")) {
+        m_preview->setGameIcon(preview::defaultGameIcon());
+        m_preview->showDefaultIconLabel(defaultAlias);
+        setControlText("LanceurOptions", "TxtIcons", QString::fromLatin1(preview::kDefaultIconLabel));
+        return;
+    }
+    // The custom icon: its picture, or the default one when its file is gone or unreadable;
+    // its label, "Palomir" while none was given.
+    const PictureResult icon =
+        m_state.IconDirectory.isEmpty() ? PictureResult{} : picture::load(m_state.IconDirectory);
+    m_preview->setGameIcon(icon.ok() ? icon.image : preview::defaultGameIcon());
+    const QString label = m_state.IconName.trimmed();
+    m_preview->showCustomIconLabel(label.isEmpty() ? QString::fromLatin1(preview::kDefaultIconLabel) : label);
 }
 
 bool AppFrame::LoadSkinComponents()
 {
-    // Filled in by the skin loader: the skin of SourceFolder and IniPath into the model.
+    library::LoadSkinOptions options;
+    options.defaultFolder = m_paths.defaultFolder();
+    options.programPage = webaddress::programPage();
+    options.thumbnail = library::ThumbnailOptions::fromState(m_state);
+    auto *swapBox = qobject_cast<QAbstractButton *>(control("Lanceur", "CheckAFFsucmenub"));
+    options.swapMenuBars = swapBox && swapBox->isChecked();
+
+    library::LoadSkinHooks hooks;
+    hooks.showThumbnail = [this](const library::SkinThumbnail &thumbnail) { showSkinThumbnail(thumbnail); };
+    hooks.menuBarSwap = [this](const library::MenuBarSwap &swap) {
+        if (auto *box = qobject_cast<QAbstractButton *>(control("Lanceur", "CheckAFFsucmenub"))) {
+            box->setEnabled(swap.enabled);
+            box->setChecked(swap.ticked);
+        }
+    };
+    hooks.menuBackgroundMode = [this](library::MenuBackgroundMode mode) {
+        const char *option = mode == library::MenuBackgroundMode::Picture ? "Option2" : "Option1";
+        if (auto *choice = qobject_cast<QAbstractButton *>(control("LanceurINI", option)))
+            choice->setChecked(true);
+    };
+    hooks.previewCopy = [this](const library::PreviewCopy &copy) {
+        m_preview->showCopy(copy.element, copy.item, preview::WindowMask(copy.windows), copy.picture);
+    };
+    hooks.composeFileWindow = [this] { ComposeFileWindow(); };
+
+    // A group that fails shows as black indicators in the report; the load goes on.
+    library::LoadSkinComponents(m_model, options, hooks);
     return true;
+}
+
+void AppFrame::showSkinThumbnail(const library::SkinThumbnail &thumbnail)
+{
+    auto *logo = qobject_cast<QLabel *>(control("Lanceur", "ImgPreviewLogo"));
+    auto *preview = qobject_cast<QLabel *>(control("Lanceur", "ImgPreview"));
+    if (!logo || !preview)
+        return;
+    if (!thumbnail.visible) {
+        // Hidden, they keep their pictures and size.
+        logo->hide();
+        preview->hide();
+        return;
+    }
+    showPictureFile(logo, thumbnail.logoPicture);
+    preview->setGeometry(thumbnail.previewGeometry());
+    showPictureFile(preview, thumbnail.previewPicture);
+    logo->show();
+    preview->show();
 }
 
 void AppFrame::applyOptionsToMainWindow()
@@ -309,6 +431,10 @@ bool AppFrame::readOptionsFile()
     setControlText("LanceurOptions", "LbFolderSelect", m_state.CollectionFolder);
     setControlText("LanceurOptions", "OptMyURL", m_state.MyURL.isEmpty() ? webaddress::forum() : m_state.MyURL);
     applyOptionsToMainWindow();
+    // As the program starts, the default icon's alias line reads differently from the one
+    // "Retour" of the options writes.
+    if (result.has(OptionKey::Icon))
+        applyPreviewIcon(QString::fromLatin1(preview::kStartupAlias));
     return true;
 }
 
@@ -336,8 +462,7 @@ void AppFrame::useDefaultSounds(const QString &startupSound, const QString &shut
 
 bool AppFrame::applyDateBar(const QString &dateLine)
 {
-    // Filled in by the preview: the date bar texts of the three scenes.
-    Q_UNUSED(dateLine);
+    m_preview->setDateLine(dateLine);
     return true;
 }
 
@@ -351,10 +476,8 @@ bool AppFrame::loadDefaultSkin()
 {
     // Nothing can be clicked while the skin loads; the window is usable again afterwards,
     // also when loading failed.
-    m_main->setEnabled(false);
-    const bool loaded = LoadSkinComponents();
-    m_main->setEnabled(true);
-    return loaded;
+    const EnableAfterwards enable(m_main.get());
+    return LoadSkinComponents();
 }
 
 void AppFrame::enableSaveButtons()
@@ -379,7 +502,7 @@ bool AppFrame::listCardSkins()
 
 bool AppFrame::fillPhotoStrips()
 {
-    // Filled in by the photo workshop: the strips ImgCache01 and ImgCache02.
+    m_photo->fillStrips();
     return true;
 }
 

@@ -22,6 +22,13 @@ class Services;
 class SkinIniWindow;
 class WorkWindow;
 
+namespace library {
+struct SkinThumbnail;
+}
+namespace preview {
+class PreviewScenes;
+}
+
 // The application frame: the seven windows, the switches between them, the start-up
 // sequence, the lists fed from DATA and the interface texts.
 class AppFrame : public QObject, private StartupHost
@@ -45,6 +52,8 @@ public:
     AppState &state() { return m_state; }
     InterfaceTexts &texts() { return m_texts; }
     SkinModel &model() { return m_model; }
+    // The three preview scenes, bound to the model.
+    preview::PreviewScenes &preview() { return *m_preview; }
     Services &services() { return m_services; }
 
     // Runs the start-up sequence; the main window is shown at its end.
@@ -66,9 +75,12 @@ public:
     void RebuildLists();
     void OpenWebAddress(const QString &address);
 
-    // Hooks filled in by the preview and the options window.
+    // Every picture of the three scenes from the skin's current canvases.
     void RefreshPreviewPictures();
+    // The file window with its icons, in the three scenes.
     void ComposeFileWindow();
+    // The game icon chosen in the options and its label, in the three scenes, as "Retour"
+    // of the options window applies them.
     void ApplyPreviewIcon();
 
     // The main window's reactions to the options just read: the diagnostic list and the
@@ -93,8 +105,14 @@ private:
     bool fillPhotoStrips() override;
     void showMainWindow() override;
 
-    // Hooks of later parts, called by start-up.
+    // The skin of the model's SourceFolder and IniPath into the model and the scenes.
+    // Failures inside the load leave black indicators and are no failure of the caller.
     bool LoadSkinComponents();
+    // The icon texts take `alias` as their alias line when the default icon is chosen: the
+    // start-up writes another one than "Retour" does.
+    void applyPreviewIcon(const QString &defaultAlias);
+    // The home page's two thumbnails.
+    void showSkinThumbnail(const library::SkinThumbnail &thumbnail);
 
     void connectWindows();
     void openReportWindow();
@@ -108,6 +126,8 @@ private:
     AppState m_state;
     InterfaceTexts m_texts;
     SkinModel m_model;
+    // Made before the windows, which show its scenes, and ended after them.
+    std::unique_ptr<preview::PreviewScenes> m_preview;
 
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<SkinIniWindow> m_editor;

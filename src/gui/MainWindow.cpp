@@ -4,6 +4,7 @@
 #include "app/WebAddresses.h"
 #include "gui/BundledPictures.h"
 #include "gui/Controls.h"
+#include "gui/SceneView.h"
 #include "gui/TabControl.h"
 
 using namespace controls;
@@ -84,6 +85,14 @@ void MainWindow::stepBack()
 void MainWindow::stepOn()
 {
     setCurrentPage(pagestepping::nextPage(currentPage(), kPageCount));
+}
+
+void MainWindow::showScene(const preview::Scene &scene)
+{
+    delete m_sceneView;
+    m_sceneView = new SceneView(scene, m_tabs->surface(kPreviewPage));
+    m_sceneView->move(kSceneOrigin);
+    m_sceneView->show();
 }
 
 void MainWindow::buildHomePage(QWidget *page)

@@ -1,9 +1,20 @@
 #include "gui/PhotoWindow.h"
 
 #include "gui/Controls.h"
+#include "gui/SceneView.h"
 #include "gui/TabControl.h"
 
+#include <QPainter>
+
 using namespace controls;
+
+namespace {
+
+// The strips copy the console's hinge and its lower edge, in front of the scene, so that
+// nothing of the scene shows outside the console's screen openings.
+constexpr QRect kStripPlaces[] = {QRect(0, 233, 545, 93), QRect(0, 519, 545, 24)};
+
+} // namespace
 
 PhotoWindow::PhotoWindow()
     : FrameWindow("LanceurPhoto", QStringLiteral("Palomir QBX1"), QSize(774, 563), true)
@@ -16,4 +27,45 @@ PhotoWindow::PhotoWindow()
 
     connect(backButton(this, "CmdBack", QRect(552, 528, 214, 25)), &QPushButton::clicked, this,
             &PhotoWindow::backRequested);
+
+    m_strips[0] = picture(this, "ImgCache01", kStripPlaces[0], false);
+    m_strips[1] = picture(this, "ImgCache02", kStripPlaces[1], false);
+}
+
+void PhotoWindow::showScene(const preview::Scene &scene)
+{
+    delete m_sceneView;
+    m_sceneView = new SceneView(scene, this);
+    m_sceneView->move(kSceneOrigin);
+    m_sceneView->show();
+    // The scene lies behind the strips and the option panel.
+    m_sceneView->stackUnder(m_strips[0]);
+}
+
+void PhotoWindow::setConsolePicture(const QImage &picture)
+{
+    m_console = picture;
+    update();
+}
+
+void PhotoWindow::fillStrips()
+{
+    for (QLabel *strip : m_strips) {
+        // Beyond the picture's right edge the strip shows the window's own ground.
+        QPixmap rows(strip->size());
+        rows.fill(palette().color(QPalette::Window));
+        QPainter painter(&rows);
+        painter.drawImage(-strip->pos(), m_console);
+        painter.end();
+        strip->setPixmap(rows);
+    }
+}
+
+void PhotoWindow::paintEvent(QPaintEvent *event)
+{
+    FrameWindow::paintEvent(event);
+    if (m_console.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), m_console);
 }

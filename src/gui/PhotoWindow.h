@@ -2,7 +2,15 @@
 
 #include "gui/FrameWindow.h"
 
+#include <QImage>
+
+class QLabel;
+class SceneView;
 class TabControl;
+
+namespace preview {
+class Scene;
+}
 
 // `LanceurPhoto`, the photo workshop: the preview framed in a console picture, with its
 // option panel on the right.
@@ -10,12 +18,33 @@ class PhotoWindow : public FrameWindow
 {
     Q_OBJECT
 public:
+    // Where the scene's top screen stands; its bottom screen is 287 rows lower, in the
+    // console's lower opening.
+    static constexpr QPoint kSceneOrigin{143, 40};
+
     PhotoWindow();
     TabControl *tabs() const { return m_tabs; }
+
+    // The window's scene, placed in the console's screens behind the two strips.
+    void showScene(const preview::Scene &scene);
+    SceneView *sceneView() const { return m_sceneView; }
+
+    // The window's background picture, drawn at 1:1 from the top-left corner. The strips
+    // keep what they hold until fillStrips().
+    void setConsolePicture(const QImage &picture);
+    const QImage &consolePicture() const { return m_console; }
+    // ImgCache01 and ImgCache02 take the rows of the background picture behind them.
+    void fillStrips();
 
 signals:
     void backRequested();
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     TabControl *m_tabs = nullptr;
+    SceneView *m_sceneView = nullptr;
+    QLabel *m_strips[2] = {};
+    QImage m_console;
 };

@@ -1,6 +1,7 @@
 #include "gui/SkinIniWindow.h"
 
 #include "gui/Controls.h"
+#include "gui/SceneView.h"
 #include "gui/TabControl.h"
 
 using namespace controls;
@@ -16,4 +17,12 @@ SkinIniWindow::SkinIniWindow()
     QPushButton *back = backButton(this, "CmdBack", QRect(392, 40, 89, 17));
     back->raise();
     connect(back, &QPushButton::clicked, this, &SkinIniWindow::backRequested);
+}
+
+void SkinIniWindow::showScene(const preview::Scene &scene)
+{
+    delete m_sceneView;
+    m_sceneView = new SceneView(scene, this);
+    m_sceneView->move(kSceneOrigin);
+    m_sceneView->show();
 }
