@@ -1,5 +1,6 @@
 #include "i18n/InterfaceTexts.h"
 #include "library/CardFolder.h"
+#include "platform/ScriptedServices.h"
 #include "support/TestData.h"
 
 #include <QDir>
@@ -43,6 +44,8 @@ private slots:
     void labelTexts();
     void listsSkinsByTheListingRule();
     void listingErrorKeepsWhatWasRead();
+    void openFolderButtons_data();
+    void openFolderButtons();
 };
 
 void TstCardFolder::checkFindsTheSkinFolder_data()
@@ -137,6 +140,45 @@ void TstCardFolder::listingErrorKeepsWhatWasRead()
     QCOMPARE(list.check, CardCheck::Error);
     QVERIFY(list.skins.isEmpty());
     QCOMPARE(CheckCardFolder(volume.root()), CardCheck::Ok); // the check only asks whether it exists
+}
+
+void TstCardFolder::openFolderButtons_data()
+{
+    QTest::addColumn<bool>("card");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("prepared");
+    QTest::addColumn<QString>("opened"); // relative to the volume, "-" for nothing
+    QTest::newRow("collection, yes") << false << true << "Collection" << "Collection";
+    QTest::newRow("collection, no") << false << false << "Collection" << "-";
+    QTest::newRow("collection missing") << false << true << "" << "-";
+    QTest::newRow("card, yes") << true << true << "QBSHELL/skin" << "QBSHELL/skin/";
+    QTest::newRow("card without folder") << true << true << "qbshell" << "-";
+}
+
+void TstCardFolder::openFolderButtons()
+{
+    QFETCH(bool, card);
+    QFETCH(bool, answer);
+    QFETCH(QString, prepared);
+    QFETCH(QString, opened);
+    Volume volume;
+    if (!prepared.isEmpty())
+        volume.folders({prepared});
+    ScriptedServices services;
+    services.yesNoAnswers = {answer};
+    const InterfaceTexts texts = InterfaceTexts::builtIn();
+    if (card)
+        openCardSkinFolder(volume.root(), services, texts);
+    else
+        openCollectionFolder(volume.root() + QStringLiteral("Collection"), services, texts);
+
+    QCOMPARE(services.messages.size(), 1);
+    QCOMPARE(services.messages[0].title, QStringLiteral("Palomir: Ouverture d'un dossier"));
+    QCOMPARE(services.messages[0].text,
+             QStringLiteral("Voulez-vous ouvrir le dossier\n")
+                 + (card ? QStringLiteral("contenant les skins de vôtre MicroSD ?")
+                         : QStringLiteral("contenant les collections de Palomir ?")));
+    QCOMPARE(services.openedFolders, opened == QLatin1String("-") ? QStringList() : QStringList{volume.root() + opened});
 }
 
 QTEST_GUILESS_MAIN(TstCardFolder)

@@ -1,5 +1,6 @@
 #include "i18n/InterfaceTexts.h"
 #include "library/Diagnostic.h"
+#include "library/LoadReport.h"
 #include "skin/SkinComponents.h"
 #include "support/TestData.h"
 
@@ -48,6 +49,9 @@ private slots:
     void linesForAFolder_data();
     void linesForAFolder();
     void countLineTakesTheLanguageTexts();
+    void questionAfterOpening_data();
+    void questionAfterOpening();
+    void reportWindowQuestion();
 };
 
 // The 44 names are the skin's files, less the alternative bar: a save writes every one.
@@ -110,6 +114,42 @@ void TstDiagnostic::countLineTakesTheLanguageTexts()
     const QStringList lines = FillDiagnosticList(collectionSkin(QStringLiteral("Lagon")), QStringLiteral("Lagon"),
                                                  QStringLiteral("My Collection"), texts);
     QCOMPARE(lines.mid(0, 2), (QStringList{"Lagon (My Collection)", "Files = 5 are missing"}));
+}
+
+void TstDiagnostic::questionAfterOpening_data()
+{
+    QTest::addColumn<QString>("sourceFolder");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    const QString done = QStringLiteral("Le chargement de la Skin est terminée");
+    const QString offer = QStringLiteral("Voulez-vous ouvrir la fenêtre de résultat ?\n"
+                                         "(Cette fenêtre vous informes des composants manquant de la Skin chargée)");
+    const QString warning = QStringLiteral("Attention ! - Le nom du dossier n'est pas identique à celui de la Skin");
+    QTest::newRow("same name") << "/skins/Blue/" << "Blue" << done + " <> Blue <>\n\n" + offer;
+    QTest::newRow("other name") << "/skins/Blue/" << "Bleu"
+                                << done + " <> Bleu <>\n\n" + warning
+                                       + "\n\nNom du dossier: Blue\nNom de la Skin: Bleu\n\n" + offer;
+    QTest::newRow("case differs") << "/skins/blue" << "Blue"
+                                  << done + " <> Blue <>\n\n" + warning
+                                         + "\n\nNom du dossier: blue\nNom de la Skin: Blue\n\n" + offer;
+}
+
+void TstDiagnostic::questionAfterOpening()
+{
+    QFETCH(QString, sourceFolder);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    const ReportQuestion question =
+        openedSkinQuestion(skinFolderName(sourceFolder), title, InterfaceTexts::builtIn());
+    QCOMPARE(question.title, QStringLiteral("Palomir: Chargement d'une Skin"));
+    QCOMPARE(question.text, text);
+}
+
+void TstDiagnostic::reportWindowQuestion()
+{
+    const ReportQuestion question = resultWindowQuestion(InterfaceTexts::builtIn());
+    QCOMPARE(question.title, QStringLiteral("Palomir: Fenêtre de résultat"));
+    QVERIFY(question.text.startsWith(QStringLiteral("Voulez-vous ouvrir la fenêtre de résultat ?\n(")));
 }
 
 QTEST_GUILESS_MAIN(TstDiagnostic)

@@ -3,6 +3,7 @@
 #include "i18n/InterfaceTexts.h"
 #include "library/FolderListing.h"
 #include "platform/FolderLookup.h"
+#include "platform/Services.h"
 
 #include <QFileInfo>
 
@@ -69,4 +70,27 @@ CardSkinList ListCardSkins(const QString &volumeRoot)
     return list;
 }
 
+namespace {
+
+void askThenOpen(const QString &folder, const char *whatKey, Services &services, const InterfaceTexts &texts)
+{
+    const QString title = QStringLiteral("Palomir: ") + texts.text(QStringLiteral("Code01003"));
+    const QString question = texts.text(QStringLiteral("Code01004")) + QLatin1Char('\n') + texts.text(QString::fromLatin1(whatKey));
+    if (services.ask(title, question) && !folder.isEmpty() && QFileInfo(folder).isDir())
+        services.openFolder(folder);
+}
+
+} // namespace
+
+void openCollectionFolder(const QString &collectionFolder, Services &services, const InterfaceTexts &texts)
+{
+    askThenOpen(collectionFolder, "Code01005", services, texts);
+}
+
+void openCardSkinFolder(const QString &volumeRoot, Services &services, const InterfaceTexts &texts)
+{
+    askThenOpen(CardSkinFolder(volumeRoot), "Code01056", services, texts);
+}
+
 } // namespace library
+

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class InterfaceTexts;
+class Services;
 
 // The memory card's skin folder: qbshell/skin/ at the root of the volume chosen as the
 // card. The card's file system ignores case, so a card prepared elsewhere may hold
@@ -37,5 +38,10 @@ struct CardSkinList {
 // The card list of the home page: Missing and no entries without the skin folder; else
 // its entries by the skin listing rule, with Error when the listing failed part-way.
 CardSkinList ListCardSkins(const QString &volumeRoot);
+
+// The home page's two buttons that show a folder in the system's file browser, each after
+// a question. A folder that does not exist is not opened; nothing is reported.
+void openCollectionFolder(const QString &collectionFolder, Services &services, const InterfaceTexts &texts);
+void openCardSkinFolder(const QString &volumeRoot, Services &services, const InterfaceTexts &texts);
 
 } // namespace library

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <string_view>
+
+class InterfaceTexts;
 
 // The load report's rows: one file-name label and one indicator per skin file, grouped in
 // frames as on the card. The report window and the command line's check both read these
@@ -133,5 +137,22 @@ constexpr const ReportFrameInfo &reportFrame(ReportFrame frame)
 {
     return kReportFrames[std::size_t(frame)];
 }
+
+// A Yes/No question: its title and its lines joined by "\n".
+struct ReportQuestion {
+    QString title;
+    QString text;
+};
+
+// The last part of a skin's folder ("/skins/Blue/" gives "Blue").
+QString skinFolderName(const QString &sourceFolder);
+
+// Asked after a skin was opened from a folder, offering the report window: the short form
+// when the folder's name equals the title exactly (case included), the long form naming
+// both otherwise.
+ReportQuestion openedSkinQuestion(const QString &folderName, const QString &title, const InterfaceTexts &texts);
+
+// Asked by the home page's button that opens the report window.
+ReportQuestion resultWindowQuestion(const InterfaceTexts &texts);
 
 } // namespace library
