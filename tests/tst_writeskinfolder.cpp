@@ -156,6 +156,8 @@ private slots:
     void failureStopsWithOneNotice_data();
     void failureStopsWithOneNotice();
     void readOnlyFolderFails();
+    void folderFailureComesBeforeAnyItem_data();
+    void folderFailureComesBeforeAnyItem();
     void skinNames_data();
     void skinNames();
     void everyEntryRefusesABadTitle();
@@ -478,6 +480,46 @@ void TstWriteSkinFolder::readOnlyFolderFails()
     QCOMPARE(run.result.outcome, Outcome::Failed);
     QCOMPARE(run.notices(), QStringList{text("Code01011") + QStringLiteral(" :Images des menus")});
     QCOMPARE(testdata::readAll(target + QStringLiteral("logo.bmp")), logo);
+}
+
+void TstWriteSkinFolder::folderFailureComesBeforeAnyItem_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("parent missing") << "parent missing";
+    QTest::newRow("name taken by a file") << "name taken by a file";
+    QTest::newRow("collection cannot be made") << "collection cannot be made";
+    QTest::newRow("card shell is a file") << "card shell is a file";
+}
+
+// The skin folder cannot be made: one notice naming "Dossier", no completion box, and
+// nothing written anywhere.
+void TstWriteSkinFolder::folderFailureComesBeforeAnyItem()
+{
+    QFETCH(QString, entry);
+    QTemporaryDir temp;
+    const QString root = temp.path() + QLatin1Char('/');
+    SkinModel model;
+    load(model, collectionSkin(QStringLiteral("Lagon")));
+    Run run;
+    run.services.defaultYes = true;
+    if (entry == QLatin1String("parent missing")) {
+        run.result = WriteSkinFolder(model, root + QStringLiteral("absent/"), QStringLiteral("Blue"), {}, run.context());
+    } else if (entry == QLatin1String("name taken by a file")) {
+        QVERIFY(testdata::writeBytes(root + QStringLiteral("Blue"), "a file"));
+        run.result = WriteSkinFolder(model, root, QStringLiteral("Blue"), {}, run.context());
+    } else if (entry == QLatin1String("collection cannot be made")) {
+        run.result = SaveIntoCollection(model, root + QStringLiteral("absent/Collection/"), {}, run.context());
+    } else {
+        QVERIFY(testdata::writeBytes(root + QStringLiteral("qbshell"), "a file"));
+        run.result = SaveOntoCard(model, root, {}, run.context());
+    }
+
+    QCOMPARE(run.result.outcome, Outcome::Failed);
+    QCOMPARE(run.result.stage, QStringLiteral("Dossier"));
+    QCOMPARE(run.notices(), QStringList{text("Code01011") + QStringLiteral(" :Dossier")});
+    QCOMPARE(run.result.progress, 0);
+    QVERIFY(filesIn(root).size() <= 1); // only the file set up in the way
+    QVERIFY(QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
 
 void TstWriteSkinFolder::skinNames_data()
