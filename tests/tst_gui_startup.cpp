@@ -138,6 +138,9 @@ void TstGuiStartup::startsInTheLanguageTheOptionsName()
         QWidget *c = frame.window(t.window)->findChild<QWidget *>(str(t.control));
         if (!c)
             continue;
+        // The card checks after the language rewrite the card status labels.
+        if (t.control.starts_with("LbResultatCheckFolder"))
+            continue;
         const QString key = str(t.key);
         const bool caption = i18n::findTextKey(t.key)->kind == i18n::KeyKind::Caption;
         QString text = caption ? english->captions.value(key) : english->messages.value(key);
@@ -157,6 +160,11 @@ void TstGuiStartup::startsInTheLanguageTheOptionsName()
         ++checked;
     }
     QVERIFY(checked > 60);
+    // No volume holds a card folder: both status labels say so in English.
+    for (const char *status : {"LbResultatCheckFolder", "LbResultatCheckFolder2"}) {
+        if (auto *label = find<QLabel>(frame, "Lanceur", status))
+            QCOMPARE(label->text(), english->messages.value("Ligne06003"));
+    }
     QVERIFY(frame.mainWindow()->tabs()->tabText(0) != QString("Accueil"));
 }
 

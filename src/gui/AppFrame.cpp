@@ -6,6 +6,7 @@
 #include "gui/BundledPictures.h"
 #include "gui/CommandsIconsWindow.h"
 #include "gui/Controls.h"
+#include "gui/HomePage.h"
 #include "gui/MainWindow.h"
 #include "gui/OptionsWindow.h"
 #include "gui/PhotoWindow.h"
@@ -15,8 +16,11 @@
 #include "gui/WorkWindow.h"
 #include "i18n/LanguageFile.h"
 #include "i18n/TextTable.h"
+#include "library/CardFolder.h"
+#include "library/LoadReport.h"
 #include "library/LoadSkinComponents.h"
 #include "library/RebuildLists.h"
+#include "library/Volumes.h"
 #include "platform/Picture.h"
 #include "platform/Services.h"
 #include "preview/DefaultGameIcon.h"
@@ -24,6 +28,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDir>
 
 #include <optional>
 
@@ -143,7 +148,7 @@ AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
       m_commands(std::make_unique<CommandsIconsWindow>()),
       m_options(std::make_unique<OptionsWindow>()),
       m_photo(std::make_unique<PhotoWindow>()),
-      m_result(std::make_unique<ResultWindow>()),
+      m_result(std::make_unique<ResultWindow>(m_model)),
       m_work(std::make_unique<WorkWindow>())
 {
     // The scenes start as designed, the program's own game icon included.
@@ -154,6 +159,13 @@ AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
     // The photo workshop's built-in console, until a colour is chosen.
     m_photo->setConsolePicture(picture::load(m_paths.defaultConsolePicture()).image);
     connectWindows();
+
+    // The card drive lists hold the mounted volumes from the start, as drive lists do.
+    for (const char *name : {"DriverCard2", "DriverCard"}) {
+        if (auto *drives = qobject_cast<QComboBox *>(control("Lanceur", name)))
+            fillDriveList(drives);
+    }
+    m_home = std::make_unique<HomePage>(*this);
 }
 
 AppFrame::~AppFrame() = default;
@@ -219,9 +231,8 @@ void AppFrame::switchWindow(FrameWindow *to, FrameWindow *from)
 
 void AppFrame::openReportWindow()
 {
-    const QString text = m_texts.text(QStringLiteral("Code01051")) + QLatin1Char('\n')
-        + m_texts.text(QStringLiteral("Code01052"));
-    if (m_services.ask(QStringLiteral("Palomir: ") + m_texts.text(QStringLiteral("Code01048")), text))
+    const library::ReportQuestion question = library::resultWindowQuestion(m_texts);
+    if (m_services.ask(question.title, question.text))
         switchWindow(m_result.get(), m_main.get());
 }
 
@@ -287,10 +298,10 @@ void AppFrame::LoadBuiltInTexts()
     m_texts.loadBuiltInTexts();
 }
 
-void AppFrame::RebuildLists()
+bool AppFrame::RebuildLists()
 {
     WindowLists lists(*this);
-    library::RebuildLists(m_paths, m_state, m_texts, m_services, lists);
+    return library::RebuildLists(m_paths, m_state, m_texts, m_services, lists);
 }
 
 void AppFrame::OpenWebAddress(const QString &address)
@@ -358,7 +369,8 @@ bool AppFrame::LoadSkinComponents()
     hooks.composeFileWindow = [this] { ComposeFileWindow(); };
 
     // A group that fails shows as black indicators in the report; the load goes on.
-    library::LoadSkinComponents(m_model, options, hooks);
+    const library::LoadSkinResult result = library::LoadSkinComponents(m_model, options, hooks);
+    m_result->setReportFolder(QDir::toNativeSeparators(result.reportFolder));
     return true;
 }
 
@@ -482,6 +494,11 @@ bool AppFrame::loadDefaultSkin()
 
 void AppFrame::enableSaveButtons()
 {
+    enableSaveCommands();
+}
+
+void AppFrame::enableSaveCommands()
+{
     for (const char *name : {"cmdSaveInIAS", "CmdSaveSkinAs"}) {
         if (QWidget *command = control("Lanceur", name))
             command->setEnabled(true);
@@ -490,14 +507,14 @@ void AppFrame::enableSaveButtons()
 
 bool AppFrame::checkCardFolder()
 {
-    // Filled in by the card listing: the save page's card drive.
+    CheckCardFolder();
     return true;
 }
 
 bool AppFrame::listCardSkins()
 {
-    // Filled in by the card listing: the home page's card drive and its skins.
-    return true;
+    // A card folder that cannot be listed to its end ends the start-up here.
+    return m_home->listCardSkins();
 }
 
 bool AppFrame::fillPhotoStrips()
@@ -511,3 +528,44 @@ void AppFrame::showMainWindow()
     m_main->setCurrentPage(0);
     m_main->show();
 }
+
+// --- Card drives -------------------------------------------------------------------------------
+
+void AppFrame::fillDriveList(QComboBox *list)
+{
+    const QString chosen = driveRoot(list);
+    const QList<Services::Drive> drives = m_services.drives();
+    const QSignalBlocker quiet(list);
+    list->clear();
+    int current = volumes::defaultCardDrive(drives);
+    for (int i = 0; i < drives.size(); ++i) {
+        const Services::Drive &drive = drives[i];
+        const QString shown = QDir::toNativeSeparators(drive.root);
+        list->addItem(drive.label.isEmpty() ? shown : shown + QStringLiteral(" [") + drive.label + QLatin1Char(']'),
+                      drive.root);
+        if (drive.root == chosen)
+            current = i;
+    }
+    list->setCurrentIndex(current);
+}
+
+QString AppFrame::driveRoot(const QComboBox *list)
+{
+    return list ? list->currentData().toString() : QString();
+}
+
+void AppFrame::CheckCardFolder()
+{
+    auto *check = qobject_cast<QLabel *>(control("Lanceur", "LbResultatCheckFolder"));
+    if (!check)
+        return;
+    const QString root = driveRoot(qobject_cast<QComboBox *>(control("Lanceur", "DriverCard")));
+    check->setText(library::cardCheckText(library::CheckCardFolder(root), m_texts));
+}
+
+void AppFrame::refreshDateBar()
+{
+    ReadClock(m_state, m_services.now());
+    m_preview->setDateLine(DateLine(m_state));
+}
+

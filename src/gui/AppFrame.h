@@ -13,6 +13,8 @@
 #include <string_view>
 
 class CommandsIconsWindow;
+class HomePage;
+class QComboBox;
 class FrameWindow;
 class MainWindow;
 class OptionsWindow;
@@ -71,8 +73,9 @@ public:
     void ApplyLanguageFile();
     // The built-in message texts; no caption changes.
     void LoadBuiltInTexts();
-    // Clears and refills every list fed from DATA and the collection.
-    void RebuildLists();
+    // Clears and refills every list fed from DATA and the collection; false when a listing
+    // failed (its box was shown).
+    bool RebuildLists();
     void OpenWebAddress(const QString &address);
 
     // Every picture of the three scenes from the skin's current canvases.
@@ -86,6 +89,27 @@ public:
     // The main window's reactions to the options just read: the diagnostic list and the
     // collection list's height, the thumbnails.
     void applyOptionsToMainWindow();
+
+    // --- Skin library: opening and the card drives ---
+    HomePage *homePage() const { return m_home.get(); }
+    // The skin of the model's SourceFolder and IniPath into the model, the scenes and the
+    // report. Failures inside the load leave black indicators and are no failure of the caller.
+    bool LoadSkinComponents();
+    // The home page's two thumbnails.
+    void showSkinThumbnail(const library::SkinThumbnail &thumbnail);
+    // cmdSaveInIAS and CmdSaveSkinAs, disabled until a skin has been loaded.
+    void enableSaveCommands();
+    // The clock read again, into the date bar of the three scenes.
+    void refreshDateBar();
+    // A card drive list (DriverCard2, DriverCard) refilled with the mounted volumes, each as
+    // its root and volume name; the drive chosen before stays chosen while it is mounted,
+    // else the default card drive is. Fires no change of the list.
+    void fillDriveList(QComboBox *list);
+    // The volume root a card drive list has chosen; empty when none is.
+    static QString driveRoot(const QComboBox *list);
+    // CheckCardFolder for the save page's drive: its check label says whether the card's
+    // skin folder exists.
+    void CheckCardFolder();
 
 private:
     // StartupHost
@@ -105,15 +129,9 @@ private:
     bool fillPhotoStrips() override;
     void showMainWindow() override;
 
-    // The skin of the model's SourceFolder and IniPath into the model and the scenes.
-    // Failures inside the load leave black indicators and are no failure of the caller.
-    bool LoadSkinComponents();
     // The icon texts take `alias` as their alias line when the default icon is chosen: the
     // start-up writes another one than "Retour" does.
     void applyPreviewIcon(const QString &defaultAlias);
-    // The home page's two thumbnails.
-    void showSkinThumbnail(const library::SkinThumbnail &thumbnail);
-
     void connectWindows();
     void openReportWindow();
     void endProgram();
@@ -136,6 +154,8 @@ private:
     std::unique_ptr<PhotoWindow> m_photo;
     std::unique_ptr<ResultWindow> m_result;
     std::unique_ptr<WorkWindow> m_work;
+    // The home page's reactions, made once the windows exist and ended before them.
+    std::unique_ptr<HomePage> m_home;
 
     std::function<void()> m_exit;
     bool m_ending = false;

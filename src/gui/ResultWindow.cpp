@@ -1,25 +1,128 @@
 #include "gui/ResultWindow.h"
 
 #include "gui/Controls.h"
+#include "library/LoadReport.h"
 
 using namespace controls;
 
 namespace {
+
 constexpr QRgb kWindowRgb = 0xC0C0C0;
 constexpr QRgb kHeadingRgb = 0xE0E0E0;
+constexpr QRgb kWhiteRgb = 0xFFFFFF;
+
+QString nameOf(std::string_view name)
+{
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
+QLabel *whiteLabel(QWidget *parent, const char *name, const QRect &geometry, const QString &text = QString())
+{
+    QLabel *l = label(parent, name, geometry, text);
+    setBackground(l, kWhiteRgb);
+    return l;
+}
+
+QLabel *square(QWidget *parent, const QString &name, const QRect &geometry, QRgb rgb)
+{
+    QLabel *s = label(parent, "", geometry);
+    s->setObjectName(name);
+    setBackground(s, rgb);
+    return s;
+}
+
 } // namespace
 
-ResultWindow::ResultWindow()
-    : FrameWindow("LanceurResult", QStringLiteral("Palomir"), QSize(774, 533), true)
+ResultWindow::ResultWindow(const SkinModel &model)
+    : FrameWindow("LanceurResult", QStringLiteral("Palomir"), QSize(774, 533), true),
+      m_model(model)
 {
     setBackground(this, kWindowRgb);
     // Everything of the report stands in this one frame.
     QGroupBox *report = frame(this, "Frame1", QRect(8, 0, 761, 521), QString());
-    QLabel *title = label(report, "Titre12", QRect(8, 16, 745, 25), QStringLiteral("Rapport de chargement de la Skin"));
-    title->setAlignment(Qt::AlignCenter);
-    setBold(title);
-    setBackground(title, kHeadingRgb);
+    QLabel *heading = label(report, "Titre12", QRect(8, 16, 745, 25), QStringLiteral("Rapport de chargement de la Skin"));
+    heading->setAlignment(Qt::AlignCenter);
+    setBold(heading);
+    setBackground(heading, kHeadingRgb);
+
+    m_title = whiteLabel(report, "Title", QRect(8, 48, 369, 25));
+    m_title->setAlignment(Qt::AlignCenter);
+    setBold(m_title);
+
+    using library::ReportRowGeometry;
+    QGroupBox *frames[library::kReportFrames.size()] = {};
+    for (const library::ReportFrameInfo &info : library::kReportFrames) {
+        frames[std::size_t(info.frame)] = frame(report, info.control.data(),
+                                                QRect(info.x, info.y, info.width, info.height), nameOf(info.name));
+    }
+    for (const library::ReportRow &row : library::kReportRows) {
+        QGroupBox *box = frames[std::size_t(row.frame)];
+        const int y = ReportRowGeometry::y(row.line);
+        const QString indicator = nameOf(row.indicator);
+        QLabel *file = whiteLabel(box, "", QRect(ReportRowGeometry::labelX(row.column), y, ReportRowGeometry::kLabelWidth,
+                                                 ReportRowGeometry::kLabelHeight),
+                                  nameOf(row.label));
+        file->setObjectName(QStringLiteral("Lb") + indicator);
+        file->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        file->setIndent(2);
+        m_indicators.insert(indicator,
+                            square(box, indicator,
+                                   QRect(ReportRowGeometry::indicatorX(row.column), y, ReportRowGeometry::kIndicatorWidth,
+                                         ReportRowGeometry::kIndicatorHeight),
+                                   SkinModel::reportRgb(model.indicator(indicator))));
+    }
+
+    QGroupBox *folder = frame(report, "STitre37", QRect(384, 336, 369, 121), QStringLiteral("Dossier"));
+    m_folder = whiteLabel(folder, "Rdossier", QRect(8, 16, 353, 92));
+    m_folder->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_folder->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_folder->setWordWrap(true);
+
+    // The legend: one square of each colour with its meaning 24 pixels to its right.
+    const struct {
+        const char *shape;
+        const char *text;
+        QPoint at;
+        SkinModel::ReportState state;
+        const char *caption;
+        int width;
+    } legend[] = {
+        {"Shape46", "Ligne11001", {392, 464}, SkinModel::ReportState::Found, "Trouvé", 217},
+        {"Shape47", "Ligne11002", {392, 488}, SkinModel::ReportState::DefaultUsed, "Manquant", 89},
+        {"Shape1", "Ligne11003", {512, 488}, SkinModel::ReportState::NotDealt, "Erreur", 105},
+    };
+    for (const auto &entry : legend) {
+        square(report, QLatin1String(entry.shape),
+               QRect(entry.at, QSize(ReportRowGeometry::kIndicatorWidth, ReportRowGeometry::kIndicatorHeight)),
+               SkinModel::reportRgb(entry.state));
+        label(report, entry.text, QRect(entry.at + QPoint(24, 0), QSize(entry.width, ReportRowGeometry::kIndicatorHeight)),
+              QString::fromUtf8(entry.caption));
+    }
 
     connect(backButton(report, "CmdBack", QRect(648, 488, 105, 25)), &QPushButton::clicked, this,
             &ResultWindow::backRequested);
+
+    // The window only displays what the model holds.
+    connect(&model, &SkinModel::indicatorChanged, this, &ResultWindow::showIndicator);
+    connect(&model, &SkinModel::settingChanged, this, [this](const QString &name) {
+        if (name == QLatin1String("Title"))
+            setSkinTitle(m_model.setting(name));
+    });
+    setSkinTitle(model.setting(QStringLiteral("Title")));
+}
+
+void ResultWindow::setSkinTitle(const QString &title)
+{
+    m_title->setText(title);
+}
+
+void ResultWindow::setReportFolder(const QString &folder)
+{
+    m_folder->setText(folder);
+}
+
+void ResultWindow::showIndicator(const QString &name, SkinModel::ReportState state)
+{
+    if (QLabel *square = m_indicators.value(name))
+        setBackground(square, SkinModel::reportRgb(state));
 }

@@ -1,0 +1,450 @@
+#include "gui/AppFrame.h"
+#include "gui/HomePage.h"
+#include "gui/MainWindow.h"
+#include "gui/PhotoWindow.h"
+#include "gui/ResultWindow.h"
+#include "platform/ScriptedServices.h"
+#include "platform/TextFile.h"
+#include "preview/PreviewScenes.h"
+#include "support/TestData.h"
+
+#include <QComboBox>
+#include <QDirIterator>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+using State = SkinModel::ReportState;
+
+namespace {
+
+bool copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + QDir(from).relativeFilePath(file);
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target))
+            return false;
+    }
+    return true;
+}
+
+QStringList lines(const QListWidget *list)
+{
+    QStringList all;
+    for (int i = 0; i < list->count(); ++i)
+        all.append(list->item(i)->text());
+    return all;
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+QRgb shownRgb(const QWidget *w)
+{
+    return w->palette().color(QPalette::Window).rgb() & 0xFFFFFFu;
+}
+
+// Notes, for every box, whether the main window took input while it was shown.
+class WatchingServices : public ScriptedServices
+{
+public:
+    QWidget *mainWindow = nullptr;
+    QList<bool> mainEnabledAtBox;
+
+    Answer message(const QString &title, const QString &text, Buttons buttons, Icon icon) override
+    {
+        mainEnabledAtBox.append(mainWindow && mainWindow->isEnabled());
+        return ScriptedServices::message(title, text, buttons, icon);
+    }
+};
+
+} // namespace
+
+class TstGuiHome : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void cardDriveListChecksTheChosenVolume();
+    void actualisationRefillsListsClockAndDrives();
+    void folderButtonsOpenAfterTheirQuestion();
+    void singleClickPreviews_data();
+    void singleClickPreviews();
+    void doubleClickOpensAndOffersTheReport_data();
+    void doubleClickOpensAndOffersTheReport();
+    void openingAChosenSkinIni();
+    void newAndReloadLoadWithoutAQuestion();
+    void settingsOnlyImportsKeepThePictures();
+
+private:
+    QString program() const { return m_dir->path() + "/program/"; }
+    QString collection() const { return program() + "DATA/Collection/"; }
+    QString defaultFolder() const { return program() + "DATA/Defaut/"; }
+    QString cardRoot() const { return m_dir->path() + "/card/"; }
+    QString emptyRoot() const { return m_dir->path() + "/empty/"; }
+    static QString absentRoot() { return QStringLiteral("/mnt/palomir-absent-card/"); }
+
+    // Starts the program on the temporary DATA folder; the main window is shown.
+    void start()
+    {
+        m_frame = std::make_unique<AppFrame>(AppPaths(program()), *m_services);
+        m_services->mainWindow = m_frame->mainWindow();
+        m_frame->setExitHandler([] { QFAIL("the program ended"); });
+        QVERIFY(m_frame->runStartup());
+        QVERIFY(m_services->messages.isEmpty());
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame->mainWindow()));
+    }
+    template <typename T = QWidget>
+    T *find(const char *name) const
+    {
+        return m_frame->mainWindow()->findChild<T *>(QLatin1String(name));
+    }
+    QListWidgetItem *item(QListWidget *list, const QString &name) const
+    {
+        const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    void click(QListWidget *list, const QString &name)
+    {
+        QListWidgetItem *entry = item(list, name);
+        QVERIFY2(entry, qPrintable(name));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(entry).center());
+    }
+    void doubleClick(QListWidget *list, const QString &name)
+    {
+        QListWidgetItem *entry = item(list, name);
+        QVERIFY2(entry, qPrintable(name));
+        // As the mouse does it: a click, then the second press that makes it double.
+        const QPoint at = list->visualItemRect(entry).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+    void chooseCard() { find<QComboBox>("DriverCard2")->setCurrentIndex(0); }
+    QStringList visibleWindows() const
+    {
+        QStringList visible;
+        for (const char *name : {"Lanceur", "LanceurResult"}) {
+            if (m_frame->window(name)->isVisible())
+                visible.append(QLatin1String(name));
+        }
+        return visible;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<WatchingServices> m_services;
+    std::unique_ptr<AppFrame> m_frame;
+};
+
+void TstGuiHome::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(copyTree(testdata::sourceData() + "/", program() + "DATA/"));
+    // A folder standing in for the card, one volume without a card folder, and one that is
+    // not mounted at all; the last is where a card would appear, so it is chosen at start.
+    QVERIFY(copyTree(collection() + "Lagon/", cardRoot() + "qbshell/skin/Lagon/"));
+    QVERIFY(QDir().mkpath(emptyRoot()));
+    m_services = std::make_unique<WatchingServices>();
+    m_services->driveList = {{cardRoot(), "CARD"}, {emptyRoot(), ""}, {absentRoot(), "SD"}};
+}
+
+void TstGuiHome::cleanup()
+{
+    m_frame.reset();
+    m_services.reset();
+    m_dir.reset();
+}
+
+void TstGuiHome::cardDriveListChecksTheChosenVolume()
+{
+    start();
+    auto *drives = find<QComboBox>("DriverCard2");
+    auto *check = find<QLabel>("LbResultatCheckFolder2");
+    auto *skins = find<QListWidget>("CblisteOpenSkinMicro");
+    QCOMPARE(drives->count(), 3);
+    QCOMPARE(drives->itemText(0), QDir::toNativeSeparators(cardRoot()) + " [CARD]");
+    QCOMPARE(drives->itemText(1), QDir::toNativeSeparators(emptyRoot()));
+    QCOMPARE(drives->currentIndex(), 2);
+    QCOMPARE(check->text(), QString("Dossier: Non"));
+    QVERIFY(skins->count() == 0);
+    // The save page's drive list is filled and checked the same way at start.
+    if (auto *saveDrives = find<QComboBox>("DriverCard")) {
+        QCOMPARE(saveDrives->count(), 3);
+        QCOMPARE(saveDrives->currentIndex(), 2);
+        QCOMPARE(find<QLabel>("LbResultatCheckFolder")->text(), QString("Dossier: Non"));
+    }
+
+    chooseCard();
+    QCOMPARE(check->text(), QString("Dossier: OK"));
+    QCOMPARE(lines(skins), QStringList{"Lagon"});
+    drives->setCurrentIndex(1);
+    QCOMPARE(check->text(), QString("Dossier: Non"));
+    QCOMPARE(skins->count(), 0);
+    drives->setCurrentIndex(0);
+    QCOMPARE(lines(skins), QStringList{"Lagon"});
+    QVERIFY(m_services->messages.isEmpty());
+}
+
+void TstGuiHome::actualisationRefillsListsClockAndDrives()
+{
+    start();
+    chooseCard();
+    auto *skins = find<QListWidget>("CblisteOpenSkin");
+    const QStringList before = lines(skins);
+    // Skins copied by hand while the program runs, a later clock, a volume gone.
+    QVERIFY(copyTree(collection() + "Lagon/", collection() + "Récif/"));
+    QVERIFY(copyTree(collection() + "Lagon/", cardRoot() + "qbshell/skin/Corail/"));
+    m_services->clock = QDateTime(QDate(2010, 1, 2), QTime(3, 4, 5));
+    m_services->driveList = {{cardRoot(), "CARD"}, {absentRoot(), "SD"}};
+
+    QTest::mouseClick(find("CmdActualise"), Qt::LeftButton);
+    QCOMPARE(sorted(lines(skins)), sorted(before + QStringList{"Récif"}));
+    QVERIFY(find<QComboBox>("CbEcranFile")->findText("Récif") >= 0);
+    QCOMPARE(find<QComboBox>("CbEcranFile")->currentIndex(), -1);
+    QCOMPARE(m_frame->preview().scene(preview::SceneWindow::Main).find("TTitleD_Text")->caption,
+             QString("2010/1/2 3:4:5 25.5C"));
+    // The chosen card stays chosen and its list is read again.
+    auto *drives = find<QComboBox>("DriverCard2");
+    QCOMPARE(drives->count(), 2);
+    QCOMPARE(drives->currentIndex(), 0);
+    QCOMPARE(sorted(lines(find<QListWidget>("CblisteOpenSkinMicro"))), (QStringList{"Corail", "Lagon"}));
+    QCOMPARE(find<QLabel>("LbResultatCheckFolder2")->text(), QString("Dossier: OK"));
+    QVERIFY(m_frame->mainWindow()->isEnabled());
+
+    // The card taken out: the default drive is chosen and there is nothing to list.
+    m_services->driveList = {{absentRoot(), "SD"}};
+    QTest::mouseClick(find("CmdActualise"), Qt::LeftButton);
+    QCOMPARE(drives->currentIndex(), 0);
+    QCOMPARE(find<QLabel>("LbResultatCheckFolder2")->text(), QString("Dossier: Non"));
+    QCOMPARE(find<QListWidget>("CblisteOpenSkinMicro")->count(), 0);
+    QVERIFY(m_services->messages.isEmpty());
+}
+
+void TstGuiHome::folderButtonsOpenAfterTheirQuestion()
+{
+    start();
+    chooseCard();
+    m_services->yesNoAnswers = {false, true, true};
+    QTest::mouseClick(find("CmdOpenCollection"), Qt::LeftButton);
+    QVERIFY(m_services->openedFolders.isEmpty());
+    QTest::mouseClick(find("CmdOpenCollection"), Qt::LeftButton);
+    QTest::mouseClick(find("CmdOpenMicroSD"), Qt::LeftButton);
+    QCOMPARE(m_services->openedFolders, (QStringList{collection(), cardRoot() + "qbshell/skin/"}));
+
+    QCOMPARE(m_services->messages.size(), 3);
+    QCOMPARE(m_services->messages[0].title, QString("Palomir: Ouverture d'un dossier"));
+    QCOMPARE(m_services->messages[1].text, QString("Voulez-vous ouvrir le dossier\ncontenant les collections de Palomir ?"));
+    QCOMPARE(m_services->messages[2].text, QString("Voulez-vous ouvrir le dossier\ncontenant les skins de vôtre MicroSD ?"));
+}
+
+void TstGuiHome::singleClickPreviews_data()
+{
+    QTest::addColumn<QString>("optDiag");
+    QTest::addColumn<bool>("diagnosis");
+    QTest::newRow("diagnosis on") << "1" << true;
+    QTest::newRow("diagnosis off") << "0" << false;
+}
+
+void TstGuiHome::singleClickPreviews()
+{
+    QFETCH(QString, optDiag);
+    QFETCH(bool, diagnosis);
+    start();
+    m_frame->state().OptDiag = optDiag;
+    auto *diagnostic = find<QListWidget>("CbListeDiagnostic");
+    diagnostic->addItem("as before");
+    const QString source = m_frame->model().sourceFolder();
+
+    click(find<QListWidget>("CblisteOpenSkin"), "Lagon");
+    // The thumbnail shows the clicked skin's launch screen.
+    const QImage logo = QImage(collection() + "Lagon/logo.bmp").convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(find<QLabel>("ImgPreviewLogo")->pixmap().toImage().convertToFormat(QImage::Format_RGB32), logo);
+    if (diagnosis) {
+        QCOMPARE(lines(diagnostic), (QStringList{"Lagon (Ma Collection)", " = 5  Manquant", "c_text.bmp",
+                                                 "shutdown.mp3", "submenu.bmp", "wait.bmp", "ICO/wav.bmp"}));
+        chooseCard();
+        click(find<QListWidget>("CblisteOpenSkinMicro"), "Lagon");
+        QCOMPARE(lines(diagnostic).first(), QString("Lagon (Ma Micro SD)"));
+        QCOMPARE(lines(diagnostic).size(), 7);
+    } else {
+        QCOMPARE(lines(diagnostic), QStringList{"as before"});
+    }
+    // Nothing was opened.
+    QCOMPARE(m_frame->model().sourceFolder(), source);
+    QCOMPARE(m_frame->model().indicator("Rc_text"), State::Found);
+    QVERIFY(m_services->messages.isEmpty());
+}
+
+void TstGuiHome::doubleClickOpensAndOffersTheReport_data()
+{
+    QTest::addColumn<bool>("fromCard");
+    QTest::addColumn<QString>("folderName");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("brokenTitlea");
+    QTest::newRow("collection, same name, yes") << false << "Lagon" << true << false;
+    QTest::newRow("collection, other name, no") << false << "Lagon bis" << false << false;
+    QTest::newRow("card, same name, yes") << true << "Lagon" << true << false;
+    QTest::newRow("broken picture, yes") << false << "Lagon cassé" << true << true;
+}
+
+void TstGuiHome::doubleClickOpensAndOffersTheReport()
+{
+    QFETCH(bool, fromCard);
+    QFETCH(QString, folderName);
+    QFETCH(bool, yes);
+    QFETCH(bool, brokenTitlea);
+    const QString parent = fromCard ? cardRoot() + "qbshell/skin/" : collection();
+    const QString folder = parent + folderName + "/";
+    if (folderName != "Lagon")
+        QVERIFY(copyTree(collection() + "Lagon/", folder));
+    if (brokenTitlea)
+        QVERIFY(testdata::writeBytes(folder + "titlea.bmp", "BM not a picture"));
+    start();
+    if (fromCard)
+        chooseCard();
+    m_services->yesNoAnswers = {yes};
+
+    doubleClick(find<QListWidget>(fromCard ? "CblisteOpenSkinMicro" : "CblisteOpenSkin"), folderName);
+
+    SkinModel &model = m_frame->model();
+    QCOMPARE(model.sourceFolder(), folder);
+    QCOMPARE(model.iniPath(), folder + "skin.ini");
+    QCOMPARE(model.setting("Title"), QString("Lagon"));
+    // Lagon lacks c_text.bmp and wait.bmp: the defaults stand in.
+    QCOMPARE(model.indicator("Rlogo"), State::Found);
+    QCOMPARE(model.indicator("Rc_text"), State::DefaultUsed);
+    QCOMPARE(model.indicator("Rskin"), State::Found);
+    QCOMPARE(model.indicator("Rwait"), brokenTitlea ? State::NotDealt : State::DefaultUsed);
+    QCOMPARE(model.indicator("Rtitlea"), brokenTitlea ? State::NotDealt : State::Found);
+    ResultWindow *report = m_frame->resultWindow();
+    QCOMPARE(shownRgb(report->indicator("Rc_text")), 0xFF8000u);
+    QCOMPARE(shownRgb(report->indicator("Rlogo")), 0x00C000u);
+    QCOMPARE(shownRgb(report->indicator("Rtitlea")), brokenTitlea ? 0x000000u : 0x00C000u);
+    QCOMPARE(report->findChild<QLabel *>("Rdossier")->text(), QDir::toNativeSeparators(folder));
+    QCOMPARE(report->findChild<QLabel *>("Title")->text(), QString("Lagon"));
+
+    // One question, asked while the main window took no input; short when the names agree.
+    QCOMPARE(m_services->messages.size(), 1);
+    const ScriptedServices::Message &question = m_services->messages[0];
+    QCOMPARE(question.title, QString("Palomir: Chargement d'une Skin"));
+    QCOMPARE(question.buttons, Services::Buttons::YesNo);
+    QVERIFY(question.text.startsWith("Le chargement de la Skin est terminée <> Lagon <>\n\n"));
+    QCOMPARE(question.text.contains("Nom du dossier: " + folderName + "\nNom de la Skin: Lagon\n"),
+             folderName != "Lagon");
+    QCOMPARE(m_services->mainEnabledAtBox, QList<bool>{false});
+
+    QVERIFY(m_frame->mainWindow()->isEnabled());
+    QCOMPARE(visibleWindows(), yes ? QStringList{"LanceurResult"} : QStringList{"Lanceur"});
+}
+
+void TstGuiHome::openingAChosenSkinIni()
+{
+    // Any .ini holds the settings; its folder holds the pictures.
+    const QString blue = m_dir->path() + "/elsewhere/Blue/";
+    QVERIFY(copyTree(collection() + "Lagon/", blue));
+    QVERIFY(textfile::writeLines(blue + "theme.ini", {"[SkinInfo]", "Title=Bleu"}));
+    start();
+    m_services->yesNoAnswers = {false};
+    m_services->dialogAnswers = {blue + "theme.ini"};
+    QTest::mouseClick(find("CmdOuvrirSkin"), Qt::LeftButton);
+
+    QCOMPARE(m_services->dialogs.size(), 1);
+    QCOMPARE(m_services->dialogs[0].save, false);
+    QCOMPARE(m_services->dialogs[0].title, QString("Palomir QBX1: Ouverture d'une skin existante"));
+    QCOMPARE(m_services->dialogs[0].initialName, QString());
+    QCOMPARE(m_services->dialogs[0].filter, QString("Skin.ini (*.ini)|*.ini"));
+    QCOMPARE(m_frame->model().sourceFolder(), blue);
+    QCOMPARE(m_frame->model().iniPath(), blue + "theme.ini");
+    QCOMPARE(m_frame->model().setting("Title"), QString("Bleu"));
+    QCOMPARE(m_frame->model().indicator("Rlogo"), State::Found);
+    QCOMPARE(m_services->messages.size(), 1);
+    QVERIFY(m_services->messages[0].text.contains("Nom du dossier: Blue\nNom de la Skin: Bleu\n"));
+
+    // A cancelled dialog changes nothing and asks nothing.
+    QTest::mouseClick(find("CmdOuvrirSkin"), Qt::LeftButton);
+    QCOMPARE(m_services->dialogs.size(), 2);
+    QCOMPARE(m_services->messages.size(), 1);
+    QCOMPARE(m_frame->model().sourceFolder(), blue);
+}
+
+void TstGuiHome::newAndReloadLoadWithoutAQuestion()
+{
+    start();
+    m_services->yesNoAnswers = {false};
+    doubleClick(find<QListWidget>("CblisteOpenSkin"), "Lagon");
+    QCOMPARE(m_frame->model().indicator("Rc_text"), State::DefaultUsed);
+
+    // Reloading reads the same folder again: what was changed since goes.
+    m_frame->model().setSetting("Title", "Changé");
+    m_frame->model().setIndicator("Rlogo", State::NotDealt);
+    auto *reload = m_frame->photoWindow()->findChild<QPushButton *>("CmdReloadSkin");
+    if (reload)
+        QTest::mouseClick(reload, Qt::LeftButton);
+    else
+        m_frame->homePage()->reloadSkin();
+    QCOMPARE(m_frame->model().sourceFolder(), collection() + "Lagon/");
+    QCOMPARE(m_frame->model().setting("Title"), QString("Lagon"));
+    QCOMPARE(m_frame->model().indicator("Rlogo"), State::Found);
+    QVERIFY(m_frame->mainWindow()->isEnabled());
+
+    // "Nouveau": the default skin, on the first step of the wizard.
+    QTest::mouseClick(find("CmdNouveauSkin"), Qt::LeftButton);
+    QCOMPARE(m_frame->model().sourceFolder(), defaultFolder());
+    QCOMPARE(m_frame->model().iniPath(), defaultFolder() + "skin.ini");
+    QCOMPARE(m_frame->model().setting("Title"), QString("Defaut"));
+    QCOMPARE(m_frame->model().indicator("Rc_text"), State::Found);
+    QCOMPARE(m_frame->mainWindow()->currentPage(), 1);
+    QCOMPARE(m_frame->resultWindow()->findChild<QLabel *>("Rdossier")->text(), QDir::toNativeSeparators(defaultFolder()));
+    QVERIFY(m_frame->mainWindow()->isEnabled());
+    QCOMPARE(m_services->messages.size(), 1); // only the opening asked
+}
+
+void TstGuiHome::settingsOnlyImportsKeepThePictures()
+{
+    QVERIFY(QDir().mkpath(collection() + "Sans ini"));
+    const QString theme = m_dir->path() + "/theme.ini";
+    QVERIFY(textfile::writeLines(theme, {"[SkinInfo]", "Title=Importé", ";PLM=1.0"}));
+    start();
+    SkinModel &model = m_frame->model();
+    const QString source = model.sourceFolder();
+    model.setIndicator("Rlogo", State::DefaultUsed); // a picture state the import must leave
+
+    auto *settings = find<QComboBox>("CbINI");
+    QVERIFY(settings);
+    emit settings->activated(settings->findText("Lagon"));
+    QCOMPARE(model.iniPath(), collection() + "Lagon/skin.ini");
+    QCOMPARE(model.setting("Title"), QString("Lagon"));
+    QCOMPARE(model.setting("DesktopBG"), QString("178C9E"));
+    emit settings->activated(settings->findText("Sans ini"));
+    QCOMPARE(model.iniPath(), defaultFolder() + "skin.ini");
+    QCOMPARE(model.setting("Title"), QString("Defaut"));
+
+    m_services->dialogAnswers = {theme};
+    if (auto *open = find<QPushButton>("cmdOpen"))
+        QTest::mouseClick(open, Qt::LeftButton);
+    else
+        m_frame->homePage()->importSkinIni();
+    QCOMPARE(m_services->dialogs.last().title, QString("Tessaly QBX1: Importer un fichier"));
+    QCOMPARE(m_services->dialogs.last().initialName, QString("skin.ini"));
+    QCOMPARE(m_services->dialogs.last().filter, QString("Importation skin.ini (*.ini)|*.ini"));
+    QCOMPARE(model.iniPath(), theme);
+    QCOMPARE(model.setting("Title"), QString("Importé"));
+    QCOMPARE(model.indicator("RPLM"), State::Found);
+
+    // Pictures, sounds and the source folder stay; nothing was asked.
+    QCOMPARE(model.sourceFolder(), source);
+    QCOMPARE(model.indicator("Rlogo"), State::DefaultUsed);
+    QCOMPARE(model.startupSound(), defaultFolder() + "startup.mp3");
+    QVERIFY(m_services->messages.isEmpty());
+}
+
+QTEST_MAIN(TstGuiHome)
+#include "tst_gui_home.moc"
