@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <unistd.h>
+
 using State = SkinModel::ReportState;
 
 namespace {
@@ -75,6 +77,7 @@ private slots:
 
     void cardDriveListChecksTheChosenVolume();
     void actualisationRefillsListsClockAndDrives();
+    void unreadableCardFolderShowsError();
     void folderButtonsOpenAfterTheirQuestion();
     void singleClickPreviews_data();
     void singleClickPreviews();
@@ -225,6 +228,28 @@ void TstGuiHome::actualisationRefillsListsClockAndDrives()
     QCOMPARE(drives->currentIndex(), 0);
     QCOMPARE(find<QLabel>("LbResultatCheckFolder2")->text(), QString("Dossier: Non"));
     QCOMPARE(find<QListWidget>("CblisteOpenSkinMicro")->count(), 0);
+    QVERIFY(m_services->messages.isEmpty());
+}
+
+// A card skin folder that exists but cannot be listed: "Error", and the refresh stops
+// there with the window usable.
+void TstGuiHome::unreadableCardFolderShowsError()
+{
+    if (::geteuid() == 0)
+        QSKIP("permissions do not bind the super-user");
+    start();
+    const QString skin = cardRoot() + "qbshell/skin";
+    QVERIFY(QFile::setPermissions(skin, QFileDevice::WriteOwner));
+    chooseCard();
+    const QString afterChange = find<QLabel>("LbResultatCheckFolder2")->text();
+    QTest::mouseClick(find("CmdActualise"), Qt::LeftButton);
+    const QString afterRefresh = find<QLabel>("LbResultatCheckFolder2")->text();
+    QFile::setPermissions(skin, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QCOMPARE(afterChange, QString("Error"));
+    QCOMPARE(afterRefresh, QString("Error"));
+    QCOMPARE(find<QListWidget>("CblisteOpenSkinMicro")->count(), 0);
+    QVERIFY(m_frame->mainWindow()->isEnabled());
     QVERIFY(m_services->messages.isEmpty());
 }
 
