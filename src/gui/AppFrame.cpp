@@ -11,6 +11,8 @@
 #include "gui/OptionsWindow.h"
 #include "gui/PhotoWindow.h"
 #include "gui/ResultWindow.h"
+#include "gui/SavePage.h"
+#include "gui/SkinInfoControls.h"
 #include "gui/SkinIniWindow.h"
 #include "gui/TabControl.h"
 #include "gui/WorkWindow.h"
@@ -166,6 +168,8 @@ AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
             fillDriveList(drives);
     }
     m_home = std::make_unique<HomePage>(*this);
+    m_skinInfo = std::make_unique<SkinInfoControls>(*this);
+    m_savePage = std::make_unique<SavePage>(*this);
 }
 
 AppFrame::~AppFrame() = default;
@@ -359,6 +363,7 @@ bool AppFrame::LoadSkinComponents()
         }
     };
     hooks.menuBackgroundMode = [this](library::MenuBackgroundMode mode) {
+        m_menuBackground = mode;
         const char *option = mode == library::MenuBackgroundMode::Picture ? "Option2" : "Option1";
         if (auto *choice = qobject_cast<QAbstractButton *>(control("LanceurINI", option)))
             choice->setChecked(true);
@@ -569,3 +574,11 @@ void AppFrame::refreshDateBar()
     m_preview->setDateLine(DateLine(m_state));
 }
 
+// --- Skin information and saving ---------------------------------------------------------------
+
+library::MenuBackgroundMode AppFrame::menuBackgroundMode() const
+{
+    if (auto *picture = qobject_cast<QAbstractButton *>(control("LanceurINI", "Option2")))
+        return picture->isChecked() ? library::MenuBackgroundMode::Picture : library::MenuBackgroundMode::PlainColour;
+    return m_menuBackground;
+}

@@ -4,6 +4,7 @@
 #include "app/AppState.h"
 #include "app/Startup.h"
 #include "i18n/InterfaceTexts.h"
+#include "library/LoadSkinComponents.h"
 #include "skin/SkinModel.h"
 
 #include <QObject>
@@ -20,7 +21,9 @@ class MainWindow;
 class OptionsWindow;
 class PhotoWindow;
 class ResultWindow;
+class SavePage;
 class Services;
+class SkinInfoControls;
 class SkinIniWindow;
 class WorkWindow;
 
@@ -111,6 +114,14 @@ public:
     // skin folder exists.
     void CheckCardFolder();
 
+    // --- Skin information and saving ---
+    SkinInfoControls *skinInfoControls() const { return m_skinInfo.get(); }
+    SavePage *savePage() const { return m_savePage.get(); }
+    // What a save does with submenu.bmp: the menu background editor's choice, or the one
+    // the last load made while that editor has no choice to offer.
+    library::MenuBackgroundMode menuBackgroundMode() const;
+    // ---
+
 private:
     // StartupHost
     void showCalibration(int calibrageY, int calibrageX) override;
@@ -156,6 +167,11 @@ private:
     std::unique_ptr<WorkWindow> m_work;
     // The home page's reactions, made once the windows exist and ended before them.
     std::unique_ptr<HomePage> m_home;
+    // --- Skin information and saving ---
+    std::unique_ptr<SkinInfoControls> m_skinInfo;
+    std::unique_ptr<SavePage> m_savePage;
+    library::MenuBackgroundMode m_menuBackground = library::MenuBackgroundMode::PlainColour;
+    // ---
 
     std::function<void()> m_exit;
     bool m_ending = false;

@@ -4,7 +4,9 @@
 #include "app/WebAddresses.h"
 #include "gui/BundledPictures.h"
 #include "gui/Controls.h"
+#include "gui/SavePage.h"
 #include "gui/SceneView.h"
+#include "gui/SkinInfoControls.h"
 #include "gui/TabControl.h"
 
 using namespace controls;
@@ -183,7 +185,9 @@ void MainWindow::buildStepPages()
 
     // Page 4: colours, commands and icons, photo workshop.
     QWidget *theme = m_tabs->surface(4);
-    pageTitle(theme, "Titre05", QStringLiteral("Etape 04: Couleurs, commandes, icônes et aperçu"));
+    // Shorter than the other titles: the skin's information stands at its right.
+    heading(theme, "Titre05", QRect(8, 32, 465, 25), QStringLiteral("Etape 04: Couleurs, commandes, icônes et aperçu"));
+    skininfo::buildInfoControls(theme);
     connect(button(theme, "CmdEditAvancee", QRect(16, 72, 217, 25), QStringLiteral("Edition du fichier skin.ini")),
             &QPushButton::clicked, this, &MainWindow::editorRequested);
     connect(button(theme, "cmdLanceurCommandesIcones", QRect(16, 104, 105, 25), QStringLiteral("Commandes")),
@@ -197,4 +201,6 @@ void MainWindow::buildStepPages()
     QWidget *save = m_tabs->surface(5);
     pageTitle(save, "Titre09", QStringLiteral("Etape Final: Enregistrement de la skin"));
     dropDown(save, "CbINI", QRect(392, 104, 353, 21));
+    savepage::buildSaveControls(save);
+    skininfo::buildSkinIniFrame(save);
 }

@@ -19,8 +19,9 @@ public:
     static constexpr int kPageCount = 6;
     // The page of the display options, which shows the preview scene.
     static constexpr int kPreviewPage = 4;
-    // Where the scene's grey backing stands on that page, in the right-hand column.
-    static constexpr QPoint kSceneOrigin{480, 64};
+    // Where the scene's grey backing stands on that page, in the right-hand column, under
+    // the skin's title, author, date and version mark.
+    static constexpr QPoint kSceneOrigin{480, 112};
 
     MainWindow();
 

@@ -1,0 +1,177 @@
+#include "gui/SavePage.h"
+
+#include "gui/AppFrame.h"
+#include "gui/Controls.h"
+#include "gui/MainWindow.h"
+#include "library/CardFolder.h"
+#include "platform/Services.h"
+#include "skin/SkinIniWriter.h"
+
+#include <QProgressBar>
+
+using namespace controls;
+
+namespace {
+
+// Disables a window until it goes out of scope, whatever happens meanwhile.
+class DisabledWhile
+{
+public:
+    explicit DisabledWhile(QWidget *window)
+        : m_window(window)
+    {
+        m_window->setEnabled(false);
+    }
+    ~DisabledWhile() { m_window->setEnabled(true); }
+    DisabledWhile(const DisabledWhile &) = delete;
+    DisabledWhile &operator=(const DisabledWhile &) = delete;
+
+private:
+    QWidget *m_window;
+};
+
+} // namespace
+
+namespace savepage {
+
+void buildSaveControls(QWidget *page)
+{
+    QGroupBox *collection = frame(page, "STitre20", QRect(16, 136, 353, 57),
+                                  QStringLiteral("Enregistrer directement dans le dossier collection"));
+    button(collection, "CmdSaveCollection", QRect(8, 24, 337, 21), QStringLiteral("Enregistrer"));
+
+    QGroupBox *card = frame(page, "STitre21", QRect(16, 208, 353, 81),
+                            QStringLiteral("Enregistrer directement dans votre carte Micro SD (OS3 SP4 et plus)"));
+    dropDown(card, "DriverCard", QRect(8, 24, 169, 21));
+    QLabel *check = label(card, "LbResultatCheckFolder", QRect(176, 24, 169, 21), QStringLiteral("En attente"));
+    check->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    check->setAlignment(Qt::AlignCenter);
+    button(card, "CmdActualiseDriverCard", QRect(8, 48, 169, 21), QStringLiteral("Actualiser"));
+    button(card, "CmdSaveDriverCard", QRect(176, 48, 169, 21), QStringLiteral("Enregistrer"));
+
+    QGroupBox *anywhere = frame(page, "STitre22", QRect(16, 296, 353, 57), QStringLiteral("Enregistrer dans un autre emplacement"));
+    // Disabled until the first skin has been loaded.
+    button(anywhere, "CmdSaveSkinAs", QRect(8, 24, 337, 25), QStringLiteral("Création du skin complet vers..."))
+        ->setEnabled(false);
+
+    QLabel *note = label(page, "Ligne09002", QRect(16, 368, 353, 33),
+                         QStringLiteral("La skin est enregistrée dans un dossier portant le titre de la skin."));
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto *progress = new QProgressBar(page);
+    progress->setObjectName(QStringLiteral("ProgressBar1"));
+    progress->setGeometry(8, 496, 745, 17);
+    progress->setRange(0, library::kSaveProgressMaximum);
+    progress->setValue(0);
+    progress->setTextVisible(false);
+    progress->hide();
+}
+
+} // namespace savepage
+
+SavePage::SavePage(AppFrame &frame, QObject *parent)
+    : QObject(parent), m_frame(frame)
+{
+    connect(find<QPushButton>("CmdSaveCollection"), &QPushButton::clicked, this, [this] { saveIntoCollection(); });
+    connect(find<QPushButton>("CmdSaveDriverCard"), &QPushButton::clicked, this, [this] { saveOntoCard(); });
+    connect(find<QPushButton>("CmdSaveSkinAs"), &QPushButton::clicked, this, [this] { saveSkinAs(); });
+    connect(find<QPushButton>("cmdSaveInIAS"), &QPushButton::clicked, this, &SavePage::exportSkinIni);
+
+    // The frame fills the drive list and checks it at start-up; a change of drive and
+    // "Actualiser" check again.
+    auto *drives = find<QComboBox>("DriverCard");
+    connect(drives, &QComboBox::currentIndexChanged, &m_frame, &AppFrame::CheckCardFolder);
+    connect(find<QPushButton>("CmdActualiseDriverCard"), &QPushButton::clicked, this, [this, drives] {
+        m_frame.fillDriveList(drives);
+        find<QLabel>("LbResultatCheckFolder")
+            ->setText(library::cardCheckText(library::CardCheck::Waiting, m_frame.texts()));
+        m_frame.CheckCardFolder();
+    });
+
+    connect(&m_frame.model(), &SkinModel::saveOptionsChanged, this, &SavePage::showLayout);
+    showLayout();
+}
+
+template <typename T>
+T *SavePage::find(const char *name) const
+{
+    return m_frame.mainWindow()->findChild<T *>(QLatin1String(name));
+}
+
+library::SaveResult SavePage::runSave(const std::function<library::SaveResult(const library::SaveContext &)> &save)
+{
+    auto *bar = find<QProgressBar>("ProgressBar1");
+    library::SaveResult result;
+    {
+        const DisabledWhile disabled(m_frame.mainWindow());
+        const library::SaveContext context{m_frame.services(), m_frame.texts(), [bar](int value, int maximum) {
+                                               bar->show();
+                                               bar->setRange(0, maximum);
+                                               bar->setValue(value);
+                                           }};
+        result = save(context);
+        bar->hide();
+    }
+    return result;
+}
+
+library::SaveResult SavePage::saveIntoCollection()
+{
+    const library::SaveOptions options =
+        library::SaveOptions::fromState(m_frame.state(), m_frame.menuBackgroundMode());
+    const library::SaveResult result = runSave([&](const library::SaveContext &context) {
+        return library::SaveIntoCollection(m_frame.model(), m_frame.state().CollectionFolder, options, context);
+    });
+    // The new skin shows in the collection list and in every choice box.
+    if (result.saved())
+        m_frame.RebuildLists();
+    return result;
+}
+
+library::SaveResult SavePage::saveOntoCard()
+{
+    const library::SaveOptions options =
+        library::SaveOptions::fromState(m_frame.state(), m_frame.menuBackgroundMode());
+    const QString root = cardRoot();
+    const library::SaveResult result = runSave([&](const library::SaveContext &context) {
+        return library::SaveOntoCard(m_frame.model(), root, options, context);
+    });
+    m_frame.fillDriveList(find<QComboBox>("DriverCard"));
+    m_frame.CheckCardFolder();
+    return result;
+}
+
+library::SaveResult SavePage::saveSkinAs()
+{
+    const library::SaveOptions options =
+        library::SaveOptions::fromState(m_frame.state(), m_frame.menuBackgroundMode());
+    return runSave([&](const library::SaveContext &context) {
+        return library::SaveSkinAs(m_frame.model(), options, context);
+    });
+}
+
+void SavePage::exportSkinIni()
+{
+    const DisabledWhile disabled(m_frame.mainWindow());
+    const InterfaceTexts &texts = m_frame.texts();
+    const std::optional<QString> target = m_frame.services().saveFileDialog(
+        QStringLiteral("Tessaly QBX1: ") + texts.text(QStringLiteral("Code01030")), QStringLiteral("skin.ini"),
+        texts.text(QStringLiteral("Code01031")) + QStringLiteral(" (*.ini)|*.ini"));
+    if (!target)
+        return;
+    WriteSkinIni(m_frame.model(), *target, true, SkinIniWriteContext{m_frame.services(), texts});
+}
+
+QString SavePage::cardRoot() const
+{
+    return AppFrame::driveRoot(find<QComboBox>("DriverCard"));
+}
+
+void SavePage::showLayout()
+{
+    // Saving onto the card is offered only with the newer layout.
+    const bool sp4 = m_frame.model().saveLayout() == SkinModel::SaveLayout::Sp4;
+    for (const char *name : {"DriverCard", "CmdSaveDriverCard", "CmdActualiseDriverCard"})
+        find<QWidget>(name)->setEnabled(sp4);
+}

@@ -1,0 +1,334 @@
+#include "gui/AppFrame.h"
+#include "gui/MainWindow.h"
+#include "library/SkinName.h"
+#include "platform/ScriptedServices.h"
+#include "support/TestData.h"
+
+#include <QComboBox>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+bool copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + QDir(from).relativeFilePath(file);
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target))
+            return false;
+    }
+    return true;
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Notes, for every box, whether the main window could be used while it showed.
+class WatchingServices : public ScriptedServices
+{
+public:
+    QWidget *mainWindow = nullptr;
+    QList<bool> mainEnabledAtBox;
+
+    Answer message(const QString &title, const QString &text, Buttons buttons, Icon icon) override
+    {
+        mainEnabledAtBox.append(mainWindow && mainWindow->isEnabled());
+        return ScriptedServices::message(title, text, buttons, icon);
+    }
+};
+
+} // namespace
+
+class TstGuiSave : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void exportWritesTheChosenFileAndAnnounces();
+    void exportCancelledWritesNothing();
+    void collectionSaveWritesTheSkinAndListsIt();
+    void loadedMenuPictureIsSaved();
+    void refusedNameWritesNothing_data();
+    void refusedNameWritesNothing();
+    void failureHidesTheBarAndFreesTheWindow();
+    void cardSaveMakesTheSkinFolderThenChecksAgain();
+    void saveAsUsesTheDialogsFolderAndName();
+
+private:
+    QString program() const { return m_dir->path() + "/program/"; }
+    QString collection() const { return program() + "DATA/Collection/"; }
+    template <typename T>
+    T *find(const char *name) const
+    {
+        T *control = m_frame->mainWindow()->findChild<T *>(QLatin1String(name));
+        if (!control)
+            qFatal("no control %s", name);
+        return control;
+    }
+    void start()
+    {
+        m_frame = std::make_unique<AppFrame>(AppPaths(program()), *m_services);
+        m_frame->setExitHandler([] { QFAIL("the program ended"); });
+        m_services->mainWindow = m_frame->mainWindow();
+        QVERIFY(m_frame->runStartup());
+        QVERIFY(m_services->messages.isEmpty());
+        m_services->mainEnabledAtBox.clear();
+        m_bar = find<QProgressBar>("ProgressBar1");
+        m_progress.clear();
+        connect(m_bar, &QProgressBar::valueChanged, this, [this](int value) {
+            // Shown while it counts.
+            QVERIFY(!m_bar->isHidden());
+            m_progress.append(value);
+        });
+    }
+    void setTitle(const QString &title)
+    {
+        auto *box = find<QLineEdit>("Title");
+        box->clear();
+        QTest::keyClicks(box, title);
+    }
+    // After every command: the bar is gone and the window usable.
+    void checkFreed()
+    {
+        QVERIFY(m_bar->isHidden());
+        QVERIFY(m_frame->mainWindow()->isEnabled());
+    }
+    QString lastText() const { return m_services->messages.isEmpty() ? QString() : m_services->messages.last().text; }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<WatchingServices> m_services;
+    std::unique_ptr<AppFrame> m_frame;
+    QProgressBar *m_bar = nullptr;
+    QList<int> m_progress;
+};
+
+void TstGuiSave::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(copyTree(testdata::sourceData() + "/", program() + "DATA/"));
+    m_services = std::make_unique<WatchingServices>();
+}
+
+void TstGuiSave::cleanup()
+{
+    m_frame.reset();
+    m_services.reset();
+    m_dir.reset();
+}
+
+void TstGuiSave::exportWritesTheChosenFileAndAnnounces()
+{
+    start();
+    const QString target = m_dir->path() + "/exported.ini";
+    m_services->dialogAnswers = {target};
+    setTitle("Blue");
+    find<QPushButton>("cmdSaveInIAS")->click();
+
+    QCOMPARE(m_services->dialogs.size(), 1);
+    const ScriptedServices::Dialog &dialog = m_services->dialogs.first();
+    QVERIFY(dialog.save);
+    QCOMPARE(dialog.title, QString("Tessaly QBX1: Exporter un fichier"));
+    QCOMPARE(dialog.initialName, QString("skin.ini"));
+    QCOMPARE(dialog.filter, QString("Fichier (*.ini)|*.ini"));
+    QVERIFY(testdata::readAll(target).startsWith("\r\n[SkinInfo]\r\n\r\nTitle=Blue\r\n"));
+    QCOMPARE(m_services->messages.size(), 1);
+    QCOMPARE(m_services->messages.first().title, QString("Palomir: Enregistrement du fichier skin.ini"));
+    QCOMPARE(lastText(), QString("Enregistrement du fichier skin.ini terminé !"));
+    QCOMPARE(m_services->mainEnabledAtBox, QList<bool>{false});
+    checkFreed();
+}
+
+void TstGuiSave::exportCancelledWritesNothing()
+{
+    start();
+    find<QPushButton>("cmdSaveInIAS")->click();
+    QCOMPARE(m_services->dialogs.size(), 1);
+    QVERIFY(m_services->messages.isEmpty());
+    QCOMPARE(entries(m_dir->path()), QStringList{"program"});
+    checkFreed();
+}
+
+void TstGuiSave::collectionSaveWritesTheSkinAndListsIt()
+{
+    start();
+    setTitle("Blue");
+    find<QPushButton>("CmdSaveCollection")->click();
+
+    const QString folder = collection() + "Blue/";
+    for (const char *file : {"SKIN.INI", "logo.bmp", "qbmenu.bmp", "qbmenub.bmp", "wait.bmp", "ico/wav.bmp",
+                             "startup.mp3", "shutdown.mp3"})
+        QVERIFY2(QFileInfo::exists(folder + file), file);
+    // The default skin's menu background is a plain colour.
+    QVERIFY(!QFileInfo::exists(folder + "submenu.bmp"));
+    QVERIFY(testdata::readAll(folder + "SKIN.INI").contains("\r\nTitle=Blue\r\n"));
+
+    QCOMPARE(m_bar->maximum(), 46);
+    QCOMPARE(m_progress.last(), 46);
+    QCOMPARE(m_services->messages.size(), 1);
+    QCOMPARE(m_services->messages.first().title, QString("Palomir: Enregistrement de la skin"));
+    QCOMPARE(lastText(), QString("Enregistrement de la skin terminé !"));
+    QCOMPARE(m_services->mainEnabledAtBox, QList<bool>{false});
+    checkFreed();
+    // The new skin can be opened from the collection list straight away.
+    QCOMPARE(find<QListWidget>("CblisteOpenSkin")->findItems("Blue", Qt::MatchExactly).size(), 1);
+
+    // Again: the replace question, then SKIN.INI's own; the folder existed, so the bar ends at 44.
+    m_progress.clear();
+    m_services->defaultYes = true;
+    find<QPushButton>("CmdSaveCollection")->click();
+    QCOMPARE(m_progress.first(), 0);
+    QCOMPARE(m_progress.last(), 44);
+    QCOMPARE(lastText(), QString("Enregistrement de la skin terminé !"));
+    checkFreed();
+}
+
+void TstGuiSave::loadedMenuPictureIsSaved()
+{
+    start();
+    // A skin with a menu picture, loaded as the lists open it.
+    SkinModel &model = m_frame->model();
+    model.setSourceFolder(collection() + "Aurore/");
+    model.setIniPath(collection() + "Aurore/skin.ini");
+    QVERIFY(m_frame->LoadSkinComponents());
+    QCOMPARE(m_frame->menuBackgroundMode(), library::MenuBackgroundMode::Picture);
+
+    setTitle("Aurore copy");
+    find<QPushButton>("CmdSaveCollection")->click();
+    QCOMPARE(lastText(), QString("Enregistrement de la skin terminé !"));
+    QVERIFY(QFileInfo::exists(collection() + "Aurore copy/submenu.bmp"));
+    // The preview picture comes along (the option is on in the bundled options).
+    QVERIFY(QFileInfo::exists(collection() + "Aurore copy/Preview.jpg"));
+}
+
+void TstGuiSave::refusedNameWritesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("command");
+
+    QTest::newRow("empty") << "" << "CmdSaveCollection";
+    QTest::newRow("parent") << ".." << "CmdSaveCollection";
+    QTest::newRow("slash") << "Blue/../../x" << "CmdSaveCollection";
+    QTest::newRow("trailing dot") << "Blue." << "CmdSaveCollection";
+    QTest::newRow("reserved, card") << "A:B" << "CmdSaveDriverCard";
+}
+
+void TstGuiSave::refusedNameWritesNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, command);
+
+    const QString card = m_dir->path() + "/card/";
+    QVERIFY(QDir().mkpath(card + "qbshell/skin"));
+    m_services->driveList = {{card, "CARD"}};
+    start();
+    find<QComboBox>("DriverCard")->setCurrentIndex(0);
+    const QStringList before = entries(collection());
+
+    m_services->defaultYes = true;
+    // Set as a load would, so that the outer spaces of a typed title are no matter here.
+    m_frame->model().setSetting("Title", name);
+    find<QPushButton>(command.toLatin1().constData())->click();
+
+    QCOMPARE(m_services->messages.size(), 1);
+    QCOMPARE(m_services->messages.first().title, QString("Palomir: Enregistrement de la skin"));
+    QCOMPARE(lastText(), library::skinNameRefusal(name));
+    QVERIFY(!lastText().isEmpty());
+    QCOMPARE(entries(collection()), before);
+    QCOMPARE(entries(card + "qbshell/skin"), QStringList{});
+    QCOMPARE(entries(m_dir->path()), (QStringList{"card", "program"}));
+    QVERIFY(m_progress.isEmpty());
+    checkFreed();
+}
+
+void TstGuiSave::failureHidesTheBarAndFreesTheWindow()
+{
+    start();
+    // A skin folder whose ico is a file: the icons cannot be written.
+    QVERIFY(QDir().mkpath(collection() + "Blue"));
+    QVERIFY(testdata::writeBytes(collection() + "Blue/ico", "not a folder"));
+    setTitle("Blue");
+    m_services->defaultYes = true;
+    find<QPushButton>("CmdSaveCollection")->click();
+
+    QCOMPARE(lastText(), QString("Une erreur c'est produite ! :Image Icônes"));
+    QVERIFY(!m_services->mainEnabledAtBox.contains(true));
+    QVERIFY(m_progress.last() < 44);
+    checkFreed();
+}
+
+void TstGuiSave::cardSaveMakesTheSkinFolderThenChecksAgain()
+{
+    // A folder stands in for a card that has no qbshell yet.
+    const QString card = m_dir->path() + "/card/";
+    QVERIFY(QDir().mkpath(card));
+    m_services->driveList = {{card, "CARD"}};
+    start();
+    auto *drives = find<QComboBox>("DriverCard");
+    auto *check = find<QLabel>("LbResultatCheckFolder");
+    drives->setCurrentIndex(0);
+    QCOMPARE(check->text(), QString("Dossier: Non"));
+
+    setTitle("Blue");
+    m_services->yesNoAnswers = {true};
+    find<QPushButton>("CmdSaveDriverCard")->click();
+
+    QCOMPARE(m_services->messages.first().text,
+             "Impossible de trouver le dossier de destination\nIl est possible que votre version de L'OS 3 ne soit pas "
+             "en SP4\nVoulez-vous qu'en même créer le dossier avec la skin ?\n(Dossier: qbshell si manquant et le "
+             "dossier: skin si manquant)\n"
+                 + QDir::toNativeSeparators(card + "qbshell/skin/"));
+    QVERIFY(QFileInfo::exists(card + "qbshell/skin/Blue/SKIN.INI"));
+    QCOMPARE(m_progress.last(), 46);
+    QCOMPARE(lastText(), QString("Enregistrement de la skin terminé !"));
+    checkFreed();
+    // The same card stays chosen and now has its folder.
+    QCOMPARE(drives->currentIndex(), 0);
+    QCOMPARE(check->text(), QString("Dossier: OK"));
+
+    // "Actualiser" lists the volumes again and checks the one chosen.
+    m_services->driveList.append({m_dir->path() + "/other/", QString()});
+    find<QPushButton>("CmdActualiseDriverCard")->click();
+    QCOMPARE(drives->count(), 2);
+    QCOMPARE(check->text(), QString("Dossier: OK"));
+    drives->setCurrentIndex(1);
+    QCOMPARE(check->text(), QString("Dossier: Non"));
+}
+
+void TstGuiSave::saveAsUsesTheDialogsFolderAndName()
+{
+    start();
+    setTitle("Blue");
+    const QString themes = m_dir->path() + "/Themes/Blue/";
+    QVERIFY(QDir().mkpath(themes));
+    m_services->dialogAnswers = {themes + "Green"};
+    find<QPushButton>("CmdSaveSkinAs")->click();
+
+    QCOMPARE(m_services->dialogs.first().title, QString("Tessaly QBY1: Création de la skin"));
+    QCOMPARE(m_services->dialogs.first().initialName, QString("Blue"));
+    QVERIFY(QFileInfo::exists(themes + "Green/SKIN.INI"));
+    QVERIFY(QFileInfo::exists(themes + "Green/ico/unk.bmp"));
+    QCOMPARE(m_progress.last(), 46);
+    checkFreed();
+
+    // Cancelled: nothing more is written or shown.
+    m_services->messages.clear();
+    find<QPushButton>("CmdSaveSkinAs")->click();
+    QVERIFY(m_services->messages.isEmpty());
+    QCOMPARE(entries(themes), QStringList{"Green"});
+    checkFreed();
+}
+
+QTEST_MAIN(TstGuiSave)
+#include "tst_gui_save.moc"
