@@ -410,15 +410,18 @@ void TstGuiHome::newAndReloadLoadWithoutAQuestion()
     // Reloading reads the same folder again: what was changed since goes.
     m_frame->model().setSetting("Title", "Changé");
     m_frame->model().setIndicator("Rlogo", State::NotDealt);
-    auto *reload = m_frame->photoWindow()->findChild<QPushButton *>("CmdReloadSkin");
-    if (reload)
+    // Both windows' buttons reload.
+    for (QWidget *window : {static_cast<QWidget *>(m_frame->photoWindow()), static_cast<QWidget *>(m_frame->mainWindow())}) {
+        m_frame->model().setSetting("Title", "Changé");
+        m_frame->model().setIndicator("Rlogo", State::NotDealt);
+        auto *reload = window->findChild<QPushButton *>("CmdReloadSkin");
+        QVERIFY(reload);
         QTest::mouseClick(reload, Qt::LeftButton);
-    else
-        m_frame->homePage()->reloadSkin();
-    QCOMPARE(m_frame->model().sourceFolder(), collection() + "Lagon/");
-    QCOMPARE(m_frame->model().setting("Title"), QString("Lagon"));
-    QCOMPARE(m_frame->model().indicator("Rlogo"), State::Found);
-    QVERIFY(m_frame->mainWindow()->isEnabled());
+        QCOMPARE(m_frame->model().sourceFolder(), collection() + "Lagon/");
+        QCOMPARE(m_frame->model().setting("Title"), QString("Lagon"));
+        QCOMPARE(m_frame->model().indicator("Rlogo"), State::Found);
+        QVERIFY(m_frame->mainWindow()->isEnabled());
+    }
 
     // "Nouveau": the default skin, on the first step of the wizard.
     QTest::mouseClick(find("CmdNouveauSkin"), Qt::LeftButton);
@@ -453,10 +456,9 @@ void TstGuiHome::settingsOnlyImportsKeepThePictures()
     QCOMPARE(model.setting("Title"), QString("Defaut"));
 
     m_services->dialogAnswers = {theme};
-    if (auto *open = find<QPushButton>("cmdOpen"))
-        QTest::mouseClick(open, Qt::LeftButton);
-    else
-        m_frame->homePage()->importSkinIni();
+    auto *open = find<QPushButton>("cmdOpen");
+    QVERIFY(open);
+    QTest::mouseClick(open, Qt::LeftButton);
     QCOMPARE(m_services->dialogs.last().title, QString("Tessaly QBX1: Importer un fichier"));
     QCOMPARE(m_services->dialogs.last().initialName, QString("skin.ini"));
     QCOMPARE(m_services->dialogs.last().filter, QString("Importation skin.ini (*.ini)|*.ini"));

@@ -196,6 +196,9 @@ void MainWindow::buildStepPages()
             &QPushButton::clicked, this, &MainWindow::iconsRequested);
     connect(button(theme, "CmdScreenshot03", QRect(16, 136, 217, 25), QStringLiteral("Atelier Photo")),
             &QPushButton::clicked, this, &MainWindow::photoRequested);
+    // Their reactions live with the other openings (HomePage).
+    button(theme, "cmdOpen", QRect(16, 184, 217, 25), QStringLiteral("Ouvrir un fichier skin.ini"));
+    button(theme, "CmdReloadSkin", QRect(16, 216, 217, 25), QStringLiteral("Recharger la skin"));
 
     // Page 5: saving.
     QWidget *save = m_tabs->surface(5);

@@ -25,6 +25,8 @@ PhotoWindow::PhotoWindow()
                             {QStringLiteral("Page 1"), QStringLiteral("Page 2"), QStringLiteral("Page 3")});
     dropDown(m_tabs->surface(1), "CbColorDS", QRect(8, 160, 198, 21));
 
+    // Reacted to with the other openings (HomePage).
+    button(this, "CmdReloadSkin", QRect(552, 496, 214, 25), QStringLiteral("Recharger la Skin"));
     connect(backButton(this, "CmdBack", QRect(552, 528, 214, 25)), &QPushButton::clicked, this,
             &PhotoWindow::backRequested);
 
