@@ -102,8 +102,8 @@ void TstCompose::defaultSkinFillsTheThreeScenesAlike()
         for (int i = 0; i < scene.count(); ++i) {
             const Element &e = scene.element(i);
             const bool picture = e.kind() == ElementKind::Picture || e.kind() == ElementKind::ClippedPicture;
-            if (picture && (e.visible || e.spec->windows != kPhoto))
-                QVERIFY2(!e.picture.isNull(), e.spec->name.data());
+            if (picture && (e.visible || e.def->windows != kPhoto))
+                QVERIFY2(!e.picture.isNull(), e.def->name.data());
         }
     }
 

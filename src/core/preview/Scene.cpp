@@ -31,20 +31,20 @@ Scene::Scene(SceneWindow window, QObject *parent)
     : QObject(parent), m_window(window)
 {
     const WindowMask mine = maskOf(window);
-    for (const ElementSpec &spec : tables::kElements) {
-        if (!(spec.windows & mine))
+    for (const ElementDef &def : tables::kElements) {
+        if (!(def.windows & mine))
             continue;
         Element e;
-        e.spec = &spec;
-        e.screen = spec.screen;
-        if (spec.kind == ElementKind::Line)
-            e.line = QLine(spec.x, spec.y, spec.w, spec.h);
+        e.def = &def;
+        e.screen = def.screen;
+        if (def.kind == ElementKind::Line)
+            e.line = QLine(def.x, def.y, def.w, def.h);
         else
-            e.rect = QRect(spec.x, spec.y, spec.w, spec.h);
-        e.colour = opaque(spec.colour);
-        e.caption = fromUtf8(spec.caption);
-        e.visible = spec.shown;
-        m_index.insert(fromUtf8(spec.name), int(m_elements.size()));
+            e.rect = QRect(def.x, def.y, def.w, def.h);
+        e.colour = opaque(def.colour);
+        e.caption = fromUtf8(def.caption);
+        e.visible = def.shown;
+        m_index.insert(fromUtf8(def.name), int(m_elements.size()));
         m_elements.push_back(std::move(e));
     }
     // Elements coloured by a key start with the key's default.

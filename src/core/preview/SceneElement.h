@@ -47,7 +47,7 @@ enum class ElementKind {
 enum class Align { Left, Centre, Right };
 
 // One row of the element tables: the element as the program starts.
-struct ElementSpec {
+struct ElementDef {
     std::string_view name;    // e.g. "TFrameBright(7)"
     ElementKind kind;
     Screen screen;
@@ -61,7 +61,7 @@ struct ElementSpec {
 
 // An element as it stands in one scene.
 struct Element {
-    const ElementSpec *spec = nullptr;
+    const ElementDef *def = nullptr;
     Screen screen = Screen::Top;
     QRect rect;     // every kind but Line
     QLine line;     // Line only
@@ -70,7 +70,7 @@ struct Element {
     QImage picture; // a copy (implicitly shared) of the picture given last
     bool visible = true;
 
-    ElementKind kind() const { return spec->kind; }
+    ElementKind kind() const { return def->kind; }
 };
 
 } // namespace preview

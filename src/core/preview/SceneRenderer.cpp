@@ -164,9 +164,9 @@ void clipped(const Pixels &image, const QRect &r, const QImage &picture, const Q
 void text(const Pixels &image, const Element &e, const QRect &r, const QRect &clip)
 {
     int x = r.x();
-    if (e.spec->align != Align::Left) {
+    if (e.def->align != Align::Left) {
         const int slack = r.width() - scenefont::width(e.caption);
-        x += e.spec->align == Align::Centre ? slack / 2 : slack;
+        x += e.def->align == Align::Centre ? slack / 2 : slack;
     }
     scenefont::draw(*image.image, x, r.y() + scenefont::kTopOffset, e.caption, e.colour, clip);
 }

@@ -23,7 +23,7 @@ inline constexpr WindowMask M = kMain, C = kEditor, P = kPhoto, MP = kMain | kPh
 inline constexpr bool Shown = true, Hidden = false;
 
 // clang-format off
-inline constexpr std::array kElements = std::to_array<ElementSpec>({
+inline constexpr std::array kElements = std::to_array<ElementDef>({
     // --- Top screen ------------------------------------------------------------------------
     // Whole-screen pictures of the photo workshop's display modes, one row lower than the screen.
     {"Imglogo",          K::Picture, S::Top, 0, 1, 256, 192, "", A::Left, Hidden, P, 0},
