@@ -1,5 +1,6 @@
 #include "gui/AppFrame.h"
 
+#include "gui/DisabledWhile.h"
 #include "app/CaptionTargets.h"
 #include "app/OptionsFile.h"
 #include "app/WebAddresses.h"
@@ -63,23 +64,6 @@ void showPictureFile(QLabel *box, const QString &path)
     else
         box->clear();
 }
-
-// Enables a window again when it goes out of scope, whatever happened meanwhile.
-class EnableAfterwards
-{
-public:
-    explicit EnableAfterwards(QWidget *window)
-        : m_window(window)
-    {
-        m_window->setEnabled(false);
-    }
-    ~EnableAfterwards() { m_window->setEnabled(true); }
-    EnableAfterwards(const EnableAfterwards &) = delete;
-    EnableAfterwards &operator=(const EnableAfterwards &) = delete;
-
-private:
-    QWidget *m_window;
-};
 
 // The lists of the windows, as the rebuild of the lists writes to them.
 class WindowLists : public library::ListsView
@@ -493,7 +477,7 @@ bool AppFrame::loadDefaultSkin()
 {
     // Nothing can be clicked while the skin loads; the window is usable again afterwards,
     // also when loading failed.
-    const EnableAfterwards enable(m_main.get());
+    const DisabledWhile enable(m_main.get());
     return LoadSkinComponents();
 }
 

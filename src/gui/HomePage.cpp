@@ -1,5 +1,6 @@
 #include "gui/HomePage.h"
 
+#include "gui/DisabledWhile.h"
 #include "app/WebAddresses.h"
 #include "gui/AppFrame.h"
 #include "gui/MainWindow.h"
@@ -23,24 +24,6 @@
 #include <QListWidget>
 
 namespace {
-
-// The main window refuses input from here to the end of the scope, also when what runs
-// meanwhile fails, so that no other handler sees a half-loaded skin.
-class DisabledWhile
-{
-public:
-    explicit DisabledWhile(QWidget *window)
-        : m_window(window)
-    {
-        m_window->setEnabled(false);
-    }
-    ~DisabledWhile() { m_window->setEnabled(true); }
-    DisabledWhile(const DisabledWhile &) = delete;
-    DisabledWhile &operator=(const DisabledWhile &) = delete;
-
-private:
-    QWidget *m_window;
-};
 
 QString asFolder(QString path)
 {

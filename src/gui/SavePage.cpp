@@ -1,5 +1,6 @@
 #include "gui/SavePage.h"
 
+#include "gui/DisabledWhile.h"
 #include "gui/AppFrame.h"
 #include "gui/Controls.h"
 #include "gui/MainWindow.h"
@@ -10,27 +11,6 @@
 #include <QProgressBar>
 
 using namespace controls;
-
-namespace {
-
-// Disables a window until it goes out of scope, whatever happens meanwhile.
-class DisabledWhile
-{
-public:
-    explicit DisabledWhile(QWidget *window)
-        : m_window(window)
-    {
-        m_window->setEnabled(false);
-    }
-    ~DisabledWhile() { m_window->setEnabled(true); }
-    DisabledWhile(const DisabledWhile &) = delete;
-    DisabledWhile &operator=(const DisabledWhile &) = delete;
-
-private:
-    QWidget *m_window;
-};
-
-} // namespace
 
 namespace savepage {
 
