@@ -1,27 +1,15 @@
+#include "support/CliRun.h"
 #include "support/TestData.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-struct Run {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-Run cli(const QStringList &args)
-{
-    QProcess p;
-    p.start(testdata::binDir() + "/palomir-skin", args);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
+using testdata::CliRun;
+using testdata::runCli;
 
 using testdata::readAll;
 void writeRaw(const QString &path, const QByteArray &bytes) { QVERIFY(testdata::writeBytes(path, bytes)); }
@@ -56,7 +44,7 @@ private slots:
 
 void TstCli::iniReadListsEverySettingInOrder()
 {
-    const Run r = cli({"ini-read", defaultIni()});
+    const CliRun r = runCli({"ini-read", defaultIni()});
     QCOMPARE(r.code, 0);
     QVERIFY(r.err.isEmpty());
     QStringList names;
@@ -83,7 +71,7 @@ void TstCli::iniReadReportsAddressAndSourceFolder()
     QTemporaryDir dir;
     const QString ini = dir.filePath("skin.ini");
     writeRaw(ini, "[SkinInfo]\r\nTitle=Bl\xE9\r\n[ColorCoordination]\r\nClientBG=00FF00 ; fond\r\n;URL>www.example.org/x\r\n");
-    const Run r = cli({"ini-read", ini, "--source-folder", "/somewhere/Blue/"});
+    const CliRun r = runCli({"ini-read", ini, "--source-folder", "/somewhere/Blue/"});
     QCOMPARE(r.code, 0);
     QCOMPARE(valueOf(r.out, "Title"), QString("Blé")); // Windows-1252 in, UTF-8 out
     QCOMPARE(valueOf(r.out, "ClientBG"), QString("00FF00"));
@@ -111,14 +99,14 @@ void TstCli::iniWriteRoundTrips()
     QFETCH(QString, icoSelect);
     QTemporaryDir dir;
     const QString out = dir.filePath("skin.ini");
-    QCOMPARE(cli({"ini-write", "--layout", layout, defaultIni(), out}).code, 0);
+    QCOMPARE(runCli({"ini-write", "--layout", layout, defaultIni(), out}).code, 0);
     const QByteArray bytes = readAll(out);
     QVERIFY(bytes.startsWith("\r\n[SkinInfo]\r\n"));
     QCOMPARE(bytes.contains(";fond du bureau (desktop.bmp)"), layout == "sp4-commented");
     QCOMPARE(bytes.contains(";MWC_MenuText\r\n"), layout != "sp3");
 
-    const Run original = cli({"ini-read", defaultIni(), "--source-folder", dir.path()});
-    const Run back = cli({"ini-read", out});
+    const CliRun original = runCli({"ini-read", defaultIni(), "--source-folder", dir.path()});
+    const CliRun back = runCli({"ini-read", out});
     QCOMPARE(back.code, 0);
     QCOMPARE(valueOf(back.out, "MWC_ICOSelect"), icoSelect);
     QStringList a = original.out.split('\n'), b = back.out.split('\n');
@@ -136,13 +124,13 @@ void TstCli::iniWriteAddressOptions()
     const QString withUrl = dir.filePath("in.ini");
     writeRaw(withUrl, "[SkinInfo]\r\nTitle=A\r\n;URL>https://www.example.org/a\r\n");
 
-    QCOMPARE(cli({"ini-write", "--layout", "sp4", withUrl, dir.filePath("kept.ini")}).code, 0);
+    QCOMPARE(runCli({"ini-write", "--layout", "sp4", withUrl, dir.filePath("kept.ini")}).code, 0);
     QVERIFY(readAll(dir.filePath("kept.ini")).contains("\r\n;URL>https://www.example.org/a\r\n"));
 
-    QCOMPARE(cli({"ini-write", "--layout", "sp4", "--no-url", withUrl, dir.filePath("none.ini")}).code, 0);
+    QCOMPARE(runCli({"ini-write", "--layout", "sp4", "--no-url", withUrl, dir.filePath("none.ini")}).code, 0);
     QVERIFY(!readAll(dir.filePath("none.ini")).contains(";URL"));
 
-    QCOMPARE(cli({"ini-write", "--layout", "sp3", "--url", "  www.example.org/b ", withUrl, dir.filePath("new.ini")}).code, 0);
+    QCOMPARE(runCli({"ini-write", "--layout", "sp3", "--url", "  www.example.org/b ", withUrl, dir.filePath("new.ini")}).code, 0);
     QVERIFY(readAll(dir.filePath("new.ini")).endsWith("\r\n\r\n;URL>www.example.org/b\r\n\r\n"));
 }
 
@@ -152,7 +140,7 @@ void TstCli::iniWriteLanguageComments()
     const QString lang = dir.filePath("Test.ini");
     writeRaw(lang, "[Comment]\r\nCmt04*;desktop background\r\n");
     const QString out = dir.filePath("out.ini");
-    QCOMPARE(cli({"ini-write", "--layout", "sp4-commented", "--language", lang, defaultIni(), out}).code, 0);
+    QCOMPARE(runCli({"ini-write", "--layout", "sp4-commented", "--language", lang, defaultIni(), out}).code, 0);
     const QByteArray bytes = readAll(out);
     QVERIFY(bytes.contains("\r\n;desktop background\r\nDesktopBG="));
     QVERIFY(bytes.contains(";Texte des barres de titres\r\n")); // keys the file lacks keep the built-in text
@@ -163,12 +151,12 @@ void TstCli::iniWriteReplacesOnlyWithForce()
     QTemporaryDir dir;
     const QString out = dir.filePath("SKIN.INI");
     writeRaw(out, "keep me");
-    const Run refused = cli({"ini-write", "--layout", "sp4", defaultIni(), dir.filePath("skin.ini")});
+    const CliRun refused = runCli({"ini-write", "--layout", "sp4", defaultIni(), dir.filePath("skin.ini")});
     QCOMPARE(refused.code, 1);
     QCOMPARE(refused.err.count('\n'), 1);
     QCOMPARE(readAll(out), QByteArray("keep me"));
 
-    QCOMPARE(cli({"ini-write", "--force", "--layout", "sp4", defaultIni(), dir.filePath("skin.ini")}).code, 0);
+    QCOMPARE(runCli({"ini-write", "--force", "--layout", "sp4", defaultIni(), dir.filePath("skin.ini")}).code, 0);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"skin.ini"}); // no case twin left
     QVERIFY(readAll(dir.filePath("skin.ini")).startsWith("\r\n[SkinInfo]"));
 }
@@ -195,7 +183,7 @@ void TstCli::failuresGiveOneLineAndExitOne_data()
 void TstCli::failuresGiveOneLineAndExitOne()
 {
     QFETCH(QStringList, args);
-    const Run r = cli(args);
+    const CliRun r = runCli(args);
     QCOMPARE(r.code, 1);
     QCOMPARE(r.err.count('\n'), 1);
     QVERIFY(r.err.startsWith("palomir-skin: "));

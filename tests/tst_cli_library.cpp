@@ -1,29 +1,17 @@
 #include "library/LoadReport.h"
+#include "support/CliRun.h"
 #include "support/TestData.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-struct Run {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-Run cli(const QStringList &args)
-{
-    QProcess p;
-    p.start(testdata::binDir() + "/palomir-skin", args);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
+using testdata::CliRun;
+using testdata::runCli;
 
 QString skin(const QString &name) { return testdata::binDir() + "/DATA/Collection/" + name; }
 
@@ -58,7 +46,7 @@ private slots:
 // Lagon lacks six files and has no address line: those rows show the defaults.
 void TstCliLibrary::checkPrintsTheReportThenTheDiagnosis()
 {
-    const Run r = cli({"check", skin("Lagon")});
+    const CliRun r = runCli({"check", skin("Lagon")});
     QCOMPARE(r.code, 0);
     QCOMPARE(r.err, QString());
     QStringList expected = reportLines({{"qbmenub.bmp", "default"},
@@ -79,12 +67,12 @@ void TstCliLibrary::checkPrintsTheReportThenTheDiagnosis()
 void TstCliLibrary::saveThenCheckFindsEveryFile()
 {
     QTemporaryDir temp;
-    const Run saved = cli({"save", skin("Aurore"), temp.path(), "Copie"});
+    const CliRun saved = runCli({"save", skin("Aurore"), temp.path(), "Copie"});
     QCOMPARE(saved.err, QString());
     QCOMPARE(saved.code, 0);
     QCOMPARE(saved.out, QString("46\n"));
 
-    const Run checked = cli({"check", temp.filePath("Copie")});
+    const CliRun checked = runCli({"check", temp.filePath("Copie")});
     QCOMPARE(checked.code, 0);
     QCOMPARE(checked.out.split('\n', Qt::SkipEmptyParts),
              reportLines({}) + (QStringList{"Copie (Ma Collection)", " = 0  Manquant"}));
@@ -114,7 +102,7 @@ void TstCliLibrary::saveOptions()
     QFETCH(QByteArray, iniHas);
     QFETCH(QByteArray, iniLacks);
     QTemporaryDir temp;
-    const Run r = cli(QStringList{"save", skin("Aurore"), temp.path(), "Blue"} + options);
+    const CliRun r = runCli(QStringList{"save", skin("Aurore"), temp.path(), "Blue"} + options);
     QCOMPARE(r.err, QString());
     QCOMPARE(r.code, 0);
     const QString folder = temp.filePath("Blue/");
@@ -129,12 +117,12 @@ void TstCliLibrary::saveOptions()
 void TstCliLibrary::replaceOnlyWhenAsked()
 {
     QTemporaryDir temp;
-    QCOMPARE(cli({"save", skin("Lagon"), temp.path(), "Lagon"}).code, 0);
+    QCOMPARE(runCli({"save", skin("Lagon"), temp.path(), "Lagon"}).code, 0);
     const QString folder = temp.filePath("Lagon/");
     QVERIFY(testdata::writeBytes(folder + "logo.bmp", "by hand"));
     QVERIFY(testdata::writeBytes(folder + "SKIN.INI", "by hand"));
 
-    const Run kept = cli({"save", skin("Aurore"), temp.path(), "Lagon"});
+    const CliRun kept = runCli({"save", skin("Aurore"), temp.path(), "Lagon"});
     QCOMPARE(kept.code, 1);
     QCOMPARE(kept.out, QString());
     QCOMPARE(kept.err.count('\n'), 1);
@@ -142,7 +130,7 @@ void TstCliLibrary::replaceOnlyWhenAsked()
     QCOMPARE(testdata::readAll(folder + "logo.bmp"), QByteArray("by hand"));
     QCOMPARE(testdata::readAll(folder + "SKIN.INI"), QByteArray("by hand"));
 
-    const Run replaced = cli({"save", skin("Aurore"), temp.path(), "Lagon", "--replace"});
+    const CliRun replaced = runCli({"save", skin("Aurore"), temp.path(), "Lagon", "--replace"});
     QCOMPARE(replaced.err, QString());
     QCOMPARE(replaced.code, 0);
     QCOMPARE(replaced.out, QString("44\n"));
@@ -154,7 +142,7 @@ void TstCliLibrary::failureIsOneLine()
 {
     QTemporaryDir temp;
     QVERIFY(QDir().mkpath(temp.filePath("Blue/sdspeed.bmp/in-the-way")));
-    const Run r = cli({"save", skin("Aurore"), temp.path(), "Blue", "--replace"});
+    const CliRun r = runCli({"save", skin("Aurore"), temp.path(), "Blue", "--replace"});
     QCOMPARE(r.code, 1);
     QCOMPARE(r.out, QString());
     QCOMPARE(r.err.count('\n'), 1);
@@ -189,7 +177,7 @@ void TstCliLibrary::badArguments()
     QVERIFY(QDir().mkpath(parent));
     args.replaceInStrings("@TMP@", parent);
 
-    const Run r = cli(args);
+    const CliRun r = runCli(args);
     QCOMPARE(r.code, 1);
     QCOMPARE(r.out, QString());
     QCOMPARE(r.err.count('\n'), 1);

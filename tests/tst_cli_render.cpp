@@ -1,20 +1,11 @@
+#include "support/CliRun.h"
 #include "support/TestData.h"
 
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-int run(const QStringList &args, QString *err = nullptr)
-{
-    QProcess p;
-    p.start(testdata::binDir() + "/palomir-skin", args);
-    p.waitForFinished(60000);
-    if (err)
-        *err = QString::fromUtf8(p.readAllStandardError());
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-}
 QString collection(const QString &name) { return testdata::binDir() + "/DATA/Collection/" + name; }
 } // namespace
 
@@ -47,15 +38,15 @@ void TstCliRender::windowsHaveTheirSizes()
     QStringList args{"render", collection("Aurore"), dir.filePath("out.png")};
     if (!window.isEmpty())
         args << "--window" << window;
-    QCOMPARE(run(args), 0);
+    QCOMPARE(testdata::runCli(args).code, 0);
     QCOMPARE(QImage(dir.filePath("out.png")).size(), size);
 }
 
 void TstCliRender::eachSkinShowsItsOwnPictures()
 {
     QTemporaryDir dir;
-    QCOMPARE(run({"render", collection("Aurore"), dir.filePath("a.png"), "--window", "editor"}), 0);
-    QCOMPARE(run({"render", collection("Lagon"), dir.filePath("l.png"), "--window", "editor"}), 0);
+    QCOMPARE(testdata::runCli({"render", collection("Aurore"), dir.filePath("a.png"), "--window", "editor"}).code, 0);
+    QCOMPARE(testdata::runCli({"render", collection("Lagon"), dir.filePath("l.png"), "--window", "editor"}).code, 0);
     const QImage aurore(dir.filePath("a.png"));
     const QImage lagon(dir.filePath("l.png"));
     // The bottom screen's lower-left corner shows each skin's own desktop.bmp there.
@@ -82,9 +73,9 @@ void TstCliRender::failures()
     QTemporaryDir dir;
     for (QString &a : args)
         a.replace("OUT", dir.filePath("out"));
-    QString err;
-    QCOMPARE(run(args, &err), 1);
-    QCOMPARE(err.count('\n'), 1);
+    const testdata::CliRun r = testdata::runCli(args);
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.err.count('\n'), 1);
     QVERIFY(!QFile::exists(dir.filePath("out.png")));
 }
 

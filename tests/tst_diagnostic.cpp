@@ -10,8 +10,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <functional>
-
 using namespace library;
 
 namespace {
@@ -21,22 +19,8 @@ QString name(std::string_view text)
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
-QString collectionSkin(const QString &skin)
-{
-    return testdata::sourceData() + QStringLiteral("/Collection/") + skin + QLatin1Char('/');
-}
-
-void copySkin(const QString &from, const QString &to, const std::function<QString(const QString &)> &rename)
-{
-    QVERIFY(QDir().mkpath(to));
-    for (const QFileInfo &entry : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = to + QLatin1Char('/') + rename(entry.fileName());
-        if (entry.isDir())
-            copySkin(entry.filePath(), target, rename);
-        else
-            QVERIFY(QFile::copy(entry.filePath(), target));
-    }
-}
+using testdata::collectionSkin;
+using testdata::copySkin;
 
 } // namespace
 

@@ -1,15 +1,11 @@
-#include "gui/AppFrame.h"
 #include "gui/HomePage.h"
-#include "gui/MainWindow.h"
 #include "gui/PhotoWindow.h"
 #include "gui/ResultWindow.h"
-#include "platform/ScriptedServices.h"
 #include "platform/TextFile.h"
 #include "preview/PreviewScenes.h"
-#include "support/TestData.h"
+#include "support/GuiFixture.h"
 
 #include <QComboBox>
-#include <QDirIterator>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -21,17 +17,7 @@ using State = SkinModel::ReportState;
 
 namespace {
 
-bool copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + QDir(from).relativeFilePath(file);
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target))
-            return false;
-    }
-    return true;
-}
+using testdata::copyTree;
 
 QStringList lines(const QListWidget *list)
 {
@@ -52,23 +38,9 @@ QRgb shownRgb(const QWidget *w)
     return w->palette().color(QPalette::Window).rgb() & 0xFFFFFFu;
 }
 
-// Notes, for every box, whether the main window took input while it was shown.
-class WatchingServices : public ScriptedServices
-{
-public:
-    QWidget *mainWindow = nullptr;
-    QList<bool> mainEnabledAtBox;
-
-    Answer message(const QString &title, const QString &text, Buttons buttons, Icon icon) override
-    {
-        mainEnabledAtBox.append(mainWindow && mainWindow->isEnabled());
-        return ScriptedServices::message(title, text, buttons, icon);
-    }
-};
-
 } // namespace
 
-class TstGuiHome : public QObject
+class TstGuiHome : public QObject, private guitest::GuiFixture
 {
     Q_OBJECT
 private slots:
@@ -88,8 +60,6 @@ private slots:
     void settingsOnlyImportsKeepThePictures();
 
 private:
-    QString program() const { return m_dir->path() + "/program/"; }
-    QString collection() const { return program() + "DATA/Collection/"; }
     QString defaultFolder() const { return program() + "DATA/Defaut/"; }
     QString cardRoot() const { return m_dir->path() + "/card/"; }
     QString emptyRoot() const { return m_dir->path() + "/empty/"; }
@@ -98,17 +68,8 @@ private:
     // Starts the program on the temporary DATA folder; the main window is shown.
     void start()
     {
-        m_frame = std::make_unique<AppFrame>(AppPaths(program()), *m_services);
-        m_services->mainWindow = m_frame->mainWindow();
-        m_frame->setExitHandler([] { QFAIL("the program ended"); });
-        QVERIFY(m_frame->runStartup());
-        QVERIFY(m_services->messages.isEmpty());
+        GuiFixture::start();
         QVERIFY(QTest::qWaitForWindowExposed(m_frame->mainWindow()));
-    }
-    template <typename T = QWidget>
-    T *find(const char *name) const
-    {
-        return m_frame->mainWindow()->findChild<T *>(QLatin1String(name));
     }
     QListWidgetItem *item(QListWidget *list, const QString &name) const
     {
@@ -140,30 +101,21 @@ private:
         }
         return visible;
     }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<WatchingServices> m_services;
-    std::unique_ptr<AppFrame> m_frame;
 };
 
 void TstGuiHome::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(copyTree(testdata::sourceData() + "/", program() + "DATA/"));
+    makeProgram();
     // A folder standing in for the card, one volume without a card folder, and one that is
     // not mounted at all; the last is where a card would appear, so it is chosen at start.
     QVERIFY(copyTree(collection() + "Lagon/", cardRoot() + "qbshell/skin/Lagon/"));
     QVERIFY(QDir().mkpath(emptyRoot()));
-    m_services = std::make_unique<WatchingServices>();
     m_services->driveList = {{cardRoot(), "CARD"}, {emptyRoot(), ""}, {absentRoot(), "SD"}};
 }
 
 void TstGuiHome::cleanup()
 {
-    m_frame.reset();
-    m_services.reset();
-    m_dir.reset();
+    closeApp();
 }
 
 void TstGuiHome::cardDriveListChecksTheChosenVolume()
@@ -179,7 +131,7 @@ void TstGuiHome::cardDriveListChecksTheChosenVolume()
     QCOMPARE(check->text(), QString("Dossier: Non"));
     QVERIFY(skins->count() == 0);
     // The save page's drive list is filled and checked the same way at start.
-    if (auto *saveDrives = find<QComboBox>("DriverCard")) {
+    if (auto *saveDrives = control<QComboBox>("DriverCard")) {
         QCOMPARE(saveDrives->count(), 3);
         QCOMPARE(saveDrives->currentIndex(), 2);
         QCOMPARE(find<QLabel>("LbResultatCheckFolder")->text(), QString("Dossier: Non"));

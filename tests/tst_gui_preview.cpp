@@ -1,19 +1,15 @@
-#include "gui/AppFrame.h"
 #include "gui/CommandsIconsWindow.h"
-#include "gui/MainWindow.h"
 #include "gui/OptionsWindow.h"
 #include "gui/PhotoWindow.h"
 #include "gui/SceneView.h"
 #include "gui/SkinIniWindow.h"
 #include "gui/TabControl.h"
-#include "platform/ScriptedServices.h"
 #include "platform/TextFile.h"
 #include "preview/DefaultGameIcon.h"
 #include "preview/PreviewScenes.h"
 #include "skin/SkinComponents.h"
-#include "support/TestData.h"
+#include "support/GuiFixture.h"
 
-#include <QDirIterator>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -26,18 +22,6 @@ namespace {
 
 constexpr SceneWindow kWindows[] = {SceneWindow::Main, SceneWindow::Editor, SceneWindow::Photo};
 
-bool copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + QDir(from).relativeFilePath(file);
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target))
-            return false;
-    }
-    return true;
-}
-
 QImage solid(QSize size, QRgb colour)
 {
     QImage image(size, QImage::Format_RGB32);
@@ -47,7 +31,7 @@ QImage solid(QSize size, QRgb colour)
 
 } // namespace
 
-class TstGuiPreview : public QObject
+class TstGuiPreview : public QObject, private guitest::GuiFixture
 {
     Q_OBJECT
 private slots:
@@ -66,16 +50,6 @@ private slots:
     void iconLabelAtStartupAndOnReturn();
 
 private:
-    QString program() const { return m_dir->path() + "/program/"; }
-    QString data() const { return program() + "DATA/"; }
-    // Starts the program on the temporary DATA folder; the main window is shown.
-    void start()
-    {
-        m_frame = std::make_unique<AppFrame>(AppPaths(program()), *m_services);
-        m_frame->setExitHandler([] { QFAIL("the program ended"); });
-        QVERIFY(m_frame->runStartup());
-        QVERIFY(m_services->messages.isEmpty());
-    }
     SceneView *view(SceneWindow w) const
     {
         switch (w) {
@@ -95,25 +69,16 @@ private:
     {
         return QImage(data() + "Defaut/" + file).convertToFormat(QImage::Format_RGB32);
     }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ScriptedServices> m_services;
-    std::unique_ptr<AppFrame> m_frame;
 };
 
 void TstGuiPreview::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(copyTree(testdata::sourceData() + "/", data()));
-    m_services = std::make_unique<ScriptedServices>();
+    makeProgram();
 }
 
 void TstGuiPreview::cleanup()
 {
-    m_frame.reset();
-    m_services.reset();
-    m_dir.reset();
+    closeApp();
 }
 
 void TstGuiPreview::viewsShowTheDefaultSkinAlike()

@@ -1,11 +1,7 @@
-#include "gui/AppFrame.h"
-#include "gui/MainWindow.h"
 #include "library/SkinName.h"
-#include "platform/ScriptedServices.h"
-#include "support/TestData.h"
+#include "support/GuiFixture.h"
 
 #include <QComboBox>
-#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,40 +11,14 @@
 
 namespace {
 
-bool copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + QDir(from).relativeFilePath(file);
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target))
-            return false;
-    }
-    return true;
-}
-
 QStringList entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// Notes, for every box, whether the main window could be used while it showed.
-class WatchingServices : public ScriptedServices
-{
-public:
-    QWidget *mainWindow = nullptr;
-    QList<bool> mainEnabledAtBox;
-
-    Answer message(const QString &title, const QString &text, Buttons buttons, Icon icon) override
-    {
-        mainEnabledAtBox.append(mainWindow && mainWindow->isEnabled());
-        return ScriptedServices::message(title, text, buttons, icon);
-    }
-};
-
 } // namespace
 
-class TstGuiSave : public QObject
+class TstGuiSave : public QObject, private guitest::GuiFixture
 {
     Q_OBJECT
 private slots:
@@ -66,23 +36,9 @@ private slots:
     void saveAsUsesTheDialogsFolderAndName();
 
 private:
-    QString program() const { return m_dir->path() + "/program/"; }
-    QString collection() const { return program() + "DATA/Collection/"; }
-    template <typename T>
-    T *find(const char *name) const
-    {
-        T *control = m_frame->mainWindow()->findChild<T *>(QLatin1String(name));
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
-    }
     void start()
     {
-        m_frame = std::make_unique<AppFrame>(AppPaths(program()), *m_services);
-        m_frame->setExitHandler([] { QFAIL("the program ended"); });
-        m_services->mainWindow = m_frame->mainWindow();
-        QVERIFY(m_frame->runStartup());
-        QVERIFY(m_services->messages.isEmpty());
+        GuiFixture::start();
         m_services->mainEnabledAtBox.clear();
         m_bar = find<QProgressBar>("ProgressBar1");
         m_progress.clear();
@@ -106,26 +62,18 @@ private:
     }
     QString lastText() const { return m_services->messages.isEmpty() ? QString() : m_services->messages.last().text; }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<WatchingServices> m_services;
-    std::unique_ptr<AppFrame> m_frame;
     QProgressBar *m_bar = nullptr;
     QList<int> m_progress;
 };
 
 void TstGuiSave::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(copyTree(testdata::sourceData() + "/", program() + "DATA/"));
-    m_services = std::make_unique<WatchingServices>();
+    makeProgram();
 }
 
 void TstGuiSave::cleanup()
 {
-    m_frame.reset();
-    m_services.reset();
-    m_dir.reset();
+    closeApp();
 }
 
 void TstGuiSave::exportWritesTheChosenFileAndAnnounces()

@@ -1,31 +1,15 @@
 #include "app/WebAddresses.h"
-#include "gui/AppFrame.h"
 #include "gui/Controls.h"
-#include "gui/MainWindow.h"
-#include "platform/ScriptedServices.h"
 #include "skin/SkinIniReader.h"
 #include "skin/SkinIniWriter.h"
-#include "support/TestData.h"
+#include "support/GuiFixture.h"
 
 #include <QCheckBox>
-#include <QDirIterator>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
 
 namespace {
-
-bool copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + QDir(from).relativeFilePath(file);
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target))
-            return false;
-    }
-    return true;
-}
 
 void leave(QWidget *box)
 {
@@ -35,7 +19,7 @@ void leave(QWidget *box)
 
 } // namespace
 
-class TstGuiSkinInfo : public QObject
+class TstGuiSkinInfo : public QObject, private guitest::GuiFixture
 {
     Q_OBJECT
 private slots:
@@ -52,15 +36,6 @@ private slots:
     void detectedAddressOpensOnlyOnYes();
 
 private:
-    QString data() const { return m_dir->path() + "/program/DATA/"; }
-    template <typename T>
-    T *find(const char *name) const
-    {
-        T *control = m_frame->mainWindow()->findChild<T *>(QLatin1String(name));
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
-    }
     SkinModel &model() const { return m_frame->model(); }
     // Reads a skin.ini holding `lines` as a load does.
     void readSkinIni(const QByteArray &lines)
@@ -70,29 +45,17 @@ private:
         model().setIniPath(path);
         QVERIFY(ReadSkinIni(model(), data() + "Defaut/", webaddress::programPage()).opened);
     }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ScriptedServices> m_services;
-    std::unique_ptr<AppFrame> m_frame;
 };
 
 void TstGuiSkinInfo::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(copyTree(testdata::sourceData() + "/", data()));
-    m_services = std::make_unique<ScriptedServices>();
-    m_frame = std::make_unique<AppFrame>(AppPaths(m_dir->path() + "/program/"), *m_services);
-    m_frame->setExitHandler([] { QFAIL("the program ended"); });
-    QVERIFY(m_frame->runStartup());
-    QVERIFY(m_services->messages.isEmpty());
+    makeProgram();
+    start();
 }
 
 void TstGuiSkinInfo::cleanup()
 {
-    m_frame.reset();
-    m_services.reset();
-    m_dir.reset();
+    closeApp();
 }
 
 void TstGuiSkinInfo::infoBoxesAndModelFollowEachOther()

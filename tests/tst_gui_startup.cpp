@@ -7,6 +7,7 @@
 #include "platform/ScriptedServices.h"
 #include "platform/TextFile.h"
 #include "preview/PreviewScenes.h"
+#include "support/GuiFixture.h"
 #include "support/TestData.h"
 
 #include <QAbstractButton>
@@ -18,19 +19,7 @@
 
 namespace {
 
-// Notes, for every box, whether the main window was already on screen.
-class WatchingServices : public ScriptedServices
-{
-public:
-    QWidget *mainWindow = nullptr;
-    QList<bool> mainVisibleAtBox;
-
-    Answer message(const QString &title, const QString &text, Buttons buttons, Icon icon) override
-    {
-        mainVisibleAtBox.append(mainWindow && mainWindow->isVisible());
-        return ScriptedServices::message(title, text, buttons, icon);
-    }
-};
+using guitest::WatchingServices;
 
 QString str(std::string_view s)
 {

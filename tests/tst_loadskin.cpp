@@ -25,7 +25,7 @@ QString name(std::string_view text)
 }
 
 QString defaultFolder() { return testdata::sourceData() + QStringLiteral("/Defaut/"); }
-QString collectionSkin(const QString &skin) { return testdata::sourceData() + QStringLiteral("/Collection/") + skin + QLatin1Char('/'); }
+using testdata::collectionSkin;
 
 int indexOf(std::string_view file)
 {

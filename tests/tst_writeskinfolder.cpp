@@ -31,10 +31,8 @@ QString name(std::string_view text)
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
-QString collectionSkin(const QString &skin)
-{
-    return testdata::sourceData() + QStringLiteral("/Collection/") + skin + QLatin1Char('/');
-}
+using testdata::collectionSkin;
+using testdata::copySkin;
 
 const InterfaceTexts &texts()
 {
@@ -52,19 +50,6 @@ LoadSkinResult load(SkinModel &model, const QString &folder)
     options.defaultFolder = testdata::sourceData() + QStringLiteral("/Defaut/");
     options.programPage = webaddress::programPage();
     return LoadSkinComponents(model, options);
-}
-
-// Copies a skin folder, naming every entry as `rename` says.
-void copySkin(const QString &from, const QString &to, const std::function<QString(const QString &)> &rename)
-{
-    QVERIFY(QDir().mkpath(to));
-    for (const QFileInfo &entry : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = to + QLatin1Char('/') + rename(entry.fileName());
-        if (entry.isDir())
-            copySkin(entry.filePath(), target, rename);
-        else
-            QVERIFY(QFile::copy(entry.filePath(), target));
-    }
 }
 
 // Every save of a suite records its progress and its boxes.
