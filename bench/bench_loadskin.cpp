@@ -1,39 +1,18 @@
 // Loading a complete skin's components, beside the floor of decoding the same files with
 // QImage directly (and reading its skin.ini), measured in the same run. Aim: within 2x.
-#include "app/WebAddresses.h"
-#include "library/LoadSkinComponents.h"
+#include "BenchSupport.h"
 #include "platform/FolderLookup.h"
 #include "skin/SkinComponents.h"
-#include "skin/SkinModel.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
-// DATA beside the executable, as the program finds it; else the source tree's.
 QString g_data;
 QString g_skin;
 
-void findData(const char *argv0)
-{
-    const QString beside = QFileInfo(QString::fromLocal8Bit(argv0)).absolutePath() + QStringLiteral("/DATA/");
-    g_data = QFileInfo::exists(beside) ? beside : QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../DATA/");
-    g_data = QDir::cleanPath(g_data) + QLatin1Char('/');
-    g_skin = g_data + QStringLiteral("Collection/Aurore/");
-}
-
-library::LoadSkinOptions options()
-{
-    library::LoadSkinOptions o;
-    o.defaultFolder = g_data + QStringLiteral("Defaut/");
-    o.programPage = webaddress::programPage();
-    return o;
-}
+library::LoadSkinOptions options() { return bench::loadOptions(g_data + QStringLiteral("Defaut/")); }
 
 // The files the loader decodes for this skin, found once.
 QStringList pictureFiles()
@@ -66,9 +45,7 @@ void BM_LoadIntoFreshModel(benchmark::State &state)
     const library::LoadSkinOptions opts = options();
     for (auto _ : state) {
         SkinModel model;
-        model.setSourceFolder(g_skin);
-        model.setIniPath(g_skin + QStringLiteral("skin.ini"));
-        library::LoadSkinResult result = library::LoadSkinComponents(model, opts);
+        library::LoadSkinResult result = bench::loadSkin(model, g_skin, opts);
         benchmark::DoNotOptimize(result);
     }
 }
@@ -99,11 +76,7 @@ BENCHMARK(BM_LoadIntoFreshModel)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    findData(argv[0]);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    g_data = bench::findData(argv[0]);
+    g_skin = g_data + QStringLiteral("Collection/Aurore/");
+    return bench::runBenchmarks(argc, argv);
 }

@@ -3,17 +3,10 @@
 // floor measured in the same run: memcpy of as many 32-bit pixels as the work writes.
 // Aims: ComposeFileWindow within 3x of its floor; a key change with the three re-renders
 // under 2 ms.
-#include "app/WebAddresses.h"
-#include "library/LoadSkinComponents.h"
+#include "BenchSupport.h"
 #include "preview/DefaultGameIcon.h"
 #include "preview/PreviewScenes.h"
 #include "preview/SceneRenderer.h"
-#include "skin/SkinModel.h"
-
-#include <QDir>
-#include <QFileInfo>
-
-#include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <memory>
@@ -25,15 +18,6 @@ namespace {
 
 QString g_defaultFolder;
 
-void findData(const char *argv0)
-{
-    // DATA beside the executable, as the program finds it; else the source tree's.
-    const QString beside = QFileInfo(QString::fromLocal8Bit(argv0)).absolutePath() + QStringLiteral("/DATA/");
-    const QString data = QFileInfo::exists(beside) ? beside
-                                                   : QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../DATA/");
-    g_defaultFolder = QDir::cleanPath(data) + QStringLiteral("/Defaut/");
-}
-
 // The default skin loaded into scenes that exist before it, as at start-up.
 struct Loaded {
     SkinModel model;
@@ -42,12 +26,7 @@ struct Loaded {
 
     Loaded()
     {
-        model.setSourceFolder(g_defaultFolder);
-        model.setIniPath(g_defaultFolder + QStringLiteral("skin.ini"));
-        library::LoadSkinOptions options;
-        options.defaultFolder = g_defaultFolder;
-        options.programPage = webaddress::programPage();
-        ok = library::LoadSkinComponents(model, options).ok();
+        ok = bench::loadSkin(model, g_defaultFolder, bench::loadOptions(g_defaultFolder)).ok();
         preview.setGameIcon(defaultGameIcon());
         preview.showSkin();
     }
@@ -194,11 +173,6 @@ BENCHMARK(BM_RenderScene)->Apply(windows)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    findData(argv[0]);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    g_defaultFolder = bench::findData(argv[0]) + QStringLiteral("Defaut/");
+    return bench::runBenchmarks(argc, argv);
 }

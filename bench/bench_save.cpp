@@ -1,19 +1,13 @@
 // Saving a complete skin as a folder, beside the floor of writing the same bytes with plain
 // file writes, measured in the same run. Aim: within 2x.
-#include "app/WebAddresses.h"
+#include "BenchSupport.h"
 #include "i18n/InterfaceTexts.h"
-#include "library/LoadSkinComponents.h"
 #include "library/WriteSkinFolder.h"
 #include "platform/ScriptedServices.h"
-#include "skin/SkinModel.h"
 
-#include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 #include <utility>
 #include <vector>
@@ -21,13 +15,6 @@
 namespace {
 
 QString g_data;
-
-void findData(const char *argv0)
-{
-    const QString beside = QFileInfo(QString::fromLocal8Bit(argv0)).absolutePath() + QStringLiteral("/DATA/");
-    g_data = QFileInfo::exists(beside) ? beside : QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../DATA/");
-    g_data = QDir::cleanPath(g_data) + QLatin1Char('/');
-}
 
 struct Loaded {
     Loaded();
@@ -38,13 +25,8 @@ struct Loaded {
 // Aurore as the editor holds it after opening it: every optional file is written.
 Loaded::Loaded()
 {
-    const QString folder = g_data + QStringLiteral("Collection/Aurore/");
-    model.setSourceFolder(folder);
-    model.setIniPath(folder + QStringLiteral("skin.ini"));
-    library::LoadSkinOptions load;
-    load.defaultFolder = g_data + QStringLiteral("Defaut/");
-    load.programPage = webaddress::programPage();
-    const library::LoadSkinResult result = library::LoadSkinComponents(model, load);
+    const library::LoadSkinResult result = bench::loadSkin(model, g_data + QStringLiteral("Collection/Aurore/"),
+                                                           bench::loadOptions(g_data + QStringLiteral("Defaut/")));
     options.menuBackground = result.menuBackground.value_or(library::MenuBackgroundMode::PlainColour);
 }
 
@@ -149,11 +131,6 @@ BENCHMARK(BM_SaveIntoNewFolder)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    findData(argv[0]);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    g_data = bench::findData(argv[0]);
+    return bench::runBenchmarks(argc, argv);
 }

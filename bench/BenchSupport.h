@@ -1,0 +1,52 @@
+#pragma once
+
+// What the bench_* programs share: where DATA is, loading a skin as the program does, and main.
+#include "app/WebAddresses.h"
+#include "library/LoadSkinComponents.h"
+#include "skin/SkinModel.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+namespace bench {
+
+// DATA beside the executable, as the program finds it; else the source tree's. Ends with '/'.
+inline QString findData(const char *argv0)
+{
+    const QString beside = QFileInfo(QString::fromLocal8Bit(argv0)).absolutePath() + QStringLiteral("/DATA/");
+    const QString data = QFileInfo::exists(beside) ? beside
+                                                   : QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../DATA/");
+    return QDir::cleanPath(data) + QLatin1Char('/');
+}
+
+inline library::LoadSkinOptions loadOptions(const QString &defaultFolder)
+{
+    library::LoadSkinOptions options;
+    options.defaultFolder = defaultFolder;
+    options.programPage = webaddress::programPage();
+    return options;
+}
+
+// Opens the skin in `folder` into `model`, as the program does.
+inline library::LoadSkinResult loadSkin(SkinModel &model, const QString &folder, const library::LoadSkinOptions &options)
+{
+    model.setSourceFolder(folder);
+    model.setIniPath(folder + QStringLiteral("skin.ini"));
+    return library::LoadSkinComponents(model, options);
+}
+
+// The body of every bench's main, once DATA is found.
+inline int runBenchmarks(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace bench
