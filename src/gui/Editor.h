@@ -1,0 +1,6 @@
+#pragma once
+
+// Runs the editor on the DATA beside the executable until the user closes a window.
+// `quitWhenIdle` ends it as soon as start-up is done and the event loop is idle: the
+// start-up benchmark's way of timing exactly what a user waits for.
+int runEditor(int argc, char **argv, bool quitWhenIdle = false);
