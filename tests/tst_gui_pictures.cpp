@@ -26,7 +26,7 @@ void TstGuiPictures::picturesLoadAtTheirSizes_data()
     QTest::newRow("SubSilver2 banner") << bundledpictures::forumBanner("1") << QSize(204, 67);
     QTest::newRow("logo") << bundledpictures::logo() << QSize(48, 48);
     QTest::newRow("game icon") << bundledpictures::gameIcon() << QSize(32, 32);
-    QTest::newRow("window icon, large") << bundledpictures::windowIcon().pixmap(QSize(256, 256)) << QSize(256, 256);
+    QTest::newRow("window icon, large") << bundledpictures::windowIcon().pixmap(QSize(64, 64)) << QSize(64, 64);
 }
 
 void TstGuiPictures::picturesLoadAtTheirSizes()

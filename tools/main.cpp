@@ -195,11 +195,13 @@ void savePng(const QImage &image, const QString &path)
 int writeInterface(const QString &out)
 {
     makeFolder(out);
-    savePng(programpictures::home(), out + QStringLiteral("/home.png"));
+    // Uncompressed: the largest picture is decoded at every start of the editor.
+    if (const FileResult saved = bmp::save24(programpictures::home(), out + QStringLiteral("/home.bmp")); !saved)
+        fail(saved.error);
     savePng(programpictures::banner(false), out + QStringLiteral("/banner-prosilver.png"));
     savePng(programpictures::banner(true), out + QStringLiteral("/banner-subsilver2.png"));
     savePng(programpictures::logo(48), out + QStringLiteral("/logo.png"));
-    savePng(programpictures::logo(256), out + QStringLiteral("/icon.png"));
+    savePng(programpictures::logo(64), out + QStringLiteral("/icon.png"));
     savePng(programpictures::gameIcon(), out + QStringLiteral("/game-icon.png"));
     return 0;
 }

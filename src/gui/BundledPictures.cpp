@@ -1,5 +1,7 @@
 #include "gui/BundledPictures.h"
 
+#include <QPixmapCache>
+
 // Resources compiled into a static library are registered only when asked for.
 static void registerPictures()
 {
@@ -14,17 +16,29 @@ namespace bundledpictures {
 
 namespace {
 
-QPixmap load(const char *file)
+QString path(const char *file)
 {
     registerPictures();
-    return QPixmap(QStringLiteral(":/pictures/") + QLatin1String(file));
+    return QStringLiteral(":/pictures/") + QLatin1String(file);
+}
+
+// Decoded once per run: several windows and option changes show the same pictures.
+QPixmap load(const char *file)
+{
+    const QString key = path(file);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap(key);
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
 }
 
 } // namespace
 
 QPixmap home()
 {
-    return load("home.png");
+    return load("home.bmp");
 }
 
 QPixmap logo()
@@ -39,9 +53,10 @@ QPixmap gameIcon()
 
 QIcon windowIcon()
 {
+    // Files, not pixmaps: an icon decodes a size only when a title bar or task bar asks for it.
     QIcon icon;
-    icon.addPixmap(load("icon.png"));
-    icon.addPixmap(logo()); // sharper than the big one scaled down in title bars
+    icon.addFile(path("icon.png"), QSize(64, 64));
+    icon.addFile(path("logo.png"), QSize(48, 48)); // sharper than the big one scaled down in title bars
     return icon;
 }
 
