@@ -1,5 +1,7 @@
 #include "gui/Controls.h"
 
+#include "gui/FittingButton.h"
+
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -25,7 +27,7 @@ QLabel *label(QWidget *parent, const char *name, const QRect &geometry, const QS
 
 QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, const QString &text)
 {
-    return place(new QPushButton(text, parent), name, geometry);
+    return place(new FittingButton(text, parent), name, geometry);
 }
 
 QGroupBox *frame(QWidget *parent, const char *name, const QRect &geometry, const QString &title)
