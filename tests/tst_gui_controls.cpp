@@ -31,6 +31,10 @@ void TstGuiControls::longCaptionsShrinkToFit()
     button.setFont(bold);
     button.resize(153, 25);
     QVERIFY(!button.grab().isNull());
+    FittingFrame frame(caption);
+    frame.setFont(bold);
+    frame.resize(120, 50);
+    QVERIFY(!frame.grab().isNull());
 }
 
 QTEST_MAIN(TstGuiControls)

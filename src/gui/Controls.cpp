@@ -32,7 +32,7 @@ QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, co
 
 QGroupBox *frame(QWidget *parent, const char *name, const QRect &geometry, const QString &title)
 {
-    return place(new QGroupBox(title, parent), name, geometry);
+    return place(new FittingFrame(title, parent), name, geometry);
 }
 
 QComboBox *dropDown(QWidget *parent, const char *name, const QRect &geometry)

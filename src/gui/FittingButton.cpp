@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QStylePainter>
 
 QFont FittingButton::fittedFont(const QFont &font, const QString &text, int width)
@@ -26,4 +27,18 @@ void FittingButton::paintEvent(QPaintEvent *)
         option.fontMetrics = QFontMetrics(fitted);
     }
     painter.drawControl(QStyle::CE_PushButton, option);
+}
+
+void FittingFrame::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    // The title may use the frame's width less a small inset on each side.
+    const QFont fitted = FittingButton::fittedFont(font(), option.text, width() - 16);
+    if (fitted != font()) {
+        painter.setFont(fitted);
+        option.fontMetrics = QFontMetrics(fitted);
+    }
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
 }
