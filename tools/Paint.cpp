@@ -154,25 +154,26 @@ void line(QImage &image, QPoint a, QPoint b, QRgb colour, int width)
     });
 }
 
-void softEllipse(QImage &image, const QRectF &r, QRgb colour, double alpha)
+void softFill(QPainter &p, QRgb colour, double alpha)
 {
-    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
     QColor c(colour);
     c.setAlphaF(float(alpha));
     p.setBrush(c);
+}
+
+void softEllipse(QImage &image, const QRectF &r, QRgb colour, double alpha)
+{
+    QPainter p(&image);
+    softFill(p, colour, alpha);
     p.drawEllipse(r);
 }
 
 void softRoundedRect(QImage &image, const QRectF &r, double radius, QRgb colour, double alpha)
 {
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
-    QColor c(colour);
-    c.setAlphaF(float(alpha));
-    p.setBrush(c);
+    softFill(p, colour, alpha);
     p.drawRoundedRect(r, radius, radius);
 }
 

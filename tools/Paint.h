@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QPolygon>
 #include <QRect>
 #include <QRgb>
@@ -38,6 +39,8 @@ void ellipse(QImage &image, const QRect &r, QRgb colour);
 void line(QImage &image, QPoint a, QPoint b, QRgb colour, int width = 1);
 
 // Soft shapes for full pictures that have no key colour (screens, console).
+// Antialiased, no outline, filled with `colour` at `alpha`.
+void softFill(QPainter &painter, QRgb colour, double alpha);
 void softEllipse(QImage &image, const QRectF &r, QRgb colour, double alpha = 1.0);
 void softRoundedRect(QImage &image, const QRectF &r, double radius, QRgb colour, double alpha = 1.0);
 

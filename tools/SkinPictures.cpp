@@ -427,11 +427,7 @@ QImage speedGauge(const Style &s, QSize size)
 void sparkle(QImage &image, QPointF centre, double radius, QRgb colour, double alpha)
 {
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
-    QColor c(colour);
-    c.setAlphaF(float(alpha));
-    p.setBrush(c);
+    softFill(p, colour, alpha);
     QPolygonF star;
     for (int i = 0; i < 8; ++i) {
         const double a = i * M_PI / 4 - M_PI / 2;

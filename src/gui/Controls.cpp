@@ -25,6 +25,14 @@ QLabel *label(QWidget *parent, const char *name, const QRect &geometry, const QS
     return place(new QLabel(text, parent), name, geometry);
 }
 
+QLabel *statusLabel(QWidget *parent, const char *name, const QRect &geometry, const QString &text)
+{
+    QLabel *status = label(parent, name, geometry, text);
+    status->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    status->setAlignment(Qt::AlignCenter);
+    return status;
+}
+
 QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, const QString &text)
 {
     return place(new FittingButton(text, parent), name, geometry);

@@ -13,6 +13,8 @@
 namespace controls {
 
 QLabel *label(QWidget *parent, const char *name, const QRect &geometry, const QString &text = QString());
+// A sunken, centred label: the card folder's status.
+QLabel *statusLabel(QWidget *parent, const char *name, const QRect &geometry, const QString &text);
 QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, const QString &text);
 QGroupBox *frame(QWidget *parent, const char *name, const QRect &geometry, const QString &title);
 // A drop-down list that shows a prompt while nothing is chosen.

@@ -143,9 +143,7 @@ void MainWindow::buildHomePage(QWidget *page)
     centredBoldLabel(page, "MaMicroSD", QRect(456, 336, 297, 25), QStringLiteral("Ma Micro SD"));
     listBox(page, "CblisteOpenSkinMicro", QRect(456, 360, 297, 69));
     dropDown(page, "DriverCard2", QRect(456, 432, 185, 21));
-    QLabel *cardStatus = label(page, "LbResultatCheckFolder2", QRect(640, 432, 113, 21), QStringLiteral("En attente"));
-    cardStatus->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    cardStatus->setAlignment(Qt::AlignCenter);
+    statusLabel(page, "LbResultatCheckFolder2", QRect(640, 432, 113, 21), QStringLiteral("En attente"));
     button(page, "CmdOpenMicroSD", QRect(456, 456, 297, 25), QStringLiteral("Ouvrir le dossier de la MicroSD"));
 
     button(page, "CmdNouveauSkin", QRect(8, 488, 145, 25), QStringLiteral("Nouveau"));

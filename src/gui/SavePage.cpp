@@ -23,9 +23,7 @@ void buildSaveControls(QWidget *page)
     QGroupBox *card = frame(page, "STitre21", QRect(16, 208, 353, 81),
                             QStringLiteral("Enregistrer directement dans votre carte Micro SD (OS3 SP4 et plus)"));
     dropDown(card, "DriverCard", QRect(8, 24, 169, 21));
-    QLabel *check = label(card, "LbResultatCheckFolder", QRect(176, 24, 169, 21), QStringLiteral("En attente"));
-    check->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    check->setAlignment(Qt::AlignCenter);
+    statusLabel(card, "LbResultatCheckFolder", QRect(176, 24, 169, 21), QStringLiteral("En attente"));
     button(card, "CmdActualiseDriverCard", QRect(8, 48, 169, 21), QStringLiteral("Actualiser"));
     button(card, "CmdSaveDriverCard", QRect(176, 48, 169, 21), QStringLiteral("Enregistrer"));
 
