@@ -176,7 +176,10 @@ void TstSkinIniWriter::valuesCannotAddLines()
     SkinModel model;
     model.setSetting("Title", "Two\r\nlines");
     model.setSetting("ClientBG", "00FF00\n[SkinInfo]");
-    model.setSetting("menu_background", ";first\r\n;second");
+    model.setSetting("menu_background", ";first\r\n;sec\tond");
+    // The shell ends a line at every character below 0x20, not only at line breaks.
+    model.setSetting("DesktopBG", QString::fromUtf8("A\tB\x1b" "C") + QChar(0) + "D\x1f" "E\r");
+    model.setWindowRect(0, WindowRect{"1\t2", "3", "4", "5"});
     InterfaceTexts texts = m_texts;
     texts.setText("Cmt01", "Sans point-virgule");
 
@@ -186,7 +189,11 @@ void TstSkinIniWriter::valuesCannotAddLines()
     QCOMPARE(lines.count("[SkinInfo]"), 1);
     const qsizetype first = lines.indexOf(";first");
     QVERIFY(first > 0);
-    QCOMPARE(lines.at(first + 1), QStringLiteral(";second"));
+    QCOMPARE(lines.at(first + 1), QStringLiteral(";sec ond"));
+    QVERIFY(lines.contains("DesktopBG=A B C D E "));
+    QVERIFY(lines.contains("x=1 2"));
+    for (const QString &line : lines)
+        QVERIFY2(std::none_of(line.cbegin(), line.cend(), [](QChar c) { return c.unicode() < 0x20; }), qPrintable(line));
     QCOMPARE(lines.at(lines.indexOf("Title=Two lines") - 1), QStringLiteral(";Sans point-virgule"));
 }
 

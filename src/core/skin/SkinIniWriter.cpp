@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 QLatin1String latin1(std::string_view text)
@@ -35,14 +37,31 @@ QStringList splitLineBreaks(const QString &text)
     return parts;
 }
 
-// A value that is meant to stay on its own line.
-QString oneLine(const QString &text)
+bool endsShellLine(QChar c)
 {
-    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
-        return text;
-    return splitLineBreaks(text).join(QLatin1Char(' '));
+    return c.unicode() < 0x20;
 }
 
+// A value that is meant to stay on its own line. The shell ends a line at any character
+// below 0x20, so each one becomes a space (CR LF together as one, as a single line break).
+QString oneLine(const QString &text)
+{
+    if (std::none_of(text.cbegin(), text.cend(), endsShellLine))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!endsShellLine(c)) {
+            out.append(c);
+            continue;
+        }
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        out.append(QLatin1Char(' '));
+    }
+    return out;
+}
 
 class LayoutWriter
 {
@@ -187,9 +206,10 @@ QStringList SkinIniLines(const SkinModel &model, SkinIniLayout layout, const Int
             w.line(QLatin1Char(';') + latin1(key.name));
         w.menuKeyLine(key.name);
     }
-    // The one setting that may hold several lines, written as it stands.
+    // The one setting that may hold several lines: each line as it stands, but for a
+    // control character that would split it.
     for (const QString &part : splitLineBreaks(model.setting(latin1(skin::kMenuBackgroundKey))))
-        w.line(part);
+        w.line(oneLine(part));
     w.emptyIfSp4();
     if (w.sp4()) {
         w.comment(skin::kSettingKeys[std::size_t(skin::settingKeyIndex(skin::kIcoSelectKey))].comment);
