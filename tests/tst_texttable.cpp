@@ -30,10 +30,10 @@ private slots:
             if (key.kind == KeyKind::Message && key.builtIn.empty())
                 messagesWithoutText << name(key);
         }
-        QCOMPARE(int(i18n::kTextKeys.size()), 342);
-        QCOMPARE(captions, 143);
-        QCOMPARE(messages, 199);
-        QCOMPARE(builtIn, 195);
+        QCOMPARE(int(i18n::kTextKeys.size()), 369);
+        QCOMPARE(captions, 144);
+        QCOMPARE(messages, 225);
+        QCOMPARE(builtIn, 221);
         QCOMPARE(captionsWithText, 0);
         QCOMPARE(messagesWithoutText, (QStringList{"Ligne11003", "CMD90", "Code01058", "Code01059"}));
     }
@@ -50,15 +50,15 @@ private slots:
 
         QTest::newRow("Tabs") << int(Section::Tabs) << "[Tabs]" << "Onglet01" << "Onglet14" << 14 << QStringList{};
         QTest::newRow("Title") << int(Section::Title) << "[Title]" << "Titre01" << "Titre12" << 12 << QStringList{};
-        QTest::newRow("SubTitle") << int(Section::SubTitle) << "[SubTitle]" << "STitre01" << "STitre46" << 46
+        QTest::newRow("SubTitle") << int(Section::SubTitle) << "[SubTitle]" << "STitre01" << "STitreShell" << 47
                                   << QStringList{};
         QTest::newRow("LigneText") << int(Section::LigneText) << "[LigneText]" << "Ligne02001" << "Ligne11003" << 73
                                    << QStringList{"Ligne06001", "Ligne06002", "Ligne06003",
                                                   "Ligne11001", "Ligne11002", "Ligne11003"};
-        QTest::newRow("Command") << int(Section::Command) << "[Command]" << "CMD01" << "CMD90" << 89
+        QTest::newRow("Command") << int(Section::Command) << "[Command]" << "CMD01" << "CMDCouleursDS" << 90
                                  << QStringList{"*"};
         QTest::newRow("Skin") << int(Section::Skin) << "[Skin]" << "Skin01" << "Skin04" << 4 << QStringList{};
-        QTest::newRow("CodeText") << int(Section::CodeText) << "[CodeText]" << "Code01001" << "Code01059" << 59
+        QTest::newRow("CodeText") << int(Section::CodeText) << "[CodeText]" << "Code01001" << "Code02025" << 84
                                   << QStringList{"*"};
         QTest::newRow("Comment") << int(Section::Comment) << "[Comment]" << "Cmt01" << "Cmt45" << 45
                                  << QStringList{"*"};
@@ -154,7 +154,7 @@ private slots:
             QCOMPARE(value.isEmpty(), key.builtIn.empty());
             filled += value.isEmpty() ? 0 : 1;
         }
-        QCOMPARE(filled, 195);
+        QCOMPARE(filled, 221);
     }
 };
 

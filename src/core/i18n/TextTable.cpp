@@ -86,6 +86,7 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"STitre44", S::SubTitle, K::Caption, ""},
     {"STitre45", S::SubTitle, K::Caption, ""},
     {"STitre46", S::SubTitle, K::Caption, ""},
+    {"STitreShell", S::SubTitle, K::Caption, ""},
     {"Ligne02001", S::LigneText, K::Caption, ""},
     {"Ligne02002", S::LigneText, K::Caption, ""},
     {"Ligne02003", S::LigneText, K::Caption, ""},
@@ -248,6 +249,7 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"CMD88", S::Command, K::Message, "Icône PLM par défaut"},
     {"CMD89", S::Command, K::Message, "Icône personnalisée"},
     {"CMD90", S::Command, K::Message, ""},
+    {"CMDCouleursDS", S::Command, K::Message, "Couleurs DS"},
     {"Skin01", S::Skin, K::Caption, ""},
     {"Skin02", S::Skin, K::Caption, ""},
     {"Skin03", S::Skin, K::Caption, ""},
@@ -311,6 +313,31 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"Code01057", S::CodeText, K::Message, "Enregistrement terminé!"},
     {"Code01058", S::CodeText, K::Message, ""},
     {"Code01059", S::CodeText, K::Message, ""},
+    {"Code02001", S::CodeText, K::Message, "Aucun problème"},
+    {"Code02002", S::CodeText, K::Message, "Problèmes pour le shell de la console : %1"},
+    {"Code02003", S::CodeText, K::Message, "illisible"},
+    {"Code02004", S::CodeText, K::Message, "n'est pas un fichier BMP"},
+    {"Code02005", S::CodeText, K::Message, "en-tête de %1 octets au lieu de 40"},
+    {"Code02006", S::CodeText, K::Message, "%1 bits par pixel (le shell lit 8 ou 24)"},
+    {"Code02007", S::CodeText, K::Message, "compressé (méthode %1)"},
+    {"Code02008", S::CodeText, K::Message, "lignes de haut en bas (hauteur négative)"},
+    {"Code02009", S::CodeText, K::Message, "%1x%2, plus petit que %3x%4"},
+    {"Code02010", S::CodeText, K::Message, "tronqué : l'en-tête annonce %1 octets, le fichier en a %2"},
+    {"Code02011", S::CodeText, K::Message, "ligne %1 : ni commentaire, ni section, ni clé=valeur"},
+    {"Code02012", S::CodeText, K::Message, "ligne %1 : clé de %2 caractères (127 au plus)"},
+    {"Code02013", S::CodeText, K::Message, "ligne %1 : valeur de %2 de %3 caractères (127 au plus)"},
+    {"Code02014", S::CodeText, K::Message, "ligne %1 : %2=%3, le shell lit %4"},
+    {"Code02015", S::CodeText, K::Message, "ligne %1 : %2 écrit en UTF-8 (%3)"},
+    {"Code02016", S::CodeText, K::Message, "ligne %1 : %2 contient un caractère hors Windows-1252"},
+    {"Code02017", S::CodeText, K::Message, "et %1 autres problèmes"},
+    {"Code02018", S::CodeText, K::Message, "le shell refuse la skin"},
+    {"Code02019", S::CodeText, K::Message, "le shell s'arrête"},
+    {"Code02020", S::CodeText, K::Message, "le shell lit une autre couleur"},
+    {"Code02021", S::CodeText, K::Message, "le shell affiche d'autres caractères"},
+    {"Code02022", S::CodeText, K::Message, "corrigé par un enregistrement avec Palomir"},
+    {"Code02023", S::CodeText, K::Message, "reste après un enregistrement"},
+    {"Code02024", S::CodeText, K::Message, "Ces valeurs arrêteraient le shell de la console (128 caractères ou plus, ou ligne sans \"=\") :"},
+    {"Code02025", S::CodeText, K::Message, "Enregistrer quand même ?"},
     {"Cmt01", S::Comment, K::Message, ";Remplacer Windows par le nom de la SKIN que vous avez créée"},
     {"Cmt02", S::Comment, K::Message, ";Remplacer Ambrelin par votre nom"},
     {"Cmt03", S::Comment, K::Message, ";Remplacer la date par la date de dernière modification apportée à votre SKIN"},
@@ -366,9 +393,9 @@ constexpr int countIf(auto pred)
     return n;
 }
 
-static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption; }) == 143);
-static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 199);
-static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 195);
+static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption; }) == 144);
+static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 225);
+static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 221);
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption && !k.builtIn.empty(); }) == 0);
 
 // Indices of kRows in key order, for a binary search.

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class InterfaceTexts;
+
+// What the handheld's shell would make of a skin folder as it stands on disk: the bitmaps
+// it refuses and the skin.ini lines it stops on or misreads. Only bitmap headers and the
+// skin.ini are read, so the check is cheap enough to run on every opened skin.
+namespace library {
+
+// What the shell does about a finding.
+enum class ShellEffect { RefusesSkin, Halts, ReadsOtherColour, ShowsOtherText };
+
+enum class ShellFault {
+    // Bitmaps.
+    Unreadable,       // args: -
+    NotBmp,           // args: what it is ("JPEG", "PNG", "GIF" or "")
+    HeaderSize,       // args: the info header's size
+    BitDepth,         // args: bits per pixel
+    Compressed,       // args: compression code
+    TopDown,          // args: -
+    TooSmall,         // args: width, height, width asked, height asked
+    Truncated,        // args: length the header announces, length of the file
+    // skin.ini; every one names its line first.
+    NoEquals,         // args: line
+    LongKey,          // args: line, key length
+    LongValue,        // args: line, key, value length
+    ColourMisread,    // args: line, key, value, the hexadecimal digits the shell reads
+    Utf8Text,         // args: line, key, the value read as UTF-8
+    NotWindows1252,   // args: line, key
+    MoreFindings,     // args: how many more findings the file holds
+};
+
+struct ShellFinding {
+    QString file;       // as named in the folder ("logo.bmp", "ico/nds.bmp", "skin.ini")
+    ShellFault fault;
+    QStringList args;
+    ShellEffect effect;
+    bool mendedBySave;  // saving the skin with Palomir writes a file without it
+};
+
+// The findings for the skin folder `folder`, bitmaps in the order of the skin's component
+// table, then the skin.ini's in line order. Files the folder lacks give none (the load
+// report names them); symbolic links are not followed.
+std::vector<ShellFinding> checkSkinForShell(const QString &folder);
+
+// The findings a skin.ini of these bytes gives (file "skin.ini").
+std::vector<ShellFinding> checkSkinIniForShell(QByteArrayView bytes);
+
+// The one-line description of a finding, and of what the shell does, in the run's language.
+QString shellFindingText(const ShellFinding &finding, const InterfaceTexts &texts);
+QString shellEffectText(ShellEffect effect, const InterfaceTexts &texts);
+
+// The keys of the skin.ini a save of these lines would write that the shell halts on
+// (a key or value of 128 characters or more), each once, in line order.
+QStringList haltingSkinIniKeys(const QStringList &lines);
+
+} // namespace library
