@@ -38,6 +38,7 @@ private slots:
     void iniWriteAddressOptions();
     void iniWriteLanguageComments();
     void iniWriteReplacesOnlyWithForce();
+    void iniWriteWarnsAboutHaltingValues();
     void failuresGiveOneLineAndExitOne_data();
     void failuresGiveOneLineAndExitOne();
 };
@@ -159,6 +160,23 @@ void TstCli::iniWriteReplacesOnlyWithForce()
     QCOMPARE(runCli({"ini-write", "--force", "--layout", "sp4", defaultIni(), dir.filePath("skin.ini")}).code, 0);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"skin.ini"}); // no case twin left
     QVERIFY(readAll(dir.filePath("skin.ini")).startsWith("\r\n[SkinInfo]"));
+}
+
+// Written as typed, with one warning per key the shell would halt on; a colour key keeps
+// only six characters, so its long value is no warning.
+void TstCli::iniWriteWarnsAboutHaltingValues()
+{
+    QTemporaryDir dir;
+    const QString in = dir.filePath("in.ini");
+    writeRaw(in, "[SkinInfo]\r\nTitle=" + QByteArray(128, 't') + "\r\nAuthor=" + QByteArray(200, 'a')
+                     + "\r\n[ColorCoordination]\r\nClientBG=" + QByteArray(300, 'F') + "\r\n");
+    const QString out = dir.filePath("out.ini");
+    const CliRun r = runCli({"ini-write", "--layout", "sp4", in, out});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.err.split('\n', Qt::SkipEmptyParts),
+             (QStringList{"palomir-skin: warning: the handheld's shell halts on skin.ini's Title (128 characters or more, or a line without '=')",
+                          "palomir-skin: warning: the handheld's shell halts on skin.ini's Author (128 characters or more, or a line without '=')"}));
+    QVERIFY(readAll(out).contains("\r\nAuthor=" + QByteArray(200, 'a') + "\r\n"));
 }
 
 void TstCli::failuresGiveOneLineAndExitOne_data()

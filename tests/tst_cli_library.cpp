@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,6 +28,34 @@ QStringList reportLines(const QHash<QString, QString> &words)
     return lines;
 }
 
+// A 16-bit bitmap of the given size, as some drawing programs write them.
+QByteArray bmp16(int width, int height)
+{
+    const int stride = ((width * 16 + 31) / 32) * 4;
+    QByteArray bytes(54 + stride * height, '\x21');
+    auto le = [&bytes](int at, quint32 v, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes[at + i] = char((v >> (8 * i)) & 0xFF);
+    };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    le(2, quint32(bytes.size()), 4);
+    le(6, 0, 4);
+    le(10, 54, 4);
+    le(14, 40, 4);
+    le(18, quint32(width), 4);
+    le(22, quint32(height), 4);
+    le(26, 1, 2);
+    le(28, 16, 2);
+    le(30, 0, 4);
+    le(34, quint32(stride * height), 4);
+    le(38, 2835, 4);
+    le(42, 2835, 4);
+    le(46, 0, 4);
+    le(50, 0, 4);
+    return bytes;
+}
+
 } // namespace
 
 class TstCliLibrary : public QObject
@@ -35,6 +64,7 @@ class TstCliLibrary : public QObject
 private slots:
     void checkPrintsTheReportThenTheDiagnosis();
     void saveThenCheckFindsEveryFile();
+    void shellFindingsThenASaveMendsTheBitmaps();
     void saveOptions_data();
     void saveOptions();
     void replaceOnlyWhenAsked();
@@ -77,6 +107,43 @@ void TstCliLibrary::saveThenCheckFindsEveryFile()
     QCOMPARE(checked.out.split('\n', Qt::SkipEmptyParts),
              reportLines({}) + (QStringList{"Copie (Ma Collection)", " = 0  Manquant"}));
     QVERIFY(testdata::readAll(temp.filePath("Copie/SKIN.INI")).contains("Title=Aurore\r\n"));
+}
+
+// A downloaded skin with a 16-bit logo and a 150-character title: check names both and
+// exits 4; a save warns about the title, writes a clean logo, and keeps the title as typed.
+void TstCliLibrary::shellFindingsThenASaveMendsTheBitmaps()
+{
+    QTemporaryDir temp;
+    const QString folder = temp.filePath("Download") + '/';
+    QVERIFY(testdata::copyTree(skin("Aurore") + '/', folder));
+    QVERIFY(testdata::writeBytes(folder + "logo.bmp", bmp16(256, 192)));
+    QByteArray ini = testdata::readAll(folder + "skin.ini");
+    const QString longTitle(150, 'T');
+    QVERIFY(ini.contains("Title=Aurore\r\n"));
+    ini.replace("Title=Aurore\r\n", "Title=" + longTitle.toLatin1() + "\r\n");
+    QVERIFY(testdata::writeBytes(folder + "skin.ini", ini));
+    const int titleLine = int(ini.left(ini.indexOf("Title=")).count('\n')) + 1;
+
+    const QString logoLine = QString::fromUtf8("shell: logo.bmp: 16 bits par pixel (le shell lit 8 ou 24) (le shell refuse la skin)");
+    const QString titleFinding = QString::fromUtf8("shell: skin.ini: ligne %1 : valeur de Title de 150 caractères (127 au plus) (le shell s'arrête)");
+    const CliRun checked = runCli({"check", folder});
+    QCOMPARE(checked.code, 4);
+    QStringList shellLines = checked.out.split('\n', Qt::SkipEmptyParts).filter(QRegularExpression("^shell: "));
+    QCOMPARE(shellLines, (QStringList{logoLine, titleFinding.arg(titleLine)}));
+
+    const CliRun saved = runCli({"save", folder, temp.path(), "Propre"});
+    QCOMPARE(saved.code, 0);
+    QCOMPARE(saved.err, QString("palomir-skin: warning: the handheld's shell halts on skin.ini's Title "
+                                "(128 characters or more, or a line without '=')\n"));
+    QVERIFY(testdata::readAll(temp.filePath("Propre/SKIN.INI")).contains("Title=" + longTitle.toLatin1() + "\r\n"));
+
+    const CliRun after = runCli({"check", temp.filePath("Propre")});
+    QCOMPARE(after.code, 4);
+    shellLines = after.out.split('\n', Qt::SkipEmptyParts).filter(QRegularExpression("^shell: "));
+    QCOMPARE(shellLines.size(), 1);
+    QVERIFY2(shellLines.first().startsWith("shell: SKIN.INI: ") || shellLines.first().startsWith("shell: skin.ini: "),
+             qPrintable(shellLines.first()));
+    QVERIFY(shellLines.first().contains(QString::fromUtf8("valeur de Title de 150 caractères")));
 }
 
 void TstCliLibrary::saveOptions_data()

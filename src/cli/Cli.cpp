@@ -30,7 +30,9 @@ const char kHelp[] =
     "      Load a skin folder as the editor opens it and print its load report, one\n"
     "      'file: found|default|error' line per report row (default: the file is\n"
     "      missing and the default skin's is used), then the quick diagnosis: the\n"
-    "      count of missing files and their names.\n"
+    "      count of missing files and their names. Then one 'shell: FILE: what' line\n"
+    "      per thing the handheld's shell would refuse, halt on or misread in the\n"
+    "      files as they are on disk; exit status 4 when there is any.\n"
     "\n"
     "  save SKINDIR PARENT NAME [--layout sp4|sp4-commented|sp3] [--no-qbmenub]\n"
     "       [--no-preview] [--replace]\n"
@@ -49,6 +51,9 @@ const char kHelp[] =
     "\n"
     "  --help\n"
     "      Show this text.\n"
+    "\n"
+    "save and ini-write print one warning line on standard error per skin.ini key\n"
+    "the handheld's shell would halt on, and write it all the same.\n"
     "\n"
     "Exit status: 0 on success, 1 on failure with one line on standard error.\n";
 

@@ -77,6 +77,16 @@ bool readInto(SkinModel &model, const QString &file, const QString &sourceFolder
 
 } // namespace
 
+HaltingValuesCheck haltingValuesWarning(QTextStream &err)
+{
+    return [&err](const QStringList &keys) {
+        for (const QString &key : keys)
+            err << "palomir-skin: warning: the handheld's shell halts on skin.ini's " << key
+                << " (128 characters or more, or a line without '=')" << Qt::endl;
+        return true;
+    };
+}
+
 int iniReadCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
 {
     if (args.positional.size() != 1) {
@@ -186,7 +196,9 @@ int iniWriteCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
 
     ScriptedServices services;
     services.defaultYes = force;
-    const SkinIniWriteResult result = WriteSkinIni(model, outPath, false, {services, texts});
+    SkinIniWriteContext context{services, texts};
+    context.haltingValues = haltingValuesWarning(err);
+    const SkinIniWriteResult result = WriteSkinIni(model, outPath, false, context);
     if (!result.written()) {
         err << "palomir-skin: cannot write " << outPath << ": "
             << (result.error.isEmpty() ? QStringLiteral("refused") : result.error) << Qt::endl;

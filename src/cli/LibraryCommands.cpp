@@ -1,11 +1,14 @@
 #include "LibraryCommands.h"
 
+#include "IniCommands.h"
+
 #include "app/AppPaths.h"
 #include "app/WebAddresses.h"
 #include "i18n/InterfaceTexts.h"
 #include "library/Diagnostic.h"
 #include "library/LoadReport.h"
 #include "library/LoadSkinComponents.h"
+#include "library/ShellCheck.h"
 #include "library/SkinName.h"
 #include "library/WriteSkinFolder.h"
 #include "platform/ScriptedServices.h"
@@ -66,6 +69,16 @@ QString folderName(const QString &folder)
     return QDir(folder).dirName();
 }
 
+// One "shell: FILE: what (what the shell does)" line per finding; true when there was any.
+bool printShellFindings(const QString &folder, const InterfaceTexts &texts, QTextStream &out)
+{
+    const std::vector<library::ShellFinding> findings = library::checkSkinForShell(folder);
+    for (const library::ShellFinding &f : findings)
+        out << "shell: " << f.file << ": " << library::shellFindingText(f, texts) << " ("
+            << library::shellEffectText(f.effect, texts) << ")\n";
+    return !findings.empty();
+}
+
 } // namespace
 
 int checkCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
@@ -87,8 +100,9 @@ int checkCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
     for (const QString &line :
          library::FillDiagnosticList(folder, folderName(folder), texts.text(QStringLiteral("CMD05")), texts))
         out << line << '\n';
+    const bool shellFindings = printShellFindings(folder, texts, out);
     out.flush();
-    return 0;
+    return shellFindings ? 4 : 0;
 }
 
 int saveCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
@@ -130,7 +144,9 @@ int saveCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
     ScriptedServices services;
     services.defaultYes = args.has(QStringLiteral("replace"));
     const InterfaceTexts texts = InterfaceTexts::builtIn();
-    const library::SaveResult result = library::WriteSkinFolder(model, parent, name, options, {services, texts, {}});
+    library::SaveContext context{services, texts, {}};
+    context.haltingValues = haltingValuesWarning(err);
+    const library::SaveResult result = library::WriteSkinFolder(model, parent, name, options, context);
 
     using Outcome = library::SaveResult::Outcome;
     switch (result.outcome) {

@@ -2,6 +2,7 @@
 
 #include "i18n/InterfaceTexts.h"
 #include "platform/FolderLookup.h"
+#include "platform/Services.h"
 #include "platform/TextFile.h"
 #include "skin/SkinComponents.h"
 #include "skin/SkinKeys.h"
@@ -417,6 +418,14 @@ QStringList haltingSkinIniKeys(const QStringList &lines)
             keys.append(key);
     }
     return keys;
+}
+
+bool askToWriteHaltingValues(Services &services, const InterfaceTexts &texts, const QString &title,
+                             const QStringList &keys)
+{
+    const QString question = texts.text(QStringLiteral("Code02024")) + QLatin1Char('\n') + keys.join(QLatin1Char('\n'))
+        + QLatin1Char('\n') + texts.text(QStringLiteral("Code02025"));
+    return services.ask(title, question);
 }
 
 } // namespace library

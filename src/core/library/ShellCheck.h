@@ -6,6 +6,7 @@
 #include <vector>
 
 class InterfaceTexts;
+class Services;
 
 // What the handheld's shell would make of a skin folder as it stands on disk: the bitmaps
 // it refuses and the skin.ini lines it stops on or misreads. Only bitmap headers and the
@@ -58,5 +59,9 @@ QString shellEffectText(ShellEffect effect, const InterfaceTexts &texts);
 // The keys of the skin.ini a save of these lines would write that the shell halts on
 // (a key or value of 128 characters or more), each once, in line order.
 QStringList haltingSkinIniKeys(const QStringList &lines);
+
+// The save's question about such keys, through `services`: true to write them all the same.
+bool askToWriteHaltingValues(Services &services, const InterfaceTexts &texts, const QString &title,
+                             const QStringList &keys);
 
 } // namespace library

@@ -1,8 +1,11 @@
 #include "library/WriteSkinFolder.h"
 
+#include "library/ShellCheck.h"
+
 #include "app/AppState.h"
 #include "i18n/InterfaceTexts.h"
 #include "library/CardFolder.h"
+#include "library/ShellCheck.h"
 #include "library/SkinName.h"
 #include "platform/FolderLookup.h"
 #include "platform/SafeFile.h"
@@ -106,6 +109,11 @@ public:
         }
         if (parent.isEmpty()) // never a folder relative to wherever the program runs
             return fail(stageFolder(), QStringLiteral("no parent folder given"));
+        if (!shellAcceptsValues()) {
+            m_context.services.notify(m_title, m_context.texts.text(QStringLiteral("Code01009")));
+            m_result.outcome = Outcome::Refused;
+            return m_result;
+        }
         m_folder = withSlash(folderlookup::join(parent, name));
         m_result.folder = m_folder;
 
@@ -233,6 +241,15 @@ private:
         if (!found.isEmpty() || !QDir().mkdir(m_folder + name))
             return {};
         return m_folder + name + QLatin1Char('/');
+    }
+
+    bool shellAcceptsValues() const
+    {
+        if (!m_context.haltingValues)
+            return true;
+        const QStringList halting = haltingSkinIniKeys(SkinIniLines(
+            m_model, chosenSkinIniLayout(m_model), m_context.texts, m_context.versionCaption, m_context.forumAddress));
+        return halting.isEmpty() || m_context.haltingValues(halting);
     }
 
     bool writeSkinIni()

@@ -2,6 +2,7 @@
 
 #include "app/WebAddresses.h"
 #include "library/LoadSkinComponents.h"
+#include "skin/SkinIniWriter.h"
 
 #include <QString>
 
@@ -41,6 +42,9 @@ struct SaveContext {
     std::function<void(int value, int maximum)> progress;
     QString versionCaption = programVersionCaption();
     QString forumAddress = webaddress::forum();
+    // Told, before anything is written, the skin.ini values the shell would halt on; false
+    // stops the save (Refused, with the Code01009 notice). May be empty.
+    HaltingValuesCheck haltingValues = {};
 };
 
 struct SaveResult {

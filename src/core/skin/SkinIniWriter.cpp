@@ -1,6 +1,7 @@
 #include "skin/SkinIniWriter.h"
 
 #include "i18n/InterfaceTexts.h"
+#include "library/ShellCheck.h"
 #include "platform/FolderLookup.h"
 #include "platform/Services.h"
 #include "platform/TextFile.h"
@@ -138,6 +139,13 @@ SkinIniWriteResult writeLayout(const SkinModel &model, const QString &target, bo
     const QString folder = info.path();
     const QString name = info.fileName();
 
+    const QStringList lines = SkinIniLines(model, layout, texts, context.versionCaption, context.forumAddress);
+    if (context.haltingValues) {
+        const QStringList halting = library::haltingSkinIniKeys(lines);
+        if (!halting.isEmpty() && !context.haltingValues(halting))
+            return {SkinIniWriteResult::Outcome::Refused, {}};
+    }
+
     if (folderlookup::fileExists(folder, name)) {
         const QString replace = texts.text(layout == SkinIniLayout::Sp3 ? QStringLiteral("Code01014")
                                                                          : QStringLiteral("Code01008"));
@@ -147,7 +155,6 @@ SkinIniWriteResult writeLayout(const SkinModel &model, const QString &target, bo
         }
     }
 
-    const QStringList lines = SkinIniLines(model, layout, texts, context.versionCaption, context.forumAddress);
     const FileResult written = folderlookup::writeFile(folder, name, textfile::encodeLines(lines));
     if (!written) {
         services.notify(title, texts.text(QStringLiteral("Code01011")));

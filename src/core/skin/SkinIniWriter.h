@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class InterfaceTexts;
 class Services;
 class SkinModel;
@@ -18,16 +20,21 @@ enum class SkinIniLayout { Sp4, Sp4Commented, Sp3 };
 SkinIniLayout chosenSkinIniLayout(const SkinModel &model);
 
 // The lines of the file, without line ends. Values are written as the model holds them;
-// only a line break inside a one-line value becomes a space, so that no value can add
-// lines of its own to the file.
+// only a character below 0x20 inside a one-line value becomes a space (a line break
+// counting as one), so that no value can add lines of its own to the file.
 QStringList SkinIniLines(const SkinModel &model, SkinIniLayout layout, const InterfaceTexts &texts,
                          const QString &versionCaption, const QString &forumAddress);
+
+// Told the keys (or, for a line without "=", the line) that would halt the shell when the
+// file to write holds any; false stops the write before anything is asked or written.
+using HaltingValuesCheck = std::function<bool(const QStringList &keys)>;
 
 struct SkinIniWriteContext {
     Services &services;
     const InterfaceTexts &texts;
     QString versionCaption = programVersionCaption();
     QString forumAddress = webaddress::forum();
+    HaltingValuesCheck haltingValues = {}; // empty: written without a word
 };
 
 struct SkinIniWriteResult {
@@ -41,7 +48,9 @@ struct SkinIniWriteResult {
 // Writes `target` (Windows-1252, CR LF) in the chosen layout. An existing file, whatever
 // the case of its name, is replaced only after a question; a refusal and a failure are
 // each shown once, and a success is announced when `announce` is set. The file is written
-// beside the target and renamed over it: a failure leaves the old file as it was.
+// beside the target and renamed over it: a failure leaves the old file as it was. Values
+// the shell would halt on go to context.haltingValues first; its refusal is Refused,
+// without a notice.
 SkinIniWriteResult WriteSkinIni(const SkinModel &model, const QString &target, bool announce,
                                 const SkinIniWriteContext &context);
 SkinIniWriteResult WriteSkinIniSp4(const SkinModel &model, const QString &target, bool announce,
