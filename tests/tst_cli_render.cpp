@@ -16,6 +16,7 @@ private slots:
     void windowsHaveTheirSizes_data();
     void windowsHaveTheirSizes();
     void eachSkinShowsItsOwnPictures();
+    void handheldColours();
     void failures_data();
     void failures();
 };
@@ -55,6 +56,32 @@ void TstCliRender::eachSkinShowsItsOwnPictures()
     QCOMPARE(aurore.pixel(2, 192 + 170), aDesk.pixel(2, 170));
     QCOMPARE(lagon.pixel(2, 192 + 170), lDesk.pixel(2, 170));
     QVERIFY(aDesk.pixel(2, 170) != lDesk.pixel(2, 170));
+}
+
+// --ds: the screens in 15-bit colour, the grey around them as it was.
+void TstCliRender::handheldColours()
+{
+    QTemporaryDir dir;
+    QCOMPARE(testdata::runCli({"render", collection("Aurore"), dir.filePath("plain.png")}).code, 0);
+    QCOMPARE(testdata::runCli({"render", collection("Aurore"), dir.filePath("ds.png"), "--ds"}).code, 0);
+    const QImage plain = QImage(dir.filePath("plain.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage ds = QImage(dir.filePath("ds.png")).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(ds.size(), plain.size());
+    const QRect screens[] = {QRect(8, 8, 256, 192), QRect(8, 200, 256, 192)};
+    auto fiveBit = [](int c) { return c == ((c >> 3) << 3 | (c >> 5)); };
+    int changed = 0;
+    for (int y = 0; y < ds.height(); ++y) {
+        for (int x = 0; x < ds.width(); ++x) {
+            const QRgb p = ds.pixel(x, y);
+            if (!screens[0].contains(x, y) && !screens[1].contains(x, y)) {
+                QCOMPARE(p, plain.pixel(x, y));
+                continue;
+            }
+            QVERIFY2(fiveBit(qRed(p)) && fiveBit(qGreen(p)) && fiveBit(qBlue(p)), qPrintable(QString("%1,%2").arg(x).arg(y)));
+            changed += p != plain.pixel(x, y) ? 1 : 0;
+        }
+    }
+    QVERIFY(changed > 1000);
 }
 
 void TstCliRender::failures_data()

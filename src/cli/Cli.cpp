@@ -43,11 +43,12 @@ const char kHelp[] =
     "      only with --replace. Prints the final progress value (46, or 44 when\n"
     "      replacing).\n"
     "\n"
-    "  render SKINDIR OUT.png [--window main|editor|photo]\n"
+    "  render SKINDIR OUT.png [--window main|editor|photo] [--ds]\n"
     "      Load a skin folder (every file it lacks taken from DATA/Defaut) and write\n"
     "      its preview as the editor shows it at start: main, the main window's\n"
     "      273x401 scene (default); editor, the colour editor's two screens\n"
-    "      (256x384); photo, the photo workshop's 540x563 console picture.\n"
+    "      (256x384); photo, the photo workshop's 540x563 console picture. --ds shows\n"
+    "      the screens in the handheld's 15-bit colours, as its \"Couleurs DS\" box.\n"
     "\n"
     "  --help\n"
     "      Show this text.\n"
@@ -109,7 +110,7 @@ int runCli(const QStringList &args, QTextStream &out, QTextStream &err)
         return saveCommand(*parsed, out, err);
     }
     if (command == QLatin1String("render")) {
-        const auto parsed = parseCliArgs(rest, {QStringLiteral("window")}, {}, &error);
+        const auto parsed = parseCliArgs(rest, {QStringLiteral("window")}, {QStringLiteral("ds")}, &error);
         if (!parsed) {
             err << "palomir-skin: " << error << Qt::endl;
             return 1;

@@ -69,6 +69,7 @@ int renderCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
     AppState state(paths);
     ReadClock(state, QDateTime::currentDateTime());
     render.dateLine = DateLine(state);
+    render.handheldColours = args.has(QStringLiteral("ds"));
     if (window == preview::SceneWindow::Photo)
         render.consolePicture = picture::load(paths.defaultConsolePicture()).image;
     const QImage image = preview::renderSkin(model, window, render);

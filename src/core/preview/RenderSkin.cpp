@@ -70,6 +70,7 @@ QImage renderSkin(SkinModel &model, SceneWindow window, const RenderOptions &opt
     if (!options.dateLine.isEmpty())
         preview.setDateLine(options.dateLine);
 
+    preview.scene(window).setHandheldColours(options.handheldColours);
     const QImage scene = renderScene(preview.scene(window));
     if (window != SceneWindow::Photo)
         return scene;

@@ -29,6 +29,7 @@ struct RenderOptions {
     std::array<QString, 4> menuTitles;  // Skin01..Skin04; an empty text keeps the designed caption
     QString dateLine;                   // empty: keeps the designed caption
     QImage consolePicture;              // photo only; null: a grey 540x563 ground
+    bool handheldColours = false;       // the screens as the handheld shows them ("Couleurs DS")
 };
 
 // Main: the 273x401 picture of the main window's scene (what its screenshot saves); Editor:

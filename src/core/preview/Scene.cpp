@@ -134,6 +134,14 @@ bool Scene::setPicture(int index, const QImage &picture)
     return true;
 }
 
+void Scene::setHandheldColours(bool on)
+{
+    if (m_handheldColours == on)
+        return;
+    m_handheldColours = on;
+    emit changed();
+}
+
 bool Scene::setVisible(int index, bool visible)
 {
     if (!valid(index))

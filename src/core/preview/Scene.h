@@ -34,6 +34,11 @@ public:
     QRect screenRect(Screen screen) const { return QRect(screenOrigin(screen), QSize(kScreenWidth, kScreenHeight)); }
     bool hasGreyBacking() const { return m_window == SceneWindow::Main; }
 
+    // Shows the screens in the handheld's own colours ("Couleurs DS"): a display option of
+    // the window, never part of the skin.
+    bool handheldColours() const { return m_handheldColours; }
+    void setHandheldColours(bool on);
+
     int count() const { return int(m_elements.size()); }
     const Element &element(int index) const { return m_elements[std::size_t(index)]; }
     // -1 when this scene has no element of that name.
@@ -67,6 +72,7 @@ private:
     bool valid(int index) const { return index >= 0 && index < count(); }
 
     SceneWindow m_window;
+    bool m_handheldColours = false;
     std::vector<Element> m_elements;
     QHash<QString, int> m_index;
 };

@@ -1,5 +1,6 @@
 #include "preview/SceneRenderer.h"
 
+#include "preview/HandheldColours.h"
 #include "preview/SceneFont.h"
 
 #include <algorithm>
@@ -240,6 +241,10 @@ void renderScene(const Scene &scene, QImage &target)
     fill(pixels, scene.screenRect(Screen::Top), kScreenBackground);
     fill(pixels, scene.screenRect(Screen::Bottom), kScreenBackground);
     drawScreens(scene, target, false);
+    if (scene.handheldColours()) {
+        toHandheldColours(target, scene.screenRect(Screen::Top));
+        toHandheldColours(target, scene.screenRect(Screen::Bottom));
+    }
 }
 
 QImage renderScene(const Scene &scene)
@@ -256,6 +261,8 @@ QImage renderTextView(const Scene &scene)
     QImage image(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
     image.fill(kScreenBackground);
     drawScreens(scene, image, true);
+    if (scene.handheldColours())
+        toHandheldColours(image, image.rect());
     return image;
 }
 
