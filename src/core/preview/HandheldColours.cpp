@@ -3,23 +3,35 @@
 #include "skin/SkinComponents.h"
 
 #include <algorithm>
+#include <array>
 
 namespace preview {
 
 namespace {
 
-struct Channel {
-    int carry = 0;
+// A channel value plus the leftover carried to it runs from -7 to 262; kBias makes that an
+// index. For each: the value shown and the new leftover, worked out once.
+constexpr int kBias = 8;
+constexpr int kSpan = 256 + 2 * kBias;
 
-    int reduce(int value)
-    {
-        const int v = std::clamp(value + carry, 0, 255);
+struct Level {
+    quint8 shown;
+    qint8 carry;
+};
+
+constexpr std::array<Level, kSpan> makeLevels()
+{
+    std::array<Level, kSpan> levels{};
+    for (int i = 0; i < kSpan; ++i) {
+        const int v = std::clamp(i - kBias, 0, 255);
         const int v5 = v >> 3;
         const int shown = (v5 << 3) | (v5 >> 2);
-        carry = v - shown;
-        return shown;
+        levels[std::size_t(i)] = {quint8(shown), qint8(v - shown)};
     }
-};
+    return levels;
+}
+
+constexpr std::array<Level, kSpan> kLevels = makeLevels();
 
 } // namespace
 
@@ -30,12 +42,18 @@ void toHandheldColours(QImage &image, const QRect &area)
     const QRect rect = area.intersected(image.rect());
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-        Channel red, green, blue;
+        int red = 0, green = 0, blue = 0; // the leftovers
         for (int x = rect.left(); x <= rect.right(); ++x) {
             const QRgb p = row[x];
             if ((p | 0xFF000000u) == skin::kKeyGreen)
                 continue;
-            row[x] = qRgba(red.reduce(qRed(p)), green.reduce(qGreen(p)), blue.reduce(qBlue(p)), qAlpha(p));
+            const Level r = kLevels[std::size_t(qRed(p) + red + kBias)];
+            const Level g = kLevels[std::size_t(qGreen(p) + green + kBias)];
+            const Level b = kLevels[std::size_t(qBlue(p) + blue + kBias)];
+            red = r.carry;
+            green = g.carry;
+            blue = b.carry;
+            row[x] = (p & 0xFF000000u) | (quint32(r.shown) << 16) | (quint32(g.shown) << 8) | b.shown;
         }
     }
 }
