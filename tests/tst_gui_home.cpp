@@ -6,6 +6,7 @@
 #include "support/GuiFixture.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,6 +19,8 @@ using State = SkinModel::ReportState;
 namespace {
 
 using testdata::copyTree;
+using testdata::readAll;
+using testdata::writeBytes;
 
 QStringList lines(const QListWidget *list)
 {
@@ -57,6 +60,7 @@ private slots:
     void doubleClickOpensAndOffersTheReport();
     void openingAChosenSkinIni();
     void newAndReloadLoadWithoutAQuestion();
+    void reportShowsWhatTheShellWouldRefuse();
     void settingsOnlyImportsKeepThePictures();
 
 private:
@@ -350,6 +354,43 @@ void TstGuiHome::openingAChosenSkinIni()
     QCOMPARE(m_services->dialogs.size(), 2);
     QCOMPARE(m_services->messages.size(), 1);
     QCOMPARE(m_frame->model().sourceFolder(), blue);
+}
+
+// A downloaded skin with a 16-bit logo and a 150-character title: the report's "Shell"
+// frame names both, with what the handheld would do; a clean skin shows "Aucun problème".
+void TstGuiHome::reportShowsWhatTheShellWouldRefuse()
+{
+    const QString hostile = collection() + "Hostile/";
+    QVERIFY(copyTree(collection() + "Lagon/", hostile));
+    QByteArray logo = readAll(hostile + "logo.bmp");
+    QCOMPARE(int(logo[28]), 24);
+    logo[28] = 16;
+    QVERIFY(writeBytes(hostile + "logo.bmp", logo));
+    QByteArray ini = readAll(hostile + "skin.ini");
+    const qsizetype at = ini.indexOf("Title=");
+    QVERIFY(at >= 0);
+    ini.insert(at + 6, QByteArray(150 - (ini.indexOf('\r', at) - at - 6), 'x'));
+    QVERIFY(writeBytes(hostile + "skin.ini", ini));
+    const int line = int(ini.left(at).count('\n')) + 1;
+
+    start();
+    m_services->yesNoAnswers = {false, false};
+    doubleClick(find<QListWidget>("CblisteOpenSkin"), "Hostile");
+    ResultWindow *report = m_frame->resultWindow();
+    QCOMPARE(report->findChild<QLabel *>("ShellSummary")->text(),
+             QString::fromUtf8("Problèmes pour le shell de la console : 2"));
+    auto *list = report->findChild<QListWidget *>("ShellFindings");
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(0)->text(), QString::fromUtf8("logo.bmp: 16 bits par pixel (le shell lit 8 ou 24) \u2014 le shell refuse "
+                                                      "la skin (corrigé par un enregistrement avec Palomir)"));
+    QCOMPARE(list->item(1)->text(), QString::fromUtf8("skin.ini: ligne %1 : valeur de Title de 150 caractères (127 au plus) "
+                                                      "\u2014 le shell s'arrête (reste après un enregistrement)")
+                                        .arg(line));
+    QCOMPARE(report->findChild<QGroupBox *>("STitreShell")->title(), QString("Shell"));
+
+    doubleClick(find<QListWidget>("CblisteOpenSkin"), "Lagon");
+    QCOMPARE(report->findChild<QLabel *>("ShellSummary")->text(), QString::fromUtf8("Aucun problème"));
+    QCOMPARE(list->count(), 0);
 }
 
 void TstGuiHome::newAndReloadLoadWithoutAQuestion()

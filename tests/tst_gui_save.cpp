@@ -35,6 +35,7 @@ private slots:
     void failureHidesTheBarAndFreesTheWindow();
     void cardSaveMakesTheSkinFolderThenChecksAgain();
     void saveAsUsesTheDialogsFolderAndName();
+    void haltingValuesAreNamedBeforeTheSave();
 
 private:
     void start()
@@ -276,6 +277,34 @@ void TstGuiSave::saveAsUsesTheDialogsFolderAndName()
     find<QPushButton>("CmdSaveSkinAs")->click();
     QVERIFY(m_services->messages.isEmpty());
     QCOMPARE(entries(themes), QStringList{"Green"});
+    checkFreed();
+}
+
+// A title the handheld's shell would halt on: the save names it and asks first; No writes
+// nothing, Yes writes it as typed.
+void TstGuiSave::haltingValuesAreNamedBeforeTheSave()
+{
+    start();
+    const QString longTitle(150, 'T');
+    setTitle(longTitle);
+    const QString parent = m_dir->path() + "/Out/";
+    QVERIFY(QDir().mkpath(parent));
+    m_services->dialogAnswers = {parent + "Long"};
+    m_services->yesNoAnswers = {false};
+    find<QPushButton>("CmdSaveSkinAs")->click();
+    QCOMPARE(m_services->messages.size(), 2);
+    QCOMPARE(m_services->messages.first().text,
+             QString::fromUtf8("Ces valeurs arrêteraient le shell de la console (128 caractères ou plus, ou ligne sans \"=\") :\n"
+                               "Title\nEnregistrer quand même ?"));
+    QCOMPARE(lastText(), QString("Vous avez annuler l'enregistrement !"));
+    QCOMPARE(entries(parent), QStringList{});
+    checkFreed();
+
+    m_services->messages.clear();
+    m_services->dialogAnswers = {parent + "Long"};
+    m_services->yesNoAnswers = {true};
+    find<QPushButton>("CmdSaveSkinAs")->click();
+    QVERIFY(testdata::readAll(parent + "Long/SKIN.INI").contains("Title=" + longTitle.toLatin1() + "\r\n"));
     checkFreed();
 }
 

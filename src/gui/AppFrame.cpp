@@ -22,6 +22,7 @@
 #include "i18n/LanguageFile.h"
 #include "i18n/TextTable.h"
 #include "library/LoadReport.h"
+#include "library/ShellCheck.h"
 #include "platform/Picture.h"
 #include "platform/Services.h"
 #include "preview/DefaultGameIcon.h"
@@ -159,6 +160,12 @@ void AppFrame::connectControllers()
 
     connect(m_opener.get(), &SkinOpener::loaded, this, [this](const library::LoadSkinResult &result) {
         m_result->setReportFolder(QDir::toNativeSeparators(result.reportFolder));
+        // What the handheld's shell would make of the files as they are on disk.
+        const std::vector<library::ShellFinding> findings = library::checkSkinForShell(m_model.sourceFolder());
+        QStringList lines;
+        for (const library::ShellFinding &finding : findings)
+            lines << library::shellFindingLine(finding, m_texts);
+        m_result->setShellFindings(library::shellSummary(findings.size(), m_texts), lines);
     });
     // The load decides the bar swap box and the menu background choice; the user may change both.
     auto *swapBox = qobject_cast<QAbstractButton *>(control("Lanceur", "CheckAFFsucmenub"));

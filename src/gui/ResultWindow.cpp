@@ -34,12 +34,13 @@ QLabel *square(QWidget *parent, const QString &name, const QRect &geometry, QRgb
 } // namespace
 
 ResultWindow::ResultWindow(const SkinModel &model)
-    : FrameWindow("LanceurResult", QStringLiteral("Palomir"), QSize(774, 533), true),
+    : FrameWindow("LanceurResult", QStringLiteral("Palomir"), QSize(774, 661), true),
       m_model(model)
 {
     setBackground(this, kWindowRgb);
     // Everything of the report stands in this one frame.
-    QGroupBox *report = frame(this, "Frame1", QRect(8, 0, 761, 521), QString());
+    // The designed report, and under it the "Shell" frame that makes the window taller.
+    QGroupBox *report = frame(this, "Frame1", QRect(8, 0, 761, 649), QString());
     QLabel *heading = label(report, "Titre12", QRect(8, 16, 745, 25), QStringLiteral("Rapport de chargement de la Skin"));
     heading->setAlignment(Qt::AlignCenter);
     setBold(heading);
@@ -99,6 +100,11 @@ ResultWindow::ResultWindow(const SkinModel &model)
               QString::fromUtf8(entry.caption));
     }
 
+    QGroupBox *shell = frame(report, "STitreShell", QRect(8, 520, 745, 121), QStringLiteral("Shell"));
+    m_shellSummary = label(shell, "ShellSummary", QRect(8, 16, 729, 20));
+    m_shellFindings = listBox(shell, "ShellFindings", QRect(8, 40, 729, 73));
+    m_shellFindings->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
     connect(backButton(report, "CmdBack", QRect(648, 488, 105, 25)), &QPushButton::clicked, this,
             &ResultWindow::backRequested);
 
@@ -119,6 +125,13 @@ void ResultWindow::setSkinTitle(const QString &title)
 void ResultWindow::setReportFolder(const QString &folder)
 {
     m_folder->setText(folder);
+}
+
+void ResultWindow::setShellFindings(const QString &summary, const QStringList &lines)
+{
+    m_shellSummary->setText(summary);
+    m_shellFindings->clear();
+    m_shellFindings->addItems(lines);
 }
 
 void ResultWindow::showIndicator(const QString &name, SkinModel::ReportState state)

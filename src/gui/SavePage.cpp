@@ -7,6 +7,7 @@
 #include "gui/WindowLists.h"
 #include "gui/MainWindow.h"
 #include "library/CardFolder.h"
+#include "library/ShellCheck.h"
 #include "platform/Services.h"
 #include "app/AppState.h"
 #include "i18n/InterfaceTexts.h"
@@ -98,17 +99,27 @@ T *SavePage::find(const char *name) const
     return m_window.findChild<T *>(QLatin1String(name));
 }
 
+// Values typed in the editor that the handheld's shell would halt on are named before a save.
+HaltingValuesCheck SavePage::haltingValuesQuestion(const QString &titleKey) const
+{
+    return [this, titleKey](const QStringList &keys) {
+        const QString title = QStringLiteral("Palomir: ") + m_context.texts.text(titleKey);
+        return library::askToWriteHaltingValues(m_context.services, m_context.texts, title, keys);
+    };
+}
+
 library::SaveResult SavePage::runSave(const std::function<library::SaveResult(const library::SaveContext &)> &save)
 {
     auto *bar = find<QProgressBar>("ProgressBar1");
     library::SaveResult result;
     {
         const DisabledWhile disabled(&m_window);
-        const library::SaveContext context{m_context.services, m_context.texts, [bar](int value, int maximum) {
-                                               bar->show();
-                                               bar->setRange(0, maximum);
-                                               bar->setValue(value);
-                                           }};
+        library::SaveContext context{m_context.services, m_context.texts, [bar](int value, int maximum) {
+                                         bar->show();
+                                         bar->setRange(0, maximum);
+                                         bar->setValue(value);
+                                     }};
+        context.haltingValues = haltingValuesQuestion(QStringLiteral("Code01012"));
         result = save(context);
         bar->hide();
     }
@@ -159,7 +170,9 @@ void SavePage::exportSkinIni()
         texts.text(QStringLiteral("Code01031")) + QStringLiteral(" (*.ini)|*.ini"));
     if (!target)
         return;
-    WriteSkinIni(m_context.model, *target, true, SkinIniWriteContext{m_context.services, texts});
+    SkinIniWriteContext context{m_context.services, texts};
+    context.haltingValues = haltingValuesQuestion(QStringLiteral("Code01006"));
+    WriteSkinIni(m_context.model, *target, true, context);
 }
 
 QString SavePage::cardRoot() const

@@ -55,6 +55,7 @@ private:
     T *find(const char *name) const;
 
     library::SaveResult runSave(const std::function<library::SaveResult(const library::SaveContext &)> &save);
+    HaltingValuesCheck haltingValuesQuestion(const QString &titleKey) const;
     // The card controls follow the layout: the card only takes the newer one.
     void showLayout();
 

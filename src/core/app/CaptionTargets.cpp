@@ -53,6 +53,7 @@ constexpr SameNamed kSameNamed[] = {
     {kReport, "Titre12", "Titre12"},
     {kReport, "STitre32", "STitre37"},
     {kReport, "Ligne11001", "Ligne11003"},
+    {kReport, "STitreShell", "STitreShell"},
 };
 
 // Page captions of the tab controls.

@@ -401,6 +401,19 @@ QString shellEffectText(ShellEffect effect, const InterfaceTexts &texts)
     return texts.text(QStringLiteral("Code02021"));
 }
 
+QString shellSummary(std::size_t count, const InterfaceTexts &texts)
+{
+    return count == 0 ? texts.text(QStringLiteral("Code02001"))
+                      : texts.text(QStringLiteral("Code02002")).arg(QString::number(count));
+}
+
+QString shellFindingLine(const ShellFinding &finding, const InterfaceTexts &texts)
+{
+    return finding.file + QStringLiteral(": ") + shellFindingText(finding, texts) + QStringLiteral(" \u2014 ")
+        + shellEffectText(finding.effect, texts) + QStringLiteral(" (")
+        + texts.text(finding.mendedBySave ? QStringLiteral("Code02022") : QStringLiteral("Code02023")) + QLatin1Char(')');
+}
+
 QStringList haltingSkinIniKeys(const QStringList &lines)
 {
     // Written lines hold no character below 0x20, so the shell's lines are these lines.

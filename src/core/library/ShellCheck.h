@@ -56,6 +56,11 @@ std::vector<ShellFinding> checkSkinIniForShell(QByteArrayView bytes);
 QString shellFindingText(const ShellFinding &finding, const InterfaceTexts &texts);
 QString shellEffectText(ShellEffect effect, const InterfaceTexts &texts);
 
+// The load report's lines: how many findings ("Aucun problème" for none), and one line per
+// finding naming the file, what is wrong, what the shell does and whether a save mends it.
+QString shellSummary(std::size_t count, const InterfaceTexts &texts);
+QString shellFindingLine(const ShellFinding &finding, const InterfaceTexts &texts);
+
 // The keys of the skin.ini a save of these lines would write that the shell halts on
 // (a key or value of 128 characters or more), each once, in line order.
 QStringList haltingSkinIniKeys(const QStringList &lines);
