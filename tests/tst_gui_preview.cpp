@@ -10,6 +10,7 @@
 #include "skin/SkinComponents.h"
 #include "support/GuiFixture.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -48,6 +49,7 @@ private slots:
     void menuTitlesFollowTheLanguage();
     void iconLabelAtStartupAndOnReturn_data();
     void iconLabelAtStartupAndOnReturn();
+    void handheldColoursBoxShowsItsOwnScene();
 
 private:
     SceneView *view(SceneWindow w) const
@@ -301,6 +303,37 @@ void TstGuiPreview::iconLabelAtStartupAndOnReturn()
     m_frame->switchWindow(m_frame->optionsWindow(), m_frame->mainWindow());
     QTest::mouseClick(m_frame->optionsWindow()->findChild<QPushButton *>("CmdBack"), Qt::LeftButton);
     check(returnAlias);
+}
+
+// "Couleurs DS": off at start in the three windows; each box turns its own window's scene
+// to the handheld's colours and leaves the others and the document alone.
+void TstGuiPreview::handheldColoursBoxShowsItsOwnScene()
+{
+    start();
+    const std::pair<QWidget *, SceneWindow> windows[] = {{m_frame->mainWindow(), SceneWindow::Main},
+                                                         {m_frame->skinIniWindow(), SceneWindow::Editor},
+                                                         {m_frame->photoWindow(), SceneWindow::Photo}};
+    const QString title = m_frame->model().setting("Title");
+    for (const auto &[window, scene] : windows) {
+        auto *box = window->findChild<QCheckBox *>("CheckCouleursDS");
+        QVERIFY(box);
+        QCOMPARE(box->text(), QString("Couleurs DS"));
+        QVERIFY(!box->isChecked());
+        const QImage before = view(scene)->grab().toImage();
+        box->click();
+        for (const auto &[other, otherScene] : windows)
+            QCOMPARE(m_frame->preview().scene(otherScene).handheldColours(), otherScene == scene);
+        QVERIFY(view(scene)->grab().toImage() != before);
+        box->click();
+        QVERIFY(!m_frame->preview().scene(scene).handheldColours());
+        QCOMPARE(view(scene)->grab().toImage(), before);
+    }
+    QCOMPARE(m_frame->model().setting("Title"), title);
+
+    m_frame->state().LanguageFile = data() + "Language/English.ini";
+    m_frame->ApplyLanguageFile();
+    for (const auto &[window, scene] : windows)
+        QCOMPARE(window->findChild<QCheckBox *>("CheckCouleursDS")->text(), QString("DS colours"));
 }
 
 QTEST_MAIN(TstGuiPreview)

@@ -9,6 +9,7 @@
 #include "gui/DriveLists.h"
 #include "gui/SkinOpener.h"
 #include "gui/WindowLists.h"
+#include "gui/HandheldColoursBox.h"
 #include "gui/HomePage.h"
 #include "gui/MainWindow.h"
 #include "gui/OptionsWindow.h"
@@ -80,6 +81,9 @@ AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
     m_main->showScene(m_preview->scene(preview::SceneWindow::Main));
     m_editor->showScene(m_preview->scene(preview::SceneWindow::Editor));
     m_photo->showScene(m_preview->scene(preview::SceneWindow::Photo));
+    handheldcoloursbox::bind(m_main.get(), m_preview->scene(preview::SceneWindow::Main));
+    handheldcoloursbox::bind(m_editor.get(), m_preview->scene(preview::SceneWindow::Editor));
+    handheldcoloursbox::bind(m_photo.get(), m_preview->scene(preview::SceneWindow::Photo));
     // The photo workshop's built-in console, until a colour is chosen.
     m_photo->setConsolePicture(picture::load(m_paths.defaultConsolePicture()).image);
     connectWindows();

@@ -1,6 +1,9 @@
 #include "gui/PhotoWindow.h"
 
 #include "gui/Controls.h"
+#include "gui/HandheldColoursBox.h"
+
+#include <QCheckBox>
 #include "gui/SceneView.h"
 #include "gui/TabControl.h"
 
@@ -32,6 +35,9 @@ PhotoWindow::PhotoWindow()
 
     m_strips[0] = picture(this, "ImgCache01", kStripPlaces[0], false);
     m_strips[1] = picture(this, "ImgCache02", kStripPlaces[1], false);
+    // On the console's hinge: the panel on the right is full.
+    QWidget *handheld = handheldcoloursbox::build(this, QPoint(336, 268));
+    handheld->setAutoFillBackground(true);
 }
 
 void PhotoWindow::showScene(const preview::Scene &scene)

@@ -131,7 +131,11 @@ void ResultWindow::setShellFindings(const QString &summary, const QStringList &l
 {
     m_shellSummary->setText(summary);
     m_shellFindings->clear();
-    m_shellFindings->addItems(lines);
+    for (const QString &line : lines) {
+        // Long lines scroll; the whole line is also the item's tip.
+        auto *item = new QListWidgetItem(line, m_shellFindings);
+        item->setToolTip(line);
+    }
 }
 
 void ResultWindow::showIndicator(const QString &name, SkinModel::ReportState state)

@@ -1,6 +1,9 @@
 #include "gui/SkinIniWindow.h"
 
 #include "gui/Controls.h"
+#include "gui/HandheldColoursBox.h"
+
+#include <QCheckBox>
 #include "gui/SceneView.h"
 #include "gui/TabControl.h"
 
@@ -16,6 +19,7 @@ SkinIniWindow::SkinIniWindow()
     // Over the right end of the tab strip.
     QPushButton *back = backButton(this, "CmdBack", QRect(392, 40, 89, 17));
     back->raise();
+    handheldcoloursbox::build(this, QPoint(272, 40))->raise();
     connect(back, &QPushButton::clicked, this, &SkinIniWindow::backRequested);
 }
 

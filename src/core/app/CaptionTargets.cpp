@@ -241,6 +241,9 @@ constexpr CaptionTarget kCommandRows[] = {
     {"CMD88", kOptions, "OptIcone01"},
     {"CMD89", kOptions, "OptIcone02"},
     {"CMD90", kOptions, "CheckDiag"},
+    {"CMDCouleursDS", kMain, "CheckCouleursDS"},
+    {"CMDCouleursDS", kEditor, "CheckCouleursDS"},
+    {"CMDCouleursDS", kPhoto, "CheckCouleursDS"},
 };
 
 int keyIndex(std::string_view key)
