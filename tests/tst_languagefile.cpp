@@ -19,7 +19,7 @@ bool isCaption(const QString &key)
 // Every caption key is present, nothing else is, and no message key strays among them.
 void checkShape(const LanguageFileContent &content)
 {
-    QCOMPARE(content.captions.size(), 143);
+    QCOMPARE(content.captions.size(), 144);
     for (auto it = content.captions.cbegin(); it != content.captions.cend(); ++it)
         QVERIFY2(isCaption(it.key()), qPrintable(it.key()));
     for (auto it = content.messages.cbegin(); it != content.messages.cend(); ++it) {
@@ -156,7 +156,7 @@ private slots:
         }
         const LanguageFileContent content = languagefile::parse(lines);
         checkShape(content);
-        QCOMPARE(content.messages.size(), 199);
+        QCOMPARE(content.messages.size(), 225);
         for (const auto &key : i18n::kTextKeys) {
             const auto &table = key.kind == i18n::KeyKind::Caption ? content.captions : content.messages;
             QCOMPARE(table.value(name(key)), name(key) + " text");
