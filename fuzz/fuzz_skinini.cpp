@@ -1,5 +1,7 @@
 // skin.ini files come from anywhere: any bytes must read without a crash, in linear time,
-// and what they give must come back unchanged through a write and a second read.
+// and what they give must come back through a write and a second read unchanged, but for
+// each character below 0x20, which the writer turns into a space (the shell would end the
+// line there) and which a second reading may then trim.
 #include "app/WebAddresses.h"
 #include "i18n/InterfaceTexts.h"
 #include "platform/TextFile.h"
@@ -20,15 +22,30 @@ void clearSettings(SkinModel &model)
         model.setWindowRect(r, {});
 }
 
+// A value as it reads back: its characters below 0x20 written as spaces, and spaces
+// around it trimmed by the reading.
+QString asReadBack(QString value)
+{
+    for (QChar &c : value) {
+        if (c.unicode() < 0x20)
+            c = QLatin1Char(' ');
+    }
+    return textfile::trimSpaces(value).toString();
+}
+
 bool sameSettings(const SkinModel &a, const SkinModel &b)
 {
     for (const QString &name : SkinModel::settingNames()) {
-        if (a.setting(name) != b.setting(name))
+        if (asReadBack(a.setting(name)) != asReadBack(b.setting(name)))
             return false;
     }
     for (int r = 0; r < SkinModel::windowRectCount(); ++r) {
-        if (!(a.windowRect(r) == b.windowRect(r)))
-            return false;
+        const WindowRect ra = a.windowRect(r);
+        const WindowRect rb = b.windowRect(r);
+        for (std::size_t f = 0; f < 4; ++f) {
+            if (asReadBack(ra.field(f)) != asReadBack(rb.field(f)))
+                return false;
+        }
     }
     return true;
 }
