@@ -56,7 +56,9 @@ const char kHelp[] =
     "save and ini-write print one warning line on standard error per skin.ini key\n"
     "the handheld's shell would halt on, and write it all the same.\n"
     "\n"
-    "Exit status: 0 on success, 1 on failure with one line on standard error.\n";
+    "Exit status: 0 on success, 1 on failure with one line on standard error;\n"
+    "check gives 4 when the handheld's shell would refuse, halt on or misread\n"
+    "something of the skin.\n";
 
 } // namespace
 
