@@ -88,6 +88,7 @@ private slots:
     void urlLine_data();
     void urlLine();
     void valuesCannotAddLines();
+    void haltingValuesAreToldFirst();
     void replaceQuestion_data();
     void replaceQuestion();
     void failureLeavesOldFile();
@@ -195,6 +196,43 @@ void TstSkinIniWriter::valuesCannotAddLines()
     for (const QString &line : lines)
         QVERIFY2(std::none_of(line.cbegin(), line.cend(), [](QChar c) { return c.unicode() < 0x20; }), qPrintable(line));
     QCOMPARE(lines.at(lines.indexOf("Title=Two lines") - 1), QStringLiteral(";Sans point-virgule"));
+}
+
+// Values the shell halts on go to the caller's check before any question; a refusal
+// writes nothing and shows nothing, an acceptance writes them as typed.
+void TstSkinIniWriter::haltingValuesAreToldFirst()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("skin.ini");
+    SkinModel model;
+    model.setSetting("Author", QString(130, 'a'));
+    model.setSetting("ClientBG", "00FF00");
+    for (bool accept : {false, true}) {
+        ScriptedServices services;
+        QList<QStringList> told;
+        SkinIniWriteContext context{services, m_texts};
+        context.haltingValues = [&](const QStringList &keys) {
+            told << keys;
+            return accept;
+        };
+        const SkinIniWriteResult result = WriteSkinIni(model, target, false, context);
+        QCOMPARE(told, QList<QStringList>{QStringList{"Author"}});
+        QCOMPARE(result.written(), accept);
+        QVERIFY(services.messages.isEmpty());
+        QCOMPARE(QFileInfo::exists(target), accept);
+    }
+    QVERIFY(readAll(target).contains("\r\nAuthor=" + QByteArray(130, 'a') + "\r\n"));
+
+    // Nothing to tell: the check is not called.
+    model.setSetting("Author", "A");
+    ScriptedServices services;
+    services.defaultYes = true;
+    SkinIniWriteContext context{services, m_texts};
+    context.haltingValues = [](const QStringList &) {
+        QTest::qFail("called without a halting value", __FILE__, __LINE__);
+        return false;
+    };
+    QVERIFY(WriteSkinIni(model, target, false, context).written());
 }
 
 void TstSkinIniWriter::replaceQuestion_data()
