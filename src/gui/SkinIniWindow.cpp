@@ -2,10 +2,10 @@
 
 #include "gui/Controls.h"
 #include "gui/HandheldColoursBox.h"
-
-#include <QCheckBox>
 #include "gui/SceneView.h"
 #include "gui/TabControl.h"
+
+#include <QCheckBox>
 
 using namespace controls;
 
