@@ -71,10 +71,16 @@ void TstGuiStartup::withoutOptionsTheBoxComesBeforeTheMainWindow()
     frame.setExitHandler([] { QFAIL("the program ended"); });
     QVERIFY(frame.runStartup());
 
-    QCOMPARE(services.messages.size(), 1);
+    // The options box, then one box for the empty default folder, naming it; both before
+    // the main window shows.
+    QCOMPARE(services.messages.size(), 2);
     QCOMPARE(services.messages[0].title, QString("Palomir: Error Detected"));
     QCOMPARE(services.messages[0].text, QString("Error: Options.ini File not found"));
-    QCOMPARE(services.mainVisibleAtBox, QList<bool>{false});
+    QCOMPARE(services.messages[1].title, QString("Palomir: Error Detected"));
+    QVERIFY(services.messages[1].text.startsWith("Error: the default skin folder is damaged:\n"
+                                                 + QDir::toNativeSeparators(program() + "DATA/Defaut/")));
+    QVERIFY(services.messages[1].text.contains("skin.ini"));
+    QCOMPARE(services.mainVisibleAtBox, (QList<bool>{false, false}));
 
     // Only the main window shows, on its home page, usable.
     QVERIFY(frame.mainWindow()->isVisible());
@@ -102,7 +108,7 @@ void TstGuiStartup::withoutOptionsTheBoxComesBeforeTheMainWindow()
     QCOMPARE(frame.model().iniPath(), program() + "DATA/Defaut/skin.ini");
     QCOMPARE(frame.model().sourceFolder(), program() + "DATA/Defaut/");
 
-    // An empty default folder: no box for it, the report shows what could not be loaded.
+    // An empty default folder: the report shows what could not be loaded.
     QCOMPARE(frame.model().indicator("Rlogo"), SkinModel::ReportState::NotDealt);
     QCOMPARE(frame.model().indicator("Rstartup"), SkinModel::ReportState::DefaultUsed);
     QCOMPARE(frame.preview().scene(preview::SceneWindow::Photo).find("TTitleD_Text")->caption,
@@ -113,6 +119,7 @@ void TstGuiStartup::startsInTheLanguageTheOptionsName()
 {
     copyLanguage("Francais");
     copyLanguage("English");
+    QVERIFY(testdata::copyTree(testdata::sourceData() + "/Defaut/", program() + "DATA/Defaut/"));
     QVERIFY(textfile::writeLines(program() + "DATA/Options.ini", {"Language=English", "OptDiag=0"}));
     ScriptedServices services;
     AppFrame frame{AppPaths(program()), services};
