@@ -50,6 +50,9 @@ const char kHelp[] =
     "  --help\n"
     "      Show this text.\n"
     "\n"
+    "  --version\n"
+    "      Show the version.\n"
+    "\n"
     "Exit status: 0 on success, 1 on failure with one line on standard error.\n";
 
 } // namespace
@@ -64,6 +67,11 @@ int runCli(const QStringList &args, QTextStream &out, QTextStream &err)
     const QStringList rest = args.mid(1);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
         out << kHelp;
+        out.flush();
+        return 0;
+    }
+    if (command == QLatin1String("--version")) {
+        out << "palomir-skin " PALOMIR_VERSION "\n";
         out.flush();
         return 0;
     }
