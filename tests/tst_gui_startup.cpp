@@ -1,5 +1,7 @@
 #include "app/CaptionTargets.h"
+#include "app/EditorArgs.h"
 #include "gui/AppFrame.h"
+#include "gui/Editor.h"
 #include "gui/MainWindow.h"
 #include "gui/TabControl.h"
 #include "i18n/LanguageFile.h"
@@ -36,6 +38,7 @@ private slots:
     void withoutOptionsTheBoxComesBeforeTheMainWindow();
     void startsInTheLanguageTheOptionsName();
     void failingStepStillShowsAUsableMainWindow();
+    void skinOnTheCommandLineOpensAfterStartUp();
 
 private:
     QString program() const { return m_dir->path() + "/program/"; }
@@ -183,6 +186,35 @@ void TstGuiStartup::failingStepStillShowsAUsableMainWindow()
     QVERIFY(find<QComboBox>(frame, "Lanceur", "CbEcranFile")->placeholderText().isEmpty());
     QCOMPARE(frame.preview().scene(preview::SceneWindow::Main).find("TTitleD_Text")->caption,
              QString("2008/11/29 14:00:00 25.5C "));
+}
+
+void TstGuiStartup::skinOnTheCommandLineOpensAfterStartUp()
+{
+    QVERIFY(testdata::copyTree(testdata::sourceData() + "/Defaut/", program() + "DATA/Defaut/"));
+    copyLanguage("Francais");
+    QVERIFY(textfile::writeLines(program() + "DATA/Options.ini", {"Language=Francais"}));
+    ScriptedServices services;
+    services.defaultYes = false; // no report window
+    AppFrame frame{AppPaths(program()), services};
+    QVERIFY(frame.runStartup());
+    QVERIFY(services.messages.isEmpty());
+
+    // As a double click: the skin in the model, then the question after opening it.
+    const QString aurore = testdata::collectionSkin("Aurore");
+    openSkinFromCommandLine(frame, EditorArgs::parse({"palomir", aurore.chopped(1)}));
+    QCOMPARE(frame.model().sourceFolder(), aurore);
+    QCOMPARE(frame.model().iniPath(), aurore + "skin.ini");
+    QCOMPARE(frame.model().indicator("Rlogo"), SkinModel::ReportState::Found);
+    QCOMPARE(services.messages.size(), 1);
+    QCOMPARE(services.messages[0].buttons, Services::Buttons::YesNo);
+
+    // A path that is no folder: one error box, and the skin stays.
+    openSkinFromCommandLine(frame, EditorArgs::parse({"palomir", m_dir->path() + "/gone"}));
+    QCOMPARE(services.messages.size(), 2);
+    QCOMPARE(services.messages[1].title, QString("Palomir: Error Detected"));
+    QCOMPARE(services.messages[1].text,
+             "Error: no skin folder here:\n" + QDir::toNativeSeparators(m_dir->path() + "/gone/"));
+    QCOMPARE(frame.model().sourceFolder(), aurore);
 }
 
 QTEST_MAIN(TstGuiStartup)

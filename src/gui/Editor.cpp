@@ -15,6 +15,17 @@
 
 #include <cstdio>
 
+void openSkinFromCommandLine(AppFrame &frame, const EditorArgs &args)
+{
+    if (args.skinFolder.isEmpty())
+        return;
+    if (QFileInfo(args.skinFolder).isDir())
+        frame.homePage()->openSkin(args.skinFolder, args.skinIni);
+    else
+        showStartupProblem(frame.services(),
+                           QStringLiteral("no skin folder here:\n") + QDir::toNativeSeparators(args.skinFolder));
+}
+
 int runEditor(int argc, char **argv, bool quitWhenIdle)
 {
     // Read first: --help and --version need no display.
@@ -45,12 +56,7 @@ int runEditor(int argc, char **argv, bool quitWhenIdle)
     QtServices services;
     AppFrame frame(AppPaths::forApplication(), services);
     frame.runStartup();
-    if (!args.skinFolder.isEmpty()) {
-        if (QFileInfo(args.skinFolder).isDir())
-            frame.homePage()->openSkin(args.skinFolder, args.skinIni);
-        else
-            showStartupProblem(services, QStringLiteral("no skin folder here:\n") + QDir::toNativeSeparators(args.skinFolder));
-    }
+    openSkinFromCommandLine(frame, args);
     if (quitWhenIdle || args.quitWhenStarted)
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();
