@@ -1,6 +1,9 @@
 # `cmake --install` lays Palomir out as a desktop program; `cpack -G DEB` packs that layout.
 # The executables find the data through PALOMIR_DATA_FROM_BIN, relative to their folder.
 set(PALOMIR_APP_ID org.example.palomir)
+# Installing and packing take the executables as built; they never rebuild the tree (the
+# package test runs beside the other tests, which read the DATA copy the build refreshes).
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 install(TARGETS palomir palomir-skin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/DATA/ DESTINATION ${PALOMIR_INSTALL_DATADIR})

@@ -2,6 +2,7 @@
 #include "app/EditorArgs.h"
 #include "gui/AppFrame.h"
 #include "gui/Editor.h"
+#include "gui/HomePage.h"
 #include "gui/MainWindow.h"
 #include "gui/TabControl.h"
 #include "i18n/LanguageFile.h"
@@ -14,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
@@ -39,6 +41,7 @@ private slots:
     void startsInTheLanguageTheOptionsName();
     void failingStepStillShowsAUsableMainWindow();
     void skinOnTheCommandLineOpensAfterStartUp();
+    void installedProgramWritesOnlyToThePerUserFolder();
 
 private:
     QString program() const { return m_dir->path() + "/program/"; }
@@ -215,6 +218,40 @@ void TstGuiStartup::skinOnTheCommandLineOpensAfterStartUp()
     QCOMPARE(services.messages[1].text,
              "Error: no skin folder here:\n" + QDir::toNativeSeparators(m_dir->path() + "/gone/"));
     QCOMPARE(frame.model().sourceFolder(), aurore);
+}
+
+void TstGuiStartup::installedProgramWritesOnlyToThePerUserFolder()
+{
+    const QString installed = m_dir->path() + "/share/palomir/DATA/";
+    QVERIFY(testdata::copyTree(testdata::sourceData() + "/", installed));
+    const auto listing = [&installed] {
+        QStringList entries;
+        QDirIterator it(installed, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo entry(it.next());
+            entries.append(entry.filePath() + ' ' + QString::number(entry.size()) + ' '
+                           + entry.lastModified().toString(Qt::ISODateWithMs));
+        }
+        entries.sort();
+        return entries;
+    };
+    const QStringList before = listing();
+
+    const QString user = m_dir->path() + "/home/.local/share/palomir/";
+    ScriptedServices services;
+    AppFrame frame{AppPaths(m_dir->path() + "/bin", installed, user), services};
+    QVERIFY(frame.runStartup());
+    // The shipped options, language and collection, copied on this first start: no box.
+    QVERIFY(services.messages.isEmpty());
+    for (const char *made : {"Options.ini", "Language/English.ini", "Collection/Lagon/skin.ini", "ScreenShots"})
+        QVERIFY2(QFileInfo::exists(user + made), made);
+    QCOMPARE(find<QListWidget>(frame, "Lanceur", "CblisteOpenSkin")->count(), 2);
+    QCOMPARE(frame.homePage()->collectionSkinFolder("Lagon"), user + "Collection/Lagon/");
+    // The default skin is read where it is installed.
+    QCOMPARE(frame.model().sourceFolder(), installed + "Defaut/");
+    QCOMPARE(frame.model().indicator("Rlogo"), SkinModel::ReportState::Found);
+    QVERIFY(!QFileInfo::exists(user + "Defaut"));
+    QCOMPARE(listing(), before);
 }
 
 QTEST_MAIN(TstGuiStartup)
