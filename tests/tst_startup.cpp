@@ -250,10 +250,10 @@ void TstStartup::brokenDefaultFolderIsReportedOnce_data()
     QTest::addColumn<QString>("damage"); // what is done to DATA/Defaut
     QTest::addColumn<QString>("text");   // the box's text after "Error: "
     QTest::newRow("gone") << "remove" << "the default skin folder was not found:\n%1\n";
-    QTest::newRow("a picture missing") << "logo.bmp" << "the default skin folder is damaged:\n%1\nMissing or unreadable: logo.bmp\n";
+    QTest::newRow("a picture missing") << "logo.bmp" << "the default skin folder is damaged:\n%1\n\nMissing or unreadable: logo.bmp.\n";
     QTest::newRow("garbage icon") << "ico/nds.bmp=garbage"
-                                  << "the default skin folder is damaged:\n%1\nMissing or unreadable: ico/nds.bmp\n";
-    QTest::newRow("no skin.ini") << "skin.ini" << "the default skin folder is damaged:\n%1\nMissing or unreadable: skin.ini\n";
+                                  << "the default skin folder is damaged:\n%1\n\nMissing or unreadable: ico/nds.bmp.\n";
+    QTest::newRow("no skin.ini") << "skin.ini" << "the default skin folder is damaged:\n%1\n\nMissing or unreadable: skin.ini.\n";
 }
 
 void TstStartup::brokenDefaultFolderIsReportedOnce()

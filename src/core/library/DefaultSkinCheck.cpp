@@ -59,12 +59,13 @@ void reportDefaultSkinFolder(Services &services, const QString &folder, const De
         return;
     QString text = QStringLiteral("the default skin folder ");
     text += check.folderFound ? QStringLiteral("is damaged:\n") : QStringLiteral("was not found:\n");
-    text += QDir::toNativeSeparators(folder);
+    text += QDir::toNativeSeparators(folder) + QLatin1Char('\n');
     if (!check.damaged.isEmpty()) {
-        constexpr int kShown = 8;
+        constexpr int kShown = 4;
         text += QStringLiteral("\nMissing or unreadable: ") + check.damaged.mid(0, kShown).join(QStringLiteral(", "));
         if (check.damaged.size() > kShown)
             text += QStringLiteral(" and %1 more").arg(check.damaged.size() - kShown);
+        text += QLatin1Char('.');
     }
     text += QStringLiteral("\nSkins show blank pictures in place of the files they lack.");
     showStartupProblem(services, text);
