@@ -25,6 +25,10 @@ void TstEditorArgs::actions_data()
     QTest::newRow("quit") << QStringList{"--quit-when-started"} << int(A::Run) << true;
     QTest::newRow("unknown option") << QStringList{"--colour"} << int(A::Error) << false;
     QTest::newRow("two skins") << QStringList{"a", "b"} << int(A::Error) << false;
+    // Qt's own options are left to Qt, their values too.
+    QTest::newRow("qt options") << QStringList{"-platform", "offscreen", "--style=fusion", "-reverse",
+                                               "--quit-when-started"}
+                                << int(A::Run) << true;
 }
 
 void TstEditorArgs::actions()
@@ -50,6 +54,9 @@ void TstEditorArgs::skinGivenAsFolderOrSkinIni()
     const EditorArgs ini = EditorArgs::parse({"palomir", skin + "skin.ini"});
     QCOMPARE(ini.skinFolder, skin);
     QCOMPARE(ini.skinIni, skin + "skin.ini");
+
+    const EditorArgs afterQtOption = EditorArgs::parse({"palomir", "-platform", "xcb", skin});
+    QCOMPARE(afterQtOption.skinFolder, skin);
 
     // A path that is not there is kept for the editor to report.
     const EditorArgs missing = EditorArgs::parse({"palomir", "/nowhere/skin"});

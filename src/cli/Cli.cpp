@@ -53,7 +53,11 @@ const char kHelp[] =
     "  --version\n"
     "      Show the version.\n"
     "\n"
-    "Exit status: 0 on success, 1 on failure with one line on standard error.\n";
+    "Exit status: 0 on success, 1 on failure with one line on standard error.\n"
+    "\n"
+    "The default skin and the console pictures are read as the editor reads them: from\n"
+    "the DATA folder beside this program when there is one, otherwise from the installed\n"
+    "data (<prefix>/share/palomir/DATA).\n";
 
 } // namespace
 

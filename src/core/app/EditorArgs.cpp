@@ -4,6 +4,53 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace {
+
+// The options QApplication takes for itself (-platform offscreen, -style=fusion, ...): left to
+// it, so that they are neither refused nor taken for a skin.
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+};
+constexpr std::array<QtOption, 21> kQtOptions = {{
+    {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qmljsdebugger", true}, {"style", true},            {"stylesheet", true},    {"session", true},
+    {"display", true},    {"geometry", true},           {"title", true},         {"name", true},
+    {"qwindowgeometry", true}, {"qwindowtitle", true},  {"qwindowicon", true},   {"reverse", false},
+    {"widgetcount", false}, {"nograb", false},          {"dograb", false},       {"sync", false},
+    {"visual", true},
+}};
+
+// `arguments` without Qt's own options and their values.
+QStringList withoutQtOptions(const QStringList &arguments)
+{
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &arg = arguments[i];
+        if (i > 0 && arg.startsWith(QLatin1Char('-'))) {
+            QString name = arg.mid(arg.startsWith(QLatin1String("--")) ? 2 : 1);
+            const bool inlineValue = name.contains(QLatin1Char('='));
+            name = name.section(QLatin1Char('='), 0, 0);
+            const auto qt = std::find_if(kQtOptions.begin(), kQtOptions.end(), [&name](const QtOption &o) {
+                return name == QLatin1String(o.name.data(), qsizetype(o.name.size()));
+            });
+            if (qt != kQtOptions.end()) {
+                if (qt->takesValue && !inlineValue)
+                    ++i;
+                continue;
+            }
+        }
+        kept.append(arg);
+    }
+    return kept;
+}
+
+} // namespace
+
 EditorArgs EditorArgs::parse(const QStringList &arguments)
 {
     EditorArgs args;
@@ -13,7 +60,7 @@ EditorArgs EditorArgs::parse(const QStringList &arguments)
     const QCommandLineOption quit(QStringLiteral("quit-when-started"), QString());
     parser.addOptions({help, version, quit});
     parser.addPositionalArgument(QStringLiteral("skin"), QString());
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(withoutQtOptions(arguments))) {
         args.action = Action::Error;
         args.error = parser.errorText();
         return args;
