@@ -1,16 +1,17 @@
 #include "gui/AppFrame.h"
 
 #include "gui/DisabledWhile.h"
-#include "app/CaptionTargets.h"
 #include "app/OptionsFile.h"
 #include "app/WebAddresses.h"
 #include "gui/CommandsIconsWindow.h"
+#include "gui/CaptionWriter.h"
 #include "gui/Controls.h"
 #include "gui/DriveLists.h"
 #include "gui/SkinOpener.h"
 #include "gui/WindowLists.h"
 #include "gui/HomePage.h"
 #include "gui/MainWindow.h"
+#include "gui/PreviewIcon.h"
 #include "gui/OptionsWindow.h"
 #include "gui/PhotoWindow.h"
 #include "gui/ResultWindow.h"
@@ -20,10 +21,9 @@
 #include "gui/TabControl.h"
 #include "gui/WorkWindow.h"
 #include "i18n/LanguageFile.h"
-#include "i18n/TextTable.h"
 #include "library/LoadReport.h"
-#include "platform/Picture.h"
 #include "platform/Services.h"
+#include "platform/Picture.h"
 #include "preview/DefaultGameIcon.h"
 #include "preview/PreviewScenes.h"
 
@@ -32,27 +32,6 @@
 #include <QDir>
 
 #include <optional>
-
-namespace {
-
-QString nameOf(std::string_view name)
-{
-    return QString::fromLatin1(name.data(), qsizetype(name.size()));
-}
-
-// The scene a window shows, if it shows one.
-std::optional<preview::SceneWindow> sceneOf(std::string_view window)
-{
-    if (window == "Lanceur")
-        return preview::SceneWindow::Main;
-    if (window == "LanceurINI")
-        return preview::SceneWindow::Editor;
-    if (window == "LanceurPhoto")
-        return preview::SceneWindow::Photo;
-    return std::nullopt;
-}
-
-} // namespace
 
 AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
     : QObject(parent),
@@ -214,7 +193,7 @@ void AppFrame::endProgram()
 QWidget *AppFrame::control(std::string_view window, std::string_view control) const
 {
     const FrameWindow *w = this->window(window);
-    return w ? w->findChild<QWidget *>(nameOf(control)) : nullptr;
+    return w ? w->findChild<QWidget *>(QString::fromLatin1(control.data(), qsizetype(control.size()))) : nullptr;
 }
 
 void AppFrame::setControlText(std::string_view window, std::string_view control, const QString &text)
@@ -229,31 +208,10 @@ void AppFrame::ApplyLanguageFile()
 {
     // The whole file is read before any caption changes.
     const std::optional<LanguageFileContent> content = languagefile::read(m_state.LanguageFile);
-    if (!content)
-        return;
-    languagefile::applyMessages(m_texts, *content);
-
-    for (const captiontargets::CaptionTarget &target : captiontargets::all()) {
-        const QString key = nameOf(target.key);
-        const i18n::TextKey *info = i18n::findTextKey(target.key);
-        // Caption keys take the file's text, empty when the file lacks them; message keys
-        // show the stored text, which the file may just have replaced.
-        QString text = info && info->kind == i18n::KeyKind::Caption ? content->captions.value(key) : m_texts.text(key);
-        QWidget *c = control(target.window, target.control);
-        if (!c) {
-            // The menu titles and the text-window sample are elements of a scene; any
-            // other missing control belongs to a window part not built yet.
-            if (const std::optional<preview::SceneWindow> scene = sceneOf(target.window))
-                m_preview->scene(*scene).setCaption(nameOf(target.control), text);
-            continue;
-        }
-        if (target.page >= 0) {
-            if (auto *tabs = qobject_cast<QTabWidget *>(c); tabs && target.page < tabs->count())
-                tabs->setTabText(target.page, text.replace(QLatin1String("\r\n"), QLatin1String("\n")));
-        } else {
-            controls::setCaption(c, text);
-        }
-    }
+    if (content)
+        captionwriter::apply(*content, m_texts, *m_preview, [this](std::string_view window, std::string_view name) {
+            return control(window, name);
+        });
 }
 
 void AppFrame::LoadBuiltInTexts()
@@ -268,19 +226,7 @@ void AppFrame::ApplyPreviewIcon()
 
 void AppFrame::applyPreviewIcon(const QString &defaultAlias)
 {
-    if (m_state.Icon != QLatin1String("1")) {
-        m_preview->setGameIcon(preview::defaultGameIcon());
-        m_preview->showDefaultIconLabel(defaultAlias);
-        setControlText("LanceurOptions", "TxtIcons", QString::fromLatin1(preview::kDefaultIconLabel));
-        return;
-    }
-    // The custom icon: its picture, or the default one when its file is gone or unreadable;
-    // its label, "Palomir" while none was given.
-    const PictureResult icon =
-        m_state.IconDirectory.isEmpty() ? PictureResult{} : picture::load(m_state.IconDirectory);
-    m_preview->setGameIcon(icon.ok() ? icon.image : preview::defaultGameIcon());
-    const QString label = m_state.IconName.trimmed();
-    m_preview->showCustomIconLabel(label.isEmpty() ? QString::fromLatin1(preview::kDefaultIconLabel) : label);
+    previewicon::apply(m_context, defaultAlias, control("LanceurOptions", "TxtIcons"));
 }
 
 // --- Start-up ---------------------------------------------------------------------------------
