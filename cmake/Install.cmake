@@ -17,9 +17,10 @@ set(CPACK_PACKAGE_VENDOR "Palomir")
 set(CPACK_PACKAGE_CONTACT "Palomir <palomir@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "skin editor for the graphical shell of a Nintendo DS cartridge")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Palomir composes a skin (a folder of bitmaps, two sounds and a skin.ini) page by page on a
-pixel-exact mock-up of the handheld's two screens and saves it into a collection, onto the
-microSD card, or anywhere. palomir-skin is its command-line companion.")
+  "Palomir composes a skin (a folder of bitmaps, two sounds and a skin.ini)
+page by page on a pixel-exact mock-up of the handheld's two screens and
+saves it into a collection, onto the microSD card, or anywhere.
+palomir-skin is its command-line companion.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
