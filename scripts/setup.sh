@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6
   libbenchmark-dev
   xvfb xauth
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

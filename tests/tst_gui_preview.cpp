@@ -205,7 +205,17 @@ void TstGuiPreview::indicatorsAndThumbnailsDescribeTheDefaultFolder()
 void TstGuiPreview::brokenDefaultPictureLeavesBlackIndicatorsAndAUsableWindow()
 {
     QVERIFY(testdata::writeBytes(data() + "Defaut/titlea.bmp", "BM not a picture"));
-    start(); // no box: the report's black indicators tell
+    // One box names the damaged default folder and file before the main window shows; the
+    // report's black indicators tell the rest.
+    m_frame = std::make_unique<AppFrame>(AppPaths(program()), *m_services);
+    m_services->mainWindow = m_frame->mainWindow();
+    QVERIFY(m_frame->runStartup());
+    QCOMPARE(m_services->messages.size(), 1);
+    QVERIFY(m_services->messages[0].text.startsWith("Error: the default skin folder is damaged:\n"
+                                                    + QDir::toNativeSeparators(data() + "Defaut/")));
+    QVERIFY(m_services->messages[0].text.contains("Missing or unreadable: titlea.bmp."));
+    QCOMPARE(m_services->mainVisibleAtBox, QList<bool>{false});
+    QVERIFY(m_frame->mainWindow()->isVisible());
     QVERIFY(m_frame->mainWindow()->isEnabled());
     using State = SkinModel::ReportState;
     QCOMPARE(m_frame->model().indicator("RSETPATCH"), State::Found);

@@ -1,5 +1,8 @@
 #include "app/CaptionTargets.h"
+#include "app/EditorArgs.h"
 #include "gui/AppFrame.h"
+#include "gui/Editor.h"
+#include "gui/HomePage.h"
 #include "gui/MainWindow.h"
 #include "gui/TabControl.h"
 #include "i18n/LanguageFile.h"
@@ -12,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
@@ -36,6 +40,8 @@ private slots:
     void withoutOptionsTheBoxComesBeforeTheMainWindow();
     void startsInTheLanguageTheOptionsName();
     void failingStepStillShowsAUsableMainWindow();
+    void skinOnTheCommandLineOpensAfterStartUp();
+    void installedProgramWritesOnlyToThePerUserFolder();
 
 private:
     QString program() const { return m_dir->path() + "/program/"; }
@@ -71,10 +77,16 @@ void TstGuiStartup::withoutOptionsTheBoxComesBeforeTheMainWindow()
     frame.setExitHandler([] { QFAIL("the program ended"); });
     QVERIFY(frame.runStartup());
 
-    QCOMPARE(services.messages.size(), 1);
+    // The options box, then one box for the empty default folder, naming it; both before
+    // the main window shows.
+    QCOMPARE(services.messages.size(), 2);
     QCOMPARE(services.messages[0].title, QString("Palomir: Error Detected"));
     QCOMPARE(services.messages[0].text, QString("Error: Options.ini File not found"));
-    QCOMPARE(services.mainVisibleAtBox, QList<bool>{false});
+    QCOMPARE(services.messages[1].title, QString("Palomir: Error Detected"));
+    QVERIFY(services.messages[1].text.startsWith("Error: the default skin folder is damaged:\n"
+                                                 + QDir::toNativeSeparators(program() + "DATA/Defaut/")));
+    QVERIFY(services.messages[1].text.contains("skin.ini"));
+    QCOMPARE(services.mainVisibleAtBox, (QList<bool>{false, false}));
 
     // Only the main window shows, on its home page, usable.
     QVERIFY(frame.mainWindow()->isVisible());
@@ -102,7 +114,7 @@ void TstGuiStartup::withoutOptionsTheBoxComesBeforeTheMainWindow()
     QCOMPARE(frame.model().iniPath(), program() + "DATA/Defaut/skin.ini");
     QCOMPARE(frame.model().sourceFolder(), program() + "DATA/Defaut/");
 
-    // An empty default folder: no box for it, the report shows what could not be loaded.
+    // An empty default folder: the report shows what could not be loaded.
     QCOMPARE(frame.model().indicator("Rlogo"), SkinModel::ReportState::NotDealt);
     QCOMPARE(frame.model().indicator("Rstartup"), SkinModel::ReportState::DefaultUsed);
     QCOMPARE(frame.preview().scene(preview::SceneWindow::Photo).find("TTitleD_Text")->caption,
@@ -113,6 +125,7 @@ void TstGuiStartup::startsInTheLanguageTheOptionsName()
 {
     copyLanguage("Francais");
     copyLanguage("English");
+    QVERIFY(testdata::copyTree(testdata::sourceData() + "/Defaut/", program() + "DATA/Defaut/"));
     QVERIFY(textfile::writeLines(program() + "DATA/Options.ini", {"Language=English", "OptDiag=0"}));
     ScriptedServices services;
     AppFrame frame{AppPaths(program()), services};
@@ -176,6 +189,69 @@ void TstGuiStartup::failingStepStillShowsAUsableMainWindow()
     QVERIFY(find<QComboBox>(frame, "Lanceur", "CbEcranFile")->placeholderText().isEmpty());
     QCOMPARE(frame.preview().scene(preview::SceneWindow::Main).find("TTitleD_Text")->caption,
              QString("2008/11/29 14:00:00 25.5C "));
+}
+
+void TstGuiStartup::skinOnTheCommandLineOpensAfterStartUp()
+{
+    QVERIFY(testdata::copyTree(testdata::sourceData() + "/Defaut/", program() + "DATA/Defaut/"));
+    copyLanguage("Francais");
+    QVERIFY(textfile::writeLines(program() + "DATA/Options.ini", {"Language=Francais"}));
+    ScriptedServices services;
+    services.defaultYes = false; // no report window
+    AppFrame frame{AppPaths(program()), services};
+    QVERIFY(frame.runStartup());
+    QVERIFY(services.messages.isEmpty());
+
+    // As a double click: the skin in the model, then the question after opening it.
+    const QString aurore = testdata::collectionSkin("Aurore");
+    openSkinFromCommandLine(frame, EditorArgs::parse({"palomir", aurore.chopped(1)}));
+    QCOMPARE(frame.model().sourceFolder(), aurore);
+    QCOMPARE(frame.model().iniPath(), aurore + "skin.ini");
+    QCOMPARE(frame.model().indicator("Rlogo"), SkinModel::ReportState::Found);
+    QCOMPARE(services.messages.size(), 1);
+    QCOMPARE(services.messages[0].buttons, Services::Buttons::YesNo);
+
+    // A path that is no folder: one error box, and the skin stays.
+    openSkinFromCommandLine(frame, EditorArgs::parse({"palomir", m_dir->path() + "/gone"}));
+    QCOMPARE(services.messages.size(), 2);
+    QCOMPARE(services.messages[1].title, QString("Palomir: Error Detected"));
+    QCOMPARE(services.messages[1].text,
+             "Error: no skin folder here:\n" + QDir::toNativeSeparators(m_dir->path() + "/gone/"));
+    QCOMPARE(frame.model().sourceFolder(), aurore);
+}
+
+void TstGuiStartup::installedProgramWritesOnlyToThePerUserFolder()
+{
+    const QString installed = m_dir->path() + "/share/palomir/DATA/";
+    QVERIFY(testdata::copyTree(testdata::sourceData() + "/", installed));
+    const auto listing = [&installed] {
+        QStringList entries;
+        QDirIterator it(installed, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo entry(it.next());
+            entries.append(entry.filePath() + ' ' + QString::number(entry.size()) + ' '
+                           + entry.lastModified().toString(Qt::ISODateWithMs));
+        }
+        entries.sort();
+        return entries;
+    };
+    const QStringList before = listing();
+
+    const QString user = m_dir->path() + "/home/.local/share/palomir/";
+    ScriptedServices services;
+    AppFrame frame{AppPaths(m_dir->path() + "/bin", installed, user), services};
+    QVERIFY(frame.runStartup());
+    // The shipped options, language and collection, copied on this first start: no box.
+    QVERIFY(services.messages.isEmpty());
+    for (const char *made : {"Options.ini", "Language/English.ini", "Collection/Lagon/skin.ini", "ScreenShots"})
+        QVERIFY2(QFileInfo::exists(user + made), made);
+    QCOMPARE(find<QListWidget>(frame, "Lanceur", "CblisteOpenSkin")->count(), 2);
+    QCOMPARE(frame.homePage()->collectionSkinFolder("Lagon"), user + "Collection/Lagon/");
+    // The default skin is read where it is installed.
+    QCOMPARE(frame.model().sourceFolder(), installed + "Defaut/");
+    QCOMPARE(frame.model().indicator("Rlogo"), SkinModel::ReportState::Found);
+    QVERIFY(!QFileInfo::exists(user + "Defaut"));
+    QCOMPARE(listing(), before);
 }
 
 QTEST_MAIN(TstGuiStartup)

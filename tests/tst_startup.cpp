@@ -2,6 +2,7 @@
 #include "app/AppState.h"
 #include "app/Startup.h"
 #include "platform/ScriptedServices.h"
+#include "support/TestData.h"
 
 #include <QtTest>
 
@@ -101,6 +102,8 @@ private slots:
     void failingStepSkipsTheRest_data();
     void failingStepSkipsTheRest();
     void screenshotsFolderIsCreatedOnlyWhenMissing();
+    void brokenDefaultFolderIsReportedOnce_data();
+    void brokenDefaultFolderIsReportedOnce();
 
 private:
     QString dataPath(const QString &name) const { return m_dir->path() + "/DATA/" + name; }
@@ -117,6 +120,7 @@ void TstStartup::init()
         QFile f(dataPath(QLatin1String(file)));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
+    QVERIFY(testdata::copyTree(testdata::sourceData() + "/Defaut/", dataPath("Defaut/")));
 }
 
 void TstStartup::runsEveryStepInOrder()
@@ -239,6 +243,46 @@ void TstStartup::screenshotsFolderIsCreatedOnlyWhenMissing()
     FakeHost host(log, state);
     QVERIFY(!startup::run(bare, state, services, host));
     QCOMPARE(log.entries.mid(2), (QStringList{"box Error: ", "showMainWindow"}));
+}
+
+void TstStartup::brokenDefaultFolderIsReportedOnce_data()
+{
+    QTest::addColumn<QString>("damage"); // what is done to DATA/Defaut
+    QTest::addColumn<QString>("text");   // the box's text after "Error: "
+    QTest::newRow("gone") << "remove" << "the default skin folder was not found:\n%1\n";
+    QTest::newRow("a picture missing") << "logo.bmp" << "the default skin folder is damaged:\n%1\n\nMissing or unreadable: logo.bmp.\n";
+    QTest::newRow("garbage icon") << "ico/nds.bmp=garbage"
+                                  << "the default skin folder is damaged:\n%1\n\nMissing or unreadable: ico/nds.bmp.\n";
+    QTest::newRow("no skin.ini") << "skin.ini" << "the default skin folder is damaged:\n%1\n\nMissing or unreadable: skin.ini.\n";
+}
+
+void TstStartup::brokenDefaultFolderIsReportedOnce()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, text);
+    const AppPaths paths(m_dir->path());
+    if (damage == "remove")
+        QVERIFY(QDir(paths.defaultFolder()).removeRecursively());
+    else if (damage.endsWith("=garbage"))
+        QVERIFY(testdata::writeBytes(paths.defaultFolder() + damage.chopped(8), "BM not a picture"));
+    else
+        QVERIFY(QFile::remove(paths.defaultFolder() + damage));
+
+    Log log;
+    AppState state(paths);
+    LoggingServices services(log);
+    FakeHost host(log, state);
+    QVERIFY(startup::run(paths, state, services, host));
+
+    // One box naming the folder, just before the default skin loads; the sequence goes on.
+    QCOMPARE(services.messages.size(), 1);
+    QCOMPARE(services.messages[0].title, QString("Palomir: Error Detected"));
+    QVERIFY2(services.messages[0].text.startsWith("Error: " + text.arg(QDir::toNativeSeparators(paths.defaultFolder()))),
+             qPrintable(services.messages[0].text));
+    const qsizetype box = log.entries.indexOf(QRegularExpression("box .*", QRegularExpression::DotMatchesEverythingOption));
+    QCOMPARE(log.entries.at(box + 1), QString("loadDefaultSkin"));
+    QCOMPARE(log.entries.last(), QString("showMainWindow"));
+    QVERIFY(log.entries.contains("fillPhotoStrips"));
 }
 
 QTEST_GUILESS_MAIN(TstStartup)

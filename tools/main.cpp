@@ -206,12 +206,24 @@ int writeInterface(const QString &out)
     return 0;
 }
 
+// The desktop icon at the sizes of the hicolor theme, laid out as it is installed.
+int writeDesktopIcons(const QString &out)
+{
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString folder = out + QStringLiteral("/hicolor/%1x%1/apps").arg(size);
+        makeFolder(folder);
+        savePng(programpictures::logo(size), folder + QStringLiteral("/palomir.png"));
+    }
+    return 0;
+}
+
 int usage()
 {
     QTextStream(stderr) << "usage: palomir-drawdata DATA                draws the pictures and text files into DATA\n"
                            "       palomir-drawdata --sounds WAVDIR     writes the chimes as WAV files\n"
                            "       palomir-drawdata --sheets PNGDIR DATA  writes contact sheets of the skins in DATA\n"
-                           "       palomir-drawdata --interface PNGDIR  draws the program's own pictures\n";
+                           "       palomir-drawdata --interface PNGDIR  draws the program's own pictures\n"
+                           "       palomir-drawdata --desktop-icons DIR  draws the desktop icon into DIR/hicolor\n";
     return 2;
 }
 
@@ -231,5 +243,7 @@ int main(int argc, char **argv)
         return writeSheets(QDir(args[1]).absolutePath(), QDir(args[2]).absolutePath());
     if (args.size() == 2 && args[0] == QLatin1String("--interface"))
         return writeInterface(QDir(args[1]).absolutePath());
+    if (args.size() == 2 && args[0] == QLatin1String("--desktop-icons"))
+        return writeDesktopIcons(QDir(args[1]).absolutePath());
     return usage();
 }

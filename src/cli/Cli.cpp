@@ -53,12 +53,19 @@ const char kHelp[] =
     "  --help\n"
     "      Show this text.\n"
     "\n"
+    "  --version\n"
+    "      Show the version.\n"
+    "\n"
     "save and ini-write print one warning line on standard error per skin.ini key\n"
     "the handheld's shell would halt on, and write it all the same.\n"
     "\n"
     "Exit status: 0 on success, 1 on failure with one line on standard error;\n"
     "check gives 4 when the handheld's shell would refuse, halt on or misread\n"
-    "something of the skin.\n";
+    "something of the skin.\n"
+    "\n"
+    "The default skin and the console pictures are read as the editor reads them: from\n"
+    "the DATA folder beside this program when there is one, otherwise from the installed\n"
+    "data (<prefix>/share/palomir/DATA).\n";
 
 } // namespace
 
@@ -72,6 +79,11 @@ int runCli(const QStringList &args, QTextStream &out, QTextStream &err)
     const QStringList rest = args.mid(1);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
         out << kHelp;
+        out.flush();
+        return 0;
+    }
+    if (command == QLatin1String("--version")) {
+        out << "palomir-skin " PALOMIR_VERSION "\n";
         out.flush();
         return 0;
     }

@@ -19,3 +19,8 @@ void showOptionsFileNotFound(Services &services)
 {
     services.notify(errorTitle(), QStringLiteral("Error: Options.ini File not found"), Services::Icon::Information);
 }
+
+void showStartupProblem(Services &services, const QString &text)
+{
+    services.notify(errorTitle(), QStringLiteral("Error: ") + text, Services::Icon::Information);
+}

@@ -11,3 +11,6 @@ void ShowErrorDetected(Services &services, const QString &step);
 
 // The same box for a missing DATA/Options.ini (start-up, and saving or loading options).
 void showOptionsFileNotFound(Services &services);
+
+// The same box for a problem that start-up reports and goes on after: "Error: " + `text`.
+void showStartupProblem(Services &services, const QString &text);

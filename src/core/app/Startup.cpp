@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/ErrorDetected.h"
+#include "library/DefaultSkinCheck.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,6 +39,12 @@ bool run(const AppPaths &paths, AppState &state, Services &services, StartupHost
 {
     QString step; // the step description shown if the step under way fails
 
+    // An installed program writes into the per-user folder, made here on first start. When
+    // it cannot be made, step 5 fails on it and the sequence ends as for any failed step.
+    const PrepareUserDataResult prepared = prepareUserData(paths);
+    if (!prepared.ok)
+        showStartupProblem(services, QStringLiteral("the data folder could not be made:\n") + prepared.error);
+
     const std::function<bool()> steps[] = {
         [&] { // 2
             ReadClock(state, services.now());
@@ -54,7 +61,7 @@ bool run(const AppPaths &paths, AppState &state, Services &services, StartupHost
             host.showDefaultOptions(state);
             return true;
         },
-        [&] { // 5: the only folder start-up creates
+        [&] { // 5: the only folder start-up creates in the data
             return ensureFolder(paths.screenshotsFolder());
         },
         [&] { // 6
@@ -88,7 +95,9 @@ bool run(const AppPaths &paths, AppState &state, Services &services, StartupHost
             host.useDefaultSkinSource(paths.defaultFolder() + QStringLiteral("skin.ini"), paths.defaultFolder());
             return true;
         },
-        [&] { // 12
+        [&] { // 12, after one clear message when the default skin folder is gone or damaged
+            const QString folder = paths.defaultFolder();
+            library::reportDefaultSkinFolder(services, folder, library::checkDefaultSkinFolder(folder));
             return host.loadDefaultSkin();
         },
         [&] { // 13

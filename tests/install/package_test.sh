@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the Debian package of the build tree and checks its file list and its dependencies.
+# Usage: package_test.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+(cd "$tmp" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/out" >"$tmp/log" 2>&1) \
+  || fail "cpack: $(cat "$tmp/log")"
+deb=$(ls "$tmp"/out/palomir_*.deb) || fail "no palomir_*.deb made"
+files=$(dpkg-deb -c "$deb" | awk '{ print substr($0, index($0, "./")) }')
+for f in ./usr/bin/palomir ./usr/bin/palomir-skin ./usr/share/palomir/DATA/Defaut/skin.ini \
+         ./usr/share/palomir/DATA/Collection/Aurore/skin.ini ./usr/share/palomir/DATA/Language/English.ini \
+         ./usr/share/applications/org.example.palomir.desktop ./usr/share/metainfo/org.example.palomir.metainfo.xml \
+         ./usr/share/icons/hicolor/48x48/apps/palomir.png; do
+  grep -qxF "$f" <<<"$files" || fail "the package lacks $f"
+done
+if grep -q "ScreenShots\|/tst_\|/bench_" <<<"$files"; then fail "the package holds files of the build"; fi
+depends=$(dpkg-deb -f "$deb" Depends)
+for lib in libqt6widgets6 libqt6multimedia6 libc6; do
+  grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
+done
+echo "package test passed: $(basename "$deb"), Depends: $depends"
