@@ -150,7 +150,7 @@ void TstGuiSave::loadedMenuPictureIsSaved()
     model.setSourceFolder(collection() + "Aurore/");
     model.setIniPath(collection() + "Aurore/skin.ini");
     QVERIFY(m_frame->LoadSkinComponents());
-    QCOMPARE(m_frame->menuBackgroundMode(), library::MenuBackgroundMode::Picture);
+    QCOMPARE(model.menuBackgroundMode(), MenuBackgroundMode::Picture);
 
     setTitle("Aurore copy");
     find<QPushButton>("CmdSaveCollection")->click();

@@ -125,7 +125,6 @@ int saveCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
     library::SaveOptions options;
     options.copyQbmenub = !args.has(QStringLiteral("no-qbmenub"));
     options.savePreview = !args.has(QStringLiteral("no-preview"));
-    options.menuBackground = loaded.menuBackground.value_or(library::MenuBackgroundMode::PlainColour);
 
     ScriptedServices services;
     services.defaultYes = args.has(QStringLiteral("replace"));

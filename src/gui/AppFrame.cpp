@@ -347,7 +347,6 @@ bool AppFrame::LoadSkinComponents()
         }
     };
     hooks.menuBackgroundMode = [this](library::MenuBackgroundMode mode) {
-        m_menuBackground = mode;
         const char *option = mode == library::MenuBackgroundMode::Picture ? "Option2" : "Option1";
         if (auto *choice = qobject_cast<QAbstractButton *>(control("LanceurINI", option)))
             choice->setChecked(true);
@@ -560,9 +559,3 @@ void AppFrame::refreshDateBar()
 
 // --- Skin information and saving ---------------------------------------------------------------
 
-library::MenuBackgroundMode AppFrame::menuBackgroundMode() const
-{
-    if (auto *picture = qobject_cast<QAbstractButton *>(control("LanceurINI", "Option2")))
-        return picture->isChecked() ? library::MenuBackgroundMode::Picture : library::MenuBackgroundMode::PlainColour;
-    return m_menuBackground;
-}

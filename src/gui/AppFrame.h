@@ -117,9 +117,6 @@ public:
     // --- Skin information and saving ---
     SkinInfoControls *skinInfoControls() const { return m_skinInfo.get(); }
     SavePage *savePage() const { return m_savePage.get(); }
-    // What a save does with submenu.bmp: the menu background editor's choice, or the one
-    // the last load made while that editor has no choice to offer.
-    library::MenuBackgroundMode menuBackgroundMode() const;
     // ---
 
 private:
@@ -170,7 +167,6 @@ private:
     // --- Skin information and saving ---
     std::unique_ptr<SkinInfoControls> m_skinInfo;
     std::unique_ptr<SavePage> m_savePage;
-    library::MenuBackgroundMode m_menuBackground = library::MenuBackgroundMode::PlainColour;
     // ---
 
     std::function<void()> m_exit;

@@ -97,7 +97,7 @@ library::SaveResult SavePage::runSave(const std::function<library::SaveResult(co
 library::SaveResult SavePage::saveIntoCollection()
 {
     const library::SaveOptions options =
-        library::SaveOptions::fromState(m_frame.state(), m_frame.menuBackgroundMode());
+        library::SaveOptions::fromState(m_frame.state());
     const library::SaveResult result = runSave([&](const library::SaveContext &context) {
         return library::SaveIntoCollection(m_frame.model(), m_frame.state().CollectionFolder, options, context);
     });
@@ -110,7 +110,7 @@ library::SaveResult SavePage::saveIntoCollection()
 library::SaveResult SavePage::saveOntoCard()
 {
     const library::SaveOptions options =
-        library::SaveOptions::fromState(m_frame.state(), m_frame.menuBackgroundMode());
+        library::SaveOptions::fromState(m_frame.state());
     const QString root = cardRoot();
     const library::SaveResult result = runSave([&](const library::SaveContext &context) {
         return library::SaveOntoCard(m_frame.model(), root, options, context);
@@ -123,7 +123,7 @@ library::SaveResult SavePage::saveOntoCard()
 library::SaveResult SavePage::saveSkinAs()
 {
     const library::SaveOptions options =
-        library::SaveOptions::fromState(m_frame.state(), m_frame.menuBackgroundMode());
+        library::SaveOptions::fromState(m_frame.state());
     return runSave([&](const library::SaveContext &context) {
         return library::SaveSkinAs(m_frame.model(), options, context);
     });

@@ -318,6 +318,7 @@ private:
         const QString path = existingFile(m_source, fromView(info(index).file));
         const MenuBackgroundMode mode = path.isEmpty() ? MenuBackgroundMode::PlainColour : MenuBackgroundMode::Picture;
         m_result.menuBackground = mode;
+        m_model.setMenuBackgroundMode(mode);
         if (m_hooks.menuBackgroundMode)
             m_hooks.menuBackgroundMode(mode);
 

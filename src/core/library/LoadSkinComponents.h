@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/SkinThumbnail.h"
+#include "skin/MenuBackgroundMode.h"
 #include "skin/SkinIniReader.h"
 
 #include <QImage>
@@ -34,8 +35,8 @@ struct PreviewCopy {
     bool isWorkBuffer() const { return windows == 0; }
 };
 
-// The menu background editor's choice: Option1 "couleur simple" or Option2 "image comme fond".
-enum class MenuBackgroundMode { PlainColour, Picture };
+// The menu background editor's choice, held by the document.
+using MenuBackgroundMode = ::MenuBackgroundMode;
 
 // State of the tick box CheckAFFsucmenub ("Remplacer le qbmenu.bmp par le qbmenub.bmp").
 struct MenuBarSwap {

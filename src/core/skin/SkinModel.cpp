@@ -167,6 +167,14 @@ void SkinModel::editCanvas(int index, const std::function<void(Canvas &)> &edit)
         emit componentChanged(index);
 }
 
+void SkinModel::setMenuBackgroundMode(MenuBackgroundMode mode)
+{
+    if (mode == m_menuBackgroundMode)
+        return;
+    m_menuBackgroundMode = mode;
+    emit menuBackgroundModeChanged(mode);
+}
+
 bool SkinModel::setProgressBarWidth(int width)
 {
     if (width != skin::kProgressLargeWidth && width != skin::kProgressSmallWidth)

@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 #include "skin/SkinComponents.h"
 #include "skin/SkinKeys.h"
+#include "skin/MenuBackgroundMode.h"
 #include "skin/WindowRect.h"
 
 #include <QHash>
@@ -59,6 +60,12 @@ public:
     // For drawing straight into a canvas (compositing, menu background); announces the change.
     void editCanvas(int index, const std::function<void(Canvas &)> &edit);
 
+    // Whether the menus are drawn on the ClientBG colour or on submenu.bmp. The plain colour
+    // keeps the menu background's source and offset, so that choosing the picture again
+    // shows them; only the picture mode is saved as submenu.bmp.
+    MenuBackgroundMode menuBackgroundMode() const { return m_menuBackgroundMode; }
+    void setMenuBackgroundMode(MenuBackgroundMode mode);
+
     // Width of the prgbara and prgbard canvases: skin::kProgressLargeWidth or
     // skin::kProgressSmallWidth; any other width is refused.
     int progressBarWidth() const { return m_progressWidth; }
@@ -114,6 +121,7 @@ public:
 signals:
     void componentChanged(int index);
     void progressBarWidthChanged(int width);
+    void menuBackgroundModeChanged(MenuBackgroundMode mode);
     void settingChanged(const QString &name);
     void windowRectChanged(int index);
     void sourceFolderChanged(const QString &folder);
@@ -139,6 +147,7 @@ private:
 
     std::vector<Component> m_components;
     int m_progressWidth = skin::kProgressLargeWidth;
+    MenuBackgroundMode m_menuBackgroundMode = MenuBackgroundMode::PlainColour;
     std::vector<QString> m_settings; // in settingNames() order
     std::array<WindowRect, skin::kWindowRectSections.size()> m_windowRects;
 
