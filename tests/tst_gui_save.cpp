@@ -1,3 +1,4 @@
+#include "gui/SkinOpener.h"
 #include "library/SkinName.h"
 #include "support/GuiFixture.h"
 
@@ -149,7 +150,7 @@ void TstGuiSave::loadedMenuPictureIsSaved()
     SkinModel &model = m_frame->model();
     model.setSourceFolder(collection() + "Aurore/");
     model.setIniPath(collection() + "Aurore/skin.ini");
-    QVERIFY(m_frame->LoadSkinComponents());
+    m_frame->skinOpener().load();
     QCOMPARE(model.menuBackgroundMode(), MenuBackgroundMode::Picture);
 
     setTitle("Aurore copy");
