@@ -335,8 +335,6 @@ bool AppFrame::LoadSkinComponents()
     options.defaultFolder = m_paths.defaultFolder();
     options.programPage = webaddress::programPage();
     options.thumbnail = library::ThumbnailOptions::fromState(m_state);
-    auto *swapBox = qobject_cast<QAbstractButton *>(control("Lanceur", "CheckAFFsucmenub"));
-    options.swapMenuBars = swapBox && swapBox->isChecked();
 
     library::LoadSkinHooks hooks;
     hooks.showThumbnail = [this](const library::SkinThumbnail &thumbnail) { showSkinThumbnail(thumbnail); };
