@@ -4,6 +4,7 @@
 #include "IniCommands.h"
 #include "RenderCommand.h"
 #include "LibraryCommands.h"
+#include "EditCommand.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ const char kHelp[] =
     "      273x401 scene (default); editor, the colour editor's two screens\n"
     "      (256x384); photo, the photo workshop's 540x563 console picture.\n"
     "\n"
+    "%EDIT%"
     "  --help\n"
     "      Show this text.\n"
     "\n"
@@ -63,7 +65,9 @@ int runCli(const QStringList &args, QTextStream &out, QTextStream &err)
     const QString command = args.first();
     const QStringList rest = args.mid(1);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
-        out << kHelp;
+        QString help = QString::fromUtf8(kHelp);
+        help.replace(QStringLiteral("%EDIT%"), editHelp() + QLatin1Char('\n'));
+        out << help;
         out.flush();
         return 0;
     }
@@ -111,6 +115,8 @@ int runCli(const QStringList &args, QTextStream &out, QTextStream &err)
         }
         return renderCommand(*parsed, out, err);
     }
+    if (command == QLatin1String("edit"))
+        return editCommand(rest, out, err);
     err << "palomir-skin: unknown command '" << command << "' (see --help)" << Qt::endl;
     return 1;
 }

@@ -20,15 +20,11 @@ library::LoadSkinResult SkinOpener::load()
     options.defaultFolder = m_context.paths.defaultFolder();
     options.programPage = webaddress::programPage();
     options.thumbnail = library::ThumbnailOptions::fromState(m_context.state);
-    options.swapMenuBars = m_swapMenuBars;
 
     preview::PreviewScenes &scenes = m_context.scenes;
     library::LoadSkinHooks hooks;
     hooks.showThumbnail = [this](const library::SkinThumbnail &thumbnail) { emit thumbnailChosen(thumbnail); };
-    hooks.menuBarSwap = [this](const library::MenuBarSwap &swap) {
-        m_swapMenuBars = swap.ticked;
-        emit menuBarSwapChosen(swap);
-    };
+    hooks.menuBarSwap = [this](const library::MenuBarSwap &swap) { emit menuBarSwapChosen(swap); };
     hooks.previewCopy = [&scenes](const library::PreviewCopy &copy) {
         scenes.showCopy(copy.element, copy.item, preview::WindowMask(copy.windows), copy.picture);
     };

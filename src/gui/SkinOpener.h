@@ -3,6 +3,7 @@
 #include "gui/EditorContext.h"
 #include "library/LoadSkinComponents.h"
 #include "library/SkinThumbnail.h"
+#include "skin/SkinModel.h"
 
 #include <QObject>
 #include <QString>
@@ -27,8 +28,14 @@ public:
     void importSettings(const QString &iniPath);
 
     // Whether the next load swaps the menu bars (the state of the swap box).
-    bool swapMenuBars() const { return m_swapMenuBars; }
-    void setSwapMenuBars(bool swap) { m_swapMenuBars = swap; }
+    // The swap box's state is the document's.
+    bool swapMenuBars() const { return m_context.model.menuBarSwap().ticked; }
+    void setSwapMenuBars(bool swap)
+    {
+        SkinModel::MenuBarSwap state = m_context.model.menuBarSwap();
+        state.ticked = swap;
+        m_context.model.setMenuBarSwap(state);
+    }
 
 signals:
     void thumbnailChosen(const library::SkinThumbnail &thumbnail);
@@ -37,5 +44,4 @@ signals:
 
 private:
     EditorContext m_context;
-    bool m_swapMenuBars = false;
 };

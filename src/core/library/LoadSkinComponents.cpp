@@ -297,7 +297,8 @@ private:
     // The variant bar from the skin may take the main bar's place; the swap box follows it.
     void menuBarSwap(int qbmenu, int qbmenub, bool variantFound)
     {
-        const MenuBarSwap swap{variantFound, variantFound && m_options.swapMenuBars};
+        const MenuBarSwap swap{variantFound, variantFound && m_model.menuBarSwap().ticked};
+        m_model.setMenuBarSwap(swap);
         m_result.menuBarSwap = swap;
         if (m_hooks.menuBarSwap)
             m_hooks.menuBarSwap(swap);
