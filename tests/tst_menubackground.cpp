@@ -1,3 +1,4 @@
+#include "editors/ComponentEditing.h"
 #include "editors/MenuBackgroundEditor.h"
 #include "i18n/InterfaceTexts.h"
 #include "library/WriteSkinFolder.h"
@@ -43,6 +44,8 @@ bool plain(const QImage &image, QRgb colour)
     return !image.isNull();
 }
 
+// The document and its scenes; every action's changed canvases go to the scenes, as the
+// window's controller hands them over.
 struct Fixture {
     SkinModel model;
     PreviewScenes scenes{model};
@@ -50,9 +53,20 @@ struct Fixture {
     Fixture()
     {
         model.setSetting(QStringLiteral("ClientBG"), QStringLiteral("102030"));
-        editors::setMenuBackgroundMode(scenes, MenuBackgroundMode::Picture);
+        mode(MenuBackgroundMode::Picture);
         model.setComponentPicture(kSubmenu, gradient(300, 300), QPoint(-20, 10));
         scenes.copyComponent(kSubmenu);
+    }
+    editors::EditReport show(editors::EditReport report)
+    {
+        for (int c : report.components)
+            scenes.copyComponent(c);
+        return report;
+    }
+    editors::EditReport mode(MenuBackgroundMode m) { return show(editors::setMenuBackgroundMode(model, m)); }
+    editors::EditReport pick(const QString &collection, const QString &entry)
+    {
+        return show(editors::pickMenuBackground(model, {collection, QString()}, entry));
     }
 };
 
@@ -63,10 +77,59 @@ class TstMenuBackground : public QObject
     Q_OBJECT
 
 private slots:
+    void importMoveAndCentre();
     void colourModeKeepsThePicture();
     void colourThenPictureSavesThePicture();
     void pickTakesAnotherSkinsPicture();
 };
+
+// The shared component actions on the menu background, as its pad and "Importer" run them.
+void TstMenuBackground::importMoveAndCentre()
+{
+    QTemporaryDir temp;
+    const QString large = temp.filePath(QStringLiteral("large.bmp"));
+    const QString small = temp.filePath(QStringLiteral("small.bmp"));
+    QVERIFY(gradient(300, 300).save(large, "BMP"));
+    QImage red(40, 40, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    QVERIFY(red.save(small, "BMP"));
+
+    Fixture f;
+    QVERIFY(f.show(editors::importPicture(f.model, kSubmenu, large)).ok());
+    const QImage canvas = f.model.canvas(kSubmenu).image();
+    QCOMPARE(canvas.size(), QSize(170, 170));
+    QCOMPARE(canvas.pixel(169, 169), qRgb(169, 169, 200));
+    for (int w = 0; w < kSceneWindowCount; ++w) {
+        const QImage crop = shownCrop(f.scenes, SceneWindow(w));
+        QCOMPARE(crop.size(), QSize(65, 65));
+        QCOMPARE(crop.pixel(64, 64), qRgb(64, 64, 200));
+    }
+
+    // "left" at step 50: the picture is drawn 50 pixels further right.
+    QCOMPARE(f.model.moveStep(kSubmenu), 50);
+    QVERIFY(f.show(editors::movePicture(f.model, kSubmenu, editors::Direction::Left)).ok());
+    QCOMPARE(f.model.placementOffset(kSubmenu), QPoint(50, 0));
+    QCOMPARE(f.model.canvas(kSubmenu).image().pixel(49, 5), kClientBg);
+    QCOMPARE(f.model.canvas(kSubmenu).image().pixel(50, 5), qRgb(0, 5, 200));
+    QCOMPARE(shownCrop(f.scenes, SceneWindow::Editor).pixel(49, 5) | 0xFF000000u, kClientBg);
+    QCOMPARE(shownCrop(f.scenes, SceneWindow::Editor).pixel(50, 5), qRgb(0, 5, 200));
+
+    // A smaller picture after it leaves no trace of the larger one.
+    QVERIFY(f.show(editors::importPicture(f.model, kSubmenu, small)).ok());
+    const QImage crop = shownCrop(f.scenes, SceneWindow::Main);
+    QCOMPARE(crop.pixel(39, 39), qRgb(255, 0, 0));
+    QCOMPARE(crop.pixel(40, 40) | 0xFF000000u, kClientBg);
+    QCOMPARE(crop.pixel(64, 64) | 0xFF000000u, kClientBg);
+    QCOMPARE(f.model.canvas(kSubmenu).image().pixel(169, 0), kClientBg);
+
+    // The centre puts it back at (0, 0), also in colour mode, where it draws the plain colour.
+    f.show(editors::movePicture(f.model, kSubmenu, editors::Direction::Down));
+    f.mode(MenuBackgroundMode::PlainColour);
+    QVERIFY(f.show(editors::centrePicture(f.model, kSubmenu)).ok());
+    QCOMPARE(f.model.placementOffset(kSubmenu), QPoint(0, 0));
+    QVERIFY(plain(f.model.canvas(kSubmenu).image(), kClientBg));
+    QVERIFY(plain(shownCrop(f.scenes, SceneWindow::Photo), kClientBg));
+}
 
 void TstMenuBackground::colourModeKeepsThePicture()
 {
@@ -76,9 +139,10 @@ void TstMenuBackground::colourModeKeepsThePicture()
     QCOMPARE(shownCrop(f.scenes, SceneWindow::Main).pixel(25, 15), qRgb(45, 5, 200));
 
     QSignalSpy mode(&f.model, &SkinModel::menuBackgroundModeChanged);
-    editors::setMenuBackgroundMode(f.scenes, MenuBackgroundMode::PlainColour);
+    f.mode(MenuBackgroundMode::PlainColour);
     QCOMPARE(mode.size(), 1);
     QCOMPARE(f.model.menuBackgroundMode(), MenuBackgroundMode::PlainColour);
+    QVERIFY(!f.model.moveZonesActive(kSubmenu));
     QVERIFY(plain(f.model.canvas(kSubmenu).image(), kClientBg));
     for (int w = 0; w < kSceneWindowCount; ++w)
         QVERIFY(plain(shownCrop(f.scenes, SceneWindow(w)), kClientBg));
@@ -90,13 +154,14 @@ void TstMenuBackground::colourModeKeepsThePicture()
     f.model.setSetting(QStringLiteral("ClientBG"), QStringLiteral("405060"));
     QVERIFY(plain(shownCrop(f.scenes, SceneWindow::Editor), qRgb(0x40, 0x50, 0x60)));
 
-    editors::setMenuBackgroundMode(f.scenes, MenuBackgroundMode::Picture);
+    f.mode(MenuBackgroundMode::Picture);
     QCOMPARE(mode.size(), 2);
+    QVERIFY(f.model.moveZonesActive(kSubmenu));
     QCOMPARE(f.model.canvas(kSubmenu).image().pixel(25, 15), qRgb(45, 5, 200));
     for (int w = 0; w < kSceneWindowCount; ++w)
         QCOMPARE(shownCrop(f.scenes, SceneWindow(w)).pixel(25, 15), qRgb(45, 5, 200));
     // Choosing the mode it has already is no change.
-    editors::setMenuBackgroundMode(f.scenes, MenuBackgroundMode::Picture);
+    f.mode(MenuBackgroundMode::Picture);
     QCOMPARE(mode.size(), 2);
 }
 
@@ -107,9 +172,9 @@ void TstMenuBackground::colourThenPictureSavesThePicture()
     for (const bool backToPicture : {true, false}) {
         Fixture f;
         f.model.setSetting(QStringLiteral("Title"), QStringLiteral("Menus"));
-        editors::setMenuBackgroundMode(f.scenes, MenuBackgroundMode::PlainColour);
+        f.mode(MenuBackgroundMode::PlainColour);
         if (backToPicture)
-            editors::setMenuBackgroundMode(f.scenes, MenuBackgroundMode::Picture);
+            f.mode(MenuBackgroundMode::Picture);
         ScriptedServices services;
         services.defaultYes = true;
         const QString name = backToPicture ? QStringLiteral("Picture") : QStringLiteral("Colour");
@@ -139,13 +204,17 @@ void TstMenuBackground::pickTakesAnotherSkinsPicture()
 
     Fixture f;
     const QImage before = f.model.canvas(kSubmenu).image();
-    QVERIFY(!editors::pickMenuBackground(f.scenes, without));
-    QVERIFY(!editors::pickMenuBackground(f.scenes, broken));
-    QVERIFY(!editors::pickMenuBackground(f.scenes, QString()));
+    const QString collection = temp.path() + QLatin1Char('/');
+    QVERIFY(!f.pick(collection, QStringLiteral("Without")).ok());
+    QVERIFY(!f.pick(collection, QStringLiteral("Broken")).ok());
+    QVERIFY(!f.pick(collection, QStringLiteral("Missing")).ok());
+    QVERIFY(!f.pick(withOne, QStringLiteral("..")).ok());
+    QVERIFY(!f.pick(collection, QStringLiteral("../") + QFileInfo(temp.path()).fileName() + QStringLiteral("/With")).ok());
     QCOMPARE(f.model.canvas(kSubmenu).image(), before);
     QCOMPARE(f.model.placementOffset(kSubmenu), QPoint(-20, 10));
 
-    QVERIFY(editors::pickMenuBackground(f.scenes, withOne));
+    QVERIFY(f.pick(collection, QStringLiteral("With")).ok());
+    QVERIFY(f.model.moveZonesActive(kSubmenu));
     QCOMPARE(f.model.placementOffset(kSubmenu), QPoint(0, 0));
     QCOMPARE(f.model.sourcePicture(kSubmenu).size(), QSize(40, 40));
     // Nothing of the larger picture is left.

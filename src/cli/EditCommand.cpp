@@ -5,7 +5,10 @@
 #include "RenderCommand.h"
 
 #include "app/AppPaths.h"
+#include "editors/ColourEditor.h"
 #include "editors/ComponentEditing.h"
+#include "editors/MenuBackgroundEditor.h"
+#include "editors/WindowRectEditor.h"
 #include "skin/SkinModel.h"
 
 #include <QFileInfo>
@@ -165,6 +168,10 @@ EditReport pickOp(EditContext &ctx, const QString &value)
     const int c = component(parts->first);
     if (c < 0)
         return refused(QStringLiteral("unknown component '%1'").arg(parts->first));
+    // The menu background's list has a rule of its own.
+    static const int submenu = skin::componentIndex("submenu.bmp");
+    if (c == submenu)
+        return editors::pickMenuBackground(ctx.model, ctx.folders, parts->second);
     return editors::pickComponent(ctx.model, c, ctx.folders, parts->second);
 }
 
@@ -175,6 +182,48 @@ EditReport soundOp(EditContext &ctx, const QString &value)
     if (!sound)
         return refused(QStringLiteral("expected startup=FILE or shutdown=FILE"));
     return editors::importSound(ctx.model, *sound, parts->second);
+}
+
+EditReport setOp(EditContext &ctx, const QString &value)
+{
+    const auto parts = assignment(value);
+    if (!parts)
+        return refused(QStringLiteral("expected KEY=VALUE"));
+    return editors::setSettingText(ctx.model, parts->first, parts->second);
+}
+
+// SECTION=X,Y,W,H or SECTION=default, the section with or without its brackets.
+EditReport rectOp(EditContext &ctx, const QString &value)
+{
+    const auto parts = assignment(value);
+    if (!parts)
+        return refused(QStringLiteral("expected SECTION=X,Y,W,H or SECTION=default"));
+    QString section = parts->first;
+    if (!section.startsWith(QLatin1Char('[')))
+        section = QLatin1Char('[') + section + QLatin1Char(']');
+    if (editors::windowRectSection(section) < 0)
+        return refused(QStringLiteral("unknown section '%1'").arg(parts->first));
+    WindowRect rect;
+    if (parts->second == QLatin1String("default")) {
+        // What "Défaut" puts into the boxes, stored by "Modifier".
+        rect = editors::defaultWindowRect(section);
+    } else {
+        const QStringList values = parts->second.split(QLatin1Char(','));
+        if (values.size() != 4)
+            return refused(QStringLiteral("expected four values X,Y,W,H"));
+        rect = {values[0], values[1], values[2], values[3]};
+    }
+    editors::storeWindowRect(ctx.model, section, rect);
+    return {};
+}
+
+EditReport menuBackgroundOp(EditContext &ctx, const QString &value)
+{
+    if (value == QLatin1String("colour"))
+        return editors::setMenuBackgroundMode(ctx.model, MenuBackgroundMode::PlainColour);
+    if (value == QLatin1String("picture"))
+        return editors::setMenuBackgroundMode(ctx.model, MenuBackgroundMode::Picture);
+    return refused(QStringLiteral("expected colour or picture"));
 }
 
 // Every operation of `edit`; the issues that build further controls add theirs here.
@@ -189,6 +238,9 @@ constexpr auto kEditOperations = std::to_array<EditOperation>({
     {"collection", "DIR", "the collection the picks take from (default: DATA/Collection)", &collectionOp},
     {"pick", "C=SKIN", "C's collection list (also startup= and shutdown=)", &pickOp},
     {"sound", "startup|shutdown=FILE", "the sound's \"Importer\"", &soundOp},
+    {"set", "KEY=VALUE", "a skin.ini key's box (colour keys, Title, Author, LastUpdate, menu_background)", &setOp},
+    {"rect", "SECTION=X,Y,W,H|default", "a window rectangle stored by \"Modifier\" (default: as \"Defaut\" fills it)", &rectOp},
+    {"menu-background", "colour|picture", "the menus' background: the ClientBG colour or submenu.bmp", &menuBackgroundOp},
 });
 
 const EditOperation *operationNamed(const QString &option)

@@ -17,6 +17,7 @@
 #include "gui/ResultWindow.h"
 #include "gui/SavePage.h"
 #include "gui/SkinInfoControls.h"
+#include "gui/SkinIniEditor.h"
 #include "gui/SkinIniWindow.h"
 #include "gui/TabControl.h"
 #include "gui/WorkWindow.h"
@@ -70,6 +71,7 @@ AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
     m_home = std::make_unique<HomePage>(m_context, *m_opener, *m_lists, *m_main);
     m_skinInfo = std::make_unique<SkinInfoControls>(m_context, *m_main);
     m_savePage = std::make_unique<SavePage>(m_context, *m_opener, *m_lists, *m_main);
+    m_skinIniEditor = std::make_unique<SkinIniEditor>(m_context, *m_editor);
     connectControllers();
 }
 
@@ -136,6 +138,7 @@ void AppFrame::connectControllers()
     if (auto *reload = m_photo->findChild<QAbstractButton *>(QStringLiteral("CmdReloadSkin")))
         connect(reload, &QAbstractButton::clicked, home, &HomePage::reloadSkin);
 
+    connect(m_opener.get(), &SkinOpener::settingsRead, m_skinIniEditor.get(), &SkinIniEditor::resetRectangleSelector);
     connect(m_opener.get(), &SkinOpener::loaded, this, [this](const library::LoadSkinResult &result) {
         m_result->setReportFolder(QDir::toNativeSeparators(result.reportFolder));
     });

@@ -32,6 +32,7 @@ library::LoadSkinResult SkinOpener::load()
 
     const library::LoadSkinResult result = library::LoadSkinComponents(m_context.model, options, hooks);
     emit loaded(result);
+    emit settingsRead();
     return result;
 }
 
@@ -53,4 +54,5 @@ void SkinOpener::importSettings(const QString &iniPath)
 {
     m_context.model.setIniPath(QDir::fromNativeSeparators(iniPath));
     ReadSkinIni(m_context.model, m_context.paths.defaultFolder(), webaddress::programPage());
+    emit settingsRead();
 }

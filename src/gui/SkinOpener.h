@@ -41,6 +41,8 @@ signals:
     void thumbnailChosen(const library::SkinThumbnail &thumbnail);
     void menuBarSwapChosen(const library::MenuBarSwap &swap);
     void loaded(const library::LoadSkinResult &result);
+    // A skin.ini has been read, with a whole skin or alone.
+    void settingsRead();
 
 private:
     EditorContext m_context;

@@ -44,6 +44,14 @@ bool setColourKey(SkinModel &model, const QString &key, const QString &text)
     return true;
 }
 
+EditReport setSettingText(SkinModel &model, const QString &name, const QString &text)
+{
+    EditReport report;
+    if (!model.setSetting(name, text))
+        report.error = QStringLiteral("unknown key '%1'").arg(name);
+    return report;
+}
+
 bool leaveColourKey(SkinModel &model, const QString &key)
 {
     if (key != QLatin1String(skin::kIcoSelectKey.data(), qsizetype(skin::kIcoSelectKey.size())))

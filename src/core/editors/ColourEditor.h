@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editors/EditReport.h"
 #include "skin/Color.h"
 
 #include <QImage>
@@ -22,6 +23,10 @@ namespace editors {
 // A key box's text typed or set: stored exactly as given (the scenes follow the document).
 // False, and nothing stored, for a name that is no colour key.
 bool setColourKey(SkinModel &model, const QString &key, const QString &text);
+
+// Any setting box typed (the 32 keys, the skin information boxes, the menu background
+// line): stored exactly as given. Refused for a name that is no setting.
+EditReport setSettingText(SkinModel &model, const QString &name, const QString &text);
 
 // Leaving the MWC_ICOSelect box: an empty text becomes "000000" (the selection frames turn
 // black). Any other key, or a text that is not empty, is left as it is. True when it changed.
