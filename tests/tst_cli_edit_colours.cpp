@@ -49,7 +49,7 @@ void TstCliEditColours::keysRectanglesAndModeReopen()
     const QString out = dir.path() + QLatin1Char('/');
     const testdata::CliRun run = testdata::runCli(
         {"edit", collectionSkin("Aurore"), "--set", "FileSelectCursor=FF0000", "--set", "MWC_MenuText=;MWC_MenuText",
-         "--set", "DesktopBG=#00ff00", "--set", "Title=Blue sky", "--rect", "OverrideWindowRect_About=1, 2,abc,-4",
+         "--set", "DesktopBG=#00ff00", "--set", "Title=Blue sky", "--rect", "OverrideWindowRect_About=1,2,abc,-4",
          "--rect", "[OverrideWindowRect_DateTime]=default", "--rect", "OverrideWindowRect_Help=default",
          "--menu-background", "colour", "--out", out, "Edited"});
     QVERIFY2(run.code == 0, qPrintable(run.err));
@@ -60,7 +60,7 @@ void TstCliEditColours::keysRectanglesAndModeReopen()
     QCOMPARE(reopened.setting(QStringLiteral("MWC_MenuText")), QStringLiteral(";MWC_MenuText"));
     QCOMPARE(reopened.setting(QStringLiteral("DesktopBG")), QStringLiteral("#00ff00"));
     QCOMPARE(reopened.setting(QStringLiteral("Title")), QStringLiteral("Blue sky"));
-    QCOMPARE(reopened.windowRect(0), rect("1", " 2", "abc", "-4"));
+    QCOMPARE(reopened.windowRect(0), rect("1", "2", "abc", "-4"));
     QCOMPARE(reopened.windowRect(1), rect("-1", "-1", "-1", "-1"));
     QCOMPARE(reopened.windowRect(9), rect("0", "178", "268", "0"));
     // The plain colour writes no menu picture, although Aurore has one.

@@ -9,6 +9,7 @@
 #include "editors/ComponentEditing.h"
 #include "editors/MenuBackgroundEditor.h"
 #include "editors/WindowRectEditor.h"
+#include "preview/PreviewScenes.h"
 #include "skin/SkinModel.h"
 
 #include <QFileInfo>
@@ -384,6 +385,10 @@ int editCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         return 1;
 
     SkinModel model;
+    // The scenes follow the document as in the editor: the colour keys reach the canvases
+    // that hold them (ClientBG behind the menu background, ScrollBar behind sb_bg) and the
+    // edited canvases are handed over, so a save writes what the editor would.
+    preview::PreviewScenes scenes(model);
     const library::LoadSkinResult loaded = cliLoadSkin(model, folder);
     for (const auto &failure : loaded.failures)
         err << "palomir-skin: " << (parsed->allowDefaults || !saveTarget ? "warning: " : "") << failure.file << ": "
@@ -401,6 +406,8 @@ int editCommand(const QStringList &args, QTextStream &out, QTextStream &err)
             err << "palomir-skin: --" << fromView(step.op->option) << ' ' << step.value << ": " << report.error << Qt::endl;
             return 1;
         }
+        for (const int component : report.components)
+            scenes.copyComponent(component);
     }
 
     if (saveTarget) {
