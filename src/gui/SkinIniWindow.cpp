@@ -35,8 +35,11 @@ QLineEdit *textBox(QWidget *parent, std::string_view name, const QRect &geometry
 {
     auto *box = named(new QLineEdit(parent), name, geometry);
     box->setAlignment(Qt::AlignCenter);
-    if (grey)
-        setBackground(box, grey);
+    if (grey) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, QColor(grey));
+        box->setPalette(palette);
+    }
     return box;
 }
 
@@ -139,10 +142,10 @@ void SkinIniWindow::buildMenuBackground(QWidget *page)
     title->setWordWrap(true);
     dropDown(page, "Cbsunmenu", QRect(192, 328, 273, 21))->setEnabled(false);
     auto *colour = named(new QRadioButton(QStringLiteral("Utiliser une couleur simple"), page), std::string_view("Option1"),
-                         QRect(192, 360, 177, 25));
+                         QRect(192, 360, 204, 25));
     colour->setChecked(true);
     named(new QRadioButton(QStringLiteral("Utiliser une image comme fond"), page), std::string_view("Option2"),
-          QRect(192, 384, 177, 25));
+          QRect(192, 384, 204, 25));
     QPushButton *import = button(page, "CmdImportImagesubmenu", QRect(192, 416, 177, 21), QStringLiteral("Importer"));
     setBold(import);
     import->setEnabled(false);
@@ -205,7 +208,10 @@ void SkinIniWindow::buildPicker(QWidget *page)
     for (std::string_view entry : editors::kViewerEntries)
         pictures->addItem(fromView(entry));
     setCaption(pictures, QStringLiteral("Sélectionnez une fenêtre"));
-    named(new PickerView(page), std::string_view("ImgCapt"), QRect(8, 232, 256, 192));
+    // Until a picture is chosen the viewer shows a plain grey screen.
+    QImage blank(256, 192, QImage::Format_RGB32);
+    blank.fill(qRgb(0x80, 0x80, 0x80));
+    named(new PickerView(page), std::string_view("ImgCapt"), QRect(8, 232, 256, 192))->showPicture(blank);
     auto *picker = named(new ClickableLabel(page), std::string_view("picPicker"), QRect(272, 232, 29, 28));
     picker->setAlignment(Qt::AlignCenter);
     picker->setText(QStringLiteral("✎"));
