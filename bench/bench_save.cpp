@@ -25,9 +25,8 @@ struct Loaded {
 // Aurore as the editor holds it after opening it: every optional file is written.
 Loaded::Loaded()
 {
-    const library::LoadSkinResult result = bench::loadSkin(model, g_data + QStringLiteral("Collection/Aurore/"),
-                                                           bench::loadOptions(g_data + QStringLiteral("Defaut/")));
-    options.menuBackground = result.menuBackground.value_or(library::MenuBackgroundMode::PlainColour);
+    bench::loadSkin(model, g_data + QStringLiteral("Collection/Aurore/"),
+                    bench::loadOptions(g_data + QStringLiteral("Defaut/")));
 }
 
 Loaded &aurore()

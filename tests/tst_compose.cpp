@@ -369,6 +369,7 @@ void TstCompose::clientBgColoursTheMenuBackground()
     QCOMPARE(preview.scene(SceneWindow::Photo).find("ImgsubmenuA")->picture.pixel(64, 64), qRgb(0x10, 0x20, 0x30));
 
     // Picture mode: a new colour shows around the picture, which stays in what a save writes.
+    model.setMenuBackgroundMode(MenuBackgroundMode::Picture);
     model.setComponentPicture(submenu, gradient(QSize(40, 40)), QPoint(5, 5));
     preview.copyComponent(submenu);
     model.setSetting("ClientBG", "405060");

@@ -152,7 +152,7 @@ void TstGuiSave::loadedMenuPictureIsSaved()
     model.setSourceFolder(collection() + "Aurore/");
     model.setIniPath(collection() + "Aurore/skin.ini");
     m_frame->skinOpener().load();
-    QCOMPARE(m_frame->skinOpener().menuBackgroundMode(), library::MenuBackgroundMode::Picture);
+    QCOMPARE(model.menuBackgroundMode(), MenuBackgroundMode::Picture);
 
     setTitle("Aurore copy");
     find<QPushButton>("CmdSaveCollection")->click();

@@ -96,12 +96,11 @@ void copySkin(const QString &from, const QString &to, const std::function<QStrin
     }
 }
 
-LoadSkinOptions options(bool swapMenuBars = false)
+LoadSkinOptions options()
 {
     LoadSkinOptions o;
     o.defaultFolder = defaultFolder();
     o.programPage = webaddress::programPage();
-    o.swapMenuBars = swapMenuBars;
     return o;
 }
 
@@ -204,7 +203,8 @@ void TstLoadSkin::emptyFolderGivesTheDefaultSkin()
 
     SkinModel model;
     model.setSetting(QStringLiteral("Author"), QStringLiteral("previous"));
-    const LoadSkinResult result = load(model, folder, options(true));
+    model.setMenuBarSwap({true, true});
+    const LoadSkinResult result = load(model, folder);
 
     QVERIFY(result.ok());
     for (const QString &indicator : fileIndicators())
@@ -226,6 +226,7 @@ void TstLoadSkin::emptyFolderGivesTheDefaultSkin()
     QCOMPARE(model.canvas(indexOf("qbmenu.bmp")).image(), bar);
     QCOMPARE(model.canvas(indexOf("qbmenub.bmp")).image(), bar);
     QCOMPARE(result.menuBarSwap, (MenuBarSwap{false, false}));
+    QCOMPARE(model.menuBarSwap(), (MenuBarSwap{false, false}));
 
     QCOMPARE(model.canvas(indexOf("logo.bmp")).image(), decoded(defaultFolder() + QStringLiteral("logo.bmp")));
     QCOMPARE(model.startupSound(), defaultFolder() + QStringLiteral("startup.mp3"));
@@ -345,10 +346,12 @@ void TstLoadSkin::menuBarsSwapWhenTheBoxIsTicked()
 
     for (const bool ticked : {false, true}) {
         SkinModel model;
+        model.setMenuBarSwap({true, ticked});
         std::vector<MenuBarSwap> boxes;
         LoadSkinHooks hooks;
         hooks.menuBarSwap = [&](const MenuBarSwap &swap) { boxes.push_back(swap); };
-        const LoadSkinResult result = load(model, folder, options(ticked), hooks);
+        const LoadSkinResult result = load(model, folder, options(), hooks);
+        QCOMPARE(model.menuBarSwap(), (MenuBarSwap{true, ticked}));
 
         QCOMPARE(boxes.size(), std::size_t(1));
         QCOMPARE(boxes.front(), (MenuBarSwap{true, ticked}));

@@ -77,11 +77,10 @@ struct Run {
     int questions() const { return int(services.messages.size() - notices().size()); }
 };
 
-SaveOptions optionsFor(const LoadSkinResult &loaded)
+// The load leaves the menu background's mode in the document; the options are the defaults.
+SaveOptions optionsFor(const LoadSkinResult &)
 {
-    SaveOptions options;
-    options.menuBackground = loaded.menuBackground.value_or(MenuBackgroundMode::PlainColour);
-    return options;
+    return SaveOptions();
 }
 
 // The header fields the shell checks: 40-byte header, 24 bits, uncompressed, bottom-up.
@@ -229,7 +228,7 @@ void TstWriteSkinFolder::optionsChooseTheOptionalFiles()
     QTemporaryDir temp;
     SaveOptions options;
     options.copyQbmenub = qbmenub;
-    options.menuBackground = picture ? MenuBackgroundMode::Picture : MenuBackgroundMode::PlainColour;
+    model.setMenuBackgroundMode(picture ? MenuBackgroundMode::Picture : MenuBackgroundMode::PlainColour);
     options.savePreview = preview;
     Run run;
     run.result = WriteSkinFolder(model, temp.path(), QStringLiteral("Blue"), options, run.context());

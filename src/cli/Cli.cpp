@@ -4,6 +4,7 @@
 #include "IniCommands.h"
 #include "RenderCommand.h"
 #include "LibraryCommands.h"
+#include "EditCommand.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ const char kHelp[] =
     "      (256x384); photo, the photo workshop's 540x563 console picture. --ds shows\n"
     "      the screens in the handheld's 15-bit colours, as its \"Couleurs DS\" box.\n"
     "\n"
+    "%EDIT%"
     "  --help\n"
     "      Show this text.\n"
     "\n"
@@ -78,7 +80,9 @@ int runCli(const QStringList &args, QTextStream &out, QTextStream &err)
     const QString command = args.first();
     const QStringList rest = args.mid(1);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
-        out << kHelp;
+        QString help = QString::fromUtf8(kHelp);
+        help.replace(QStringLiteral("%EDIT%"), editHelp() + QLatin1Char('\n'));
+        out << help;
         out.flush();
         return 0;
     }
@@ -131,6 +135,8 @@ int runCli(const QStringList &args, QTextStream &out, QTextStream &err)
         }
         return renderCommand(*parsed, out, err);
     }
+    if (command == QLatin1String("edit"))
+        return editCommand(rest, out, err);
     err << "palomir-skin: unknown command '" << command << "' (see --help)" << Qt::endl;
     return 1;
 }

@@ -37,9 +37,14 @@ QString reportWord(SkinModel::ReportState state)
     return QStringLiteral("error");
 }
 
-// The skin folder as the editor holds it (absolute, ending with "/"), or empty after a
-// line on `err` when it is no folder.
-QString skinFolder(const QString &argument, QTextStream &err)
+QString folderName(const QString &folder)
+{
+    return QDir(folder).dirName();
+}
+
+} // namespace
+
+QString cliSkinFolder(const QString &argument, QTextStream &err)
 {
     const QFileInfo info(argument);
     if (!info.isDir()) {
@@ -52,9 +57,7 @@ QString skinFolder(const QString &argument, QTextStream &err)
     return folder;
 }
 
-// Loads the folder as opening it in the editor does: skin.ini, then every file, the
-// defaults standing in for what it lacks.
-library::LoadSkinResult load(SkinModel &model, const QString &folder)
+library::LoadSkinResult cliLoadSkin(SkinModel &model, const QString &folder)
 {
     model.setSourceFolder(folder);
     model.setIniPath(folder + QStringLiteral("skin.ini"));
@@ -64,10 +67,7 @@ library::LoadSkinResult load(SkinModel &model, const QString &folder)
     return library::LoadSkinComponents(model, options);
 }
 
-QString folderName(const QString &folder)
-{
-    return QDir(folder).dirName();
-}
+namespace {
 
 // One "shell: FILE: what (what the shell does)" line per finding; true when there was any.
 bool printShellFindings(const QString &folder, const InterfaceTexts &texts, QTextStream &out)
@@ -87,12 +87,12 @@ int checkCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
         err << "palomir-skin: check takes one SKINDIR (see --help)" << Qt::endl;
         return 1;
     }
-    const QString folder = skinFolder(args.positional.first(), err);
+    const QString folder = cliSkinFolder(args.positional.first(), err);
     if (folder.isEmpty())
         return 1;
 
     SkinModel model;
-    load(model, folder);
+    cliLoadSkin(model, folder);
     for (const library::ReportRow &row : library::kReportRows)
         out << fromView(row.label) << ": " << reportWord(model.indicator(fromView(row.indicator))) << '\n';
 
@@ -105,49 +105,65 @@ int checkCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
     return shellFindings ? 4 : 0;
 }
 
+std::optional<SaveTarget> cliSaveTarget(const QString &parentArg, const QString &name, const CliArgs &args, QTextStream &err)
+{
+    SaveTarget target;
+    target.layout = args.has(QStringLiteral("layout")) ? args.value(QStringLiteral("layout")) : QStringLiteral("sp4");
+    if (target.layout != QLatin1String("sp4") && target.layout != QLatin1String("sp4-commented")
+        && target.layout != QLatin1String("sp3")) {
+        err << "palomir-skin: unknown layout '" << target.layout << "' (sp4, sp4-commented or sp3)" << Qt::endl;
+        return std::nullopt;
+    }
+    if (!library::isValidSkinName(name)) {
+        err << "palomir-skin: " << library::skinNameRefusal(name) << Qt::endl;
+        return std::nullopt;
+    }
+    target.name = name;
+    const QFileInfo parentInfo(parentArg);
+    if (!parentInfo.isDir()) {
+        err << "palomir-skin: no such folder: " << parentArg << Qt::endl;
+        return std::nullopt;
+    }
+    target.parent = parentInfo.absoluteFilePath() + QLatin1Char('/');
+    target.copyQbmenub = !args.has(QStringLiteral("no-qbmenub"));
+    target.savePreview = !args.has(QStringLiteral("no-preview"));
+    target.replace = args.has(QStringLiteral("replace"));
+    return target;
+}
+
 int saveCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
 {
     if (args.positional.size() != 3) {
         err << "palomir-skin: save takes SKINDIR, PARENT and NAME (see --help)" << Qt::endl;
         return 1;
     }
-    const QString layout = args.has(QStringLiteral("layout")) ? args.value(QStringLiteral("layout")) : QStringLiteral("sp4");
-    if (layout != QLatin1String("sp4") && layout != QLatin1String("sp4-commented") && layout != QLatin1String("sp3")) {
-        err << "palomir-skin: unknown layout '" << layout << "' (sp4, sp4-commented or sp3)" << Qt::endl;
+    const std::optional<SaveTarget> target = cliSaveTarget(args.positional[1], args.positional[2], args, err);
+    if (!target)
         return 1;
-    }
-    const QString name = args.positional[2];
-    if (!library::isValidSkinName(name)) {
-        err << "palomir-skin: " << library::skinNameRefusal(name) << Qt::endl;
-        return 1;
-    }
-    const QString folder = skinFolder(args.positional[0], err);
+    const QString folder = cliSkinFolder(args.positional[0], err);
     if (folder.isEmpty())
         return 1;
-    const QFileInfo parentInfo(args.positional[1]);
-    if (!parentInfo.isDir()) {
-        err << "palomir-skin: no such folder: " << args.positional[1] << Qt::endl;
-        return 1;
-    }
-    const QString parent = parentInfo.absoluteFilePath() + QLatin1Char('/');
-
     SkinModel model;
-    const library::LoadSkinResult loaded = load(model, folder);
-    model.setSaveLayout(layout == QLatin1String("sp3") ? SkinModel::SaveLayout::Sp3 : SkinModel::SaveLayout::Sp4);
-    model.setCommentIni(layout == QLatin1String("sp4-commented"));
+    const library::LoadSkinResult loaded = cliLoadSkin(model, folder);
+    return cliSaveSkin(model, *target, out, err);
+}
+
+int cliSaveSkin(SkinModel &model, const SaveTarget &target,
+                QTextStream &out, QTextStream &err)
+{
+    model.setSaveLayout(target.layout == QLatin1String("sp3") ? SkinModel::SaveLayout::Sp3 : SkinModel::SaveLayout::Sp4);
+    model.setCommentIni(target.layout == QLatin1String("sp4-commented"));
 
     library::SaveOptions options;
-    options.copyQbmenub = !args.has(QStringLiteral("no-qbmenub"));
-    options.savePreview = !args.has(QStringLiteral("no-preview"));
-    options.menuBackground = loaded.menuBackground.value_or(library::MenuBackgroundMode::PlainColour);
+    options.copyQbmenub = target.copyQbmenub;
+    options.savePreview = target.savePreview;
 
     ScriptedServices services;
-    services.defaultYes = args.has(QStringLiteral("replace"));
+    services.defaultYes = target.replace;
     const InterfaceTexts texts = InterfaceTexts::builtIn();
     library::SaveContext context{services, texts, {}};
     context.haltingValues = haltingValuesWarning(err);
-    const library::SaveResult result = library::WriteSkinFolder(model, parent, name, options, context);
-
+    const library::SaveResult result = library::WriteSkinFolder(model, target.parent, target.name, options, context);
     using Outcome = library::SaveResult::Outcome;
     switch (result.outcome) {
     case Outcome::Saved:

@@ -1,10 +1,36 @@
 #pragma once
 
 #include "CliArgs.h"
+#include "library/LoadSkinComponents.h"
 
 #include <QTextStream>
+
+#include <optional>
+
+class SkinModel;
 
 // check: the load report and the quick diagnosis of one skin folder.
 int checkCommand(const CliArgs &args, QTextStream &out, QTextStream &err);
 // save: a skin folder loaded, then saved whole under a new name.
 int saveCommand(const CliArgs &args, QTextStream &out, QTextStream &err);
+
+// The skin folder as the editor holds it (absolute, ending with "/"), or empty after a
+// line on `err` when it is no folder.
+QString cliSkinFolder(const QString &argument, QTextStream &err);
+// Loads the folder as opening it in the editor does: skin.ini, then every file, the
+// defaults standing in for what it lacks.
+library::LoadSkinResult cliLoadSkin(SkinModel &model, const QString &folder);
+
+// Where and how `save` (and `edit --out`) writes, checked before anything is done.
+struct SaveTarget {
+    QString parent; // absolute, ends with "/"
+    QString name;
+    QString layout; // sp4, sp4-commented or sp3
+    bool copyQbmenub = true;
+    bool savePreview = true;
+    bool replace = false;
+};
+// `args` holds the save options (--layout, --no-qbmenub, --no-preview, --replace).
+std::optional<SaveTarget> cliSaveTarget(const QString &parent, const QString &name, const CliArgs &args, QTextStream &err);
+// Saves the model as the editor's save does; prints the final progress value.
+int cliSaveSkin(SkinModel &model, const SaveTarget &target, QTextStream &out, QTextStream &err);

@@ -15,6 +15,29 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
+std::optional<RenderTarget> cliRenderTarget(const QString &outPath, const QString &which, QTextStream &err)
+{
+    RenderTarget target;
+    if (which.isEmpty() || which == QLatin1String("main"))
+        target.window = preview::SceneWindow::Main;
+    else if (which == QLatin1String("editor"))
+        target.window = preview::SceneWindow::Editor;
+    else if (which == QLatin1String("photo"))
+        target.window = preview::SceneWindow::Photo;
+    else {
+        err << "palomir-skin: unknown window '" << which << "' (main, editor or photo)" << Qt::endl;
+        return std::nullopt;
+    }
+    target.path = QFileInfo(outPath).absoluteFilePath();
+    target.format = QFileInfo(target.path).suffix().toLower().toLatin1();
+    if (!QImageWriter::supportedImageFormats().contains(target.format)) {
+        err << "palomir-skin: cannot write pictures of type '" << QString::fromLatin1(target.format)
+            << "' (use .png or .bmp)" << Qt::endl;
+        return std::nullopt;
+    }
+    return target;
+}
+
 int renderCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
 {
     Q_UNUSED(out);
@@ -22,32 +45,16 @@ int renderCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
         err << "palomir-skin: render takes SKINDIR and OUT.png (see --help)" << Qt::endl;
         return 1;
     }
-    const QString which = args.has(QStringLiteral("window")) ? args.value(QStringLiteral("window")) : QStringLiteral("main");
-    preview::SceneWindow window;
-    if (which == QLatin1String("main"))
-        window = preview::SceneWindow::Main;
-    else if (which == QLatin1String("editor"))
-        window = preview::SceneWindow::Editor;
-    else if (which == QLatin1String("photo"))
-        window = preview::SceneWindow::Photo;
-    else {
-        err << "palomir-skin: unknown window '" << which << "' (main, editor or photo)" << Qt::endl;
+    std::optional<RenderTarget> target = cliRenderTarget(args.positional[1], args.value(QStringLiteral("window")), err);
+    if (!target)
         return 1;
-    }
+    target->handheldColours = args.has(QStringLiteral("ds"));
 
     const QFileInfo skinDir(args.positional[0]);
     if (!skinDir.isDir()) {
         err << "palomir-skin: no such skin folder: " << args.positional[0] << Qt::endl;
         return 1;
     }
-    const QString outPath = QFileInfo(args.positional[1]).absoluteFilePath();
-    const QByteArray format = QFileInfo(outPath).suffix().toLower().toLatin1();
-    if (!QImageWriter::supportedImageFormats().contains(format)) {
-        err << "palomir-skin: cannot write pictures of type '" << QString::fromLatin1(format)
-            << "' (use .png or .bmp)" << Qt::endl;
-        return 1;
-    }
-
     const AppPaths paths = AppPaths::forApplication();
     QString folder = skinDir.absoluteFilePath();
     if (!folder.endsWith(QLatin1Char('/')))
@@ -64,23 +71,29 @@ int renderCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
     // A picture that cannot be decoded shows as the default would in the editor; say so.
     for (const auto &failure : loaded.failures)
         err << "palomir-skin: warning: " << failure.file << ": " << failure.reason << Qt::endl;
+    return cliRenderSkin(model, *target, err);
+}
 
+int cliRenderSkin(SkinModel &model, const RenderTarget &target, QTextStream &err)
+{
+    const AppPaths paths = AppPaths::forApplication();
     preview::RenderOptions render;
     AppState state(paths);
     ReadClock(state, QDateTime::currentDateTime());
     render.dateLine = DateLine(state);
-    render.handheldColours = args.has(QStringLiteral("ds"));
-    if (window == preview::SceneWindow::Photo)
+    render.handheldColours = target.handheldColours;
+    if (target.window == preview::SceneWindow::Photo)
         render.consolePicture = picture::load(paths.defaultConsolePicture()).image;
-    const QImage image = preview::renderSkin(model, window, render);
+    const QImage image = preview::renderSkin(model, target.window, render);
 
+    const QString &outPath = target.path;
     QSaveFile file(outPath);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) {
         err << "palomir-skin: cannot write " << outPath << ": " << file.errorString() << Qt::endl;
         return 1;
     }
-    QImageWriter writer(&file, format);
+    QImageWriter writer(&file, target.format);
     if (!writer.write(image) || !file.commit()) {
         const QString why = writer.error() != QImageWriter::UnknownError ? writer.errorString() : file.errorString();
         err << "palomir-skin: cannot write " << outPath << ": " << why << Qt::endl;

@@ -18,6 +18,7 @@
 #include "gui/ResultWindow.h"
 #include "gui/SavePage.h"
 #include "gui/SkinInfoControls.h"
+#include "gui/SkinIniEditor.h"
 #include "gui/SkinIniWindow.h"
 #include "gui/TabControl.h"
 #include "gui/WorkWindow.h"
@@ -75,6 +76,7 @@ AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
     m_home = std::make_unique<HomePage>(m_context, *m_opener, *m_lists, *m_main);
     m_skinInfo = std::make_unique<SkinInfoControls>(m_context, *m_main);
     m_savePage = std::make_unique<SavePage>(m_context, *m_opener, *m_lists, *m_main);
+    m_skinIniEditor = std::make_unique<SkinIniEditor>(m_context, *m_editor);
     connectControllers();
 }
 
@@ -141,6 +143,7 @@ void AppFrame::connectControllers()
     if (auto *reload = m_photo->findChild<QAbstractButton *>(QStringLiteral("CmdReloadSkin")))
         connect(reload, &QAbstractButton::clicked, home, &HomePage::reloadSkin);
 
+    connect(m_opener.get(), &SkinOpener::settingsRead, m_skinIniEditor.get(), &SkinIniEditor::resetRectangleSelector);
     connect(m_opener.get(), &SkinOpener::loaded, this, [this](const library::LoadSkinResult &result) {
         m_result->setReportFolder(QDir::toNativeSeparators(result.reportFolder));
         // What the handheld's shell would make of the files as they are on disk.
@@ -150,7 +153,7 @@ void AppFrame::connectControllers()
             lines << library::shellFindingLine(finding, m_texts);
         m_result->setShellFindings(library::shellSummary(findings.size(), m_texts), lines);
     });
-    // The load decides the bar swap box and the menu background choice; the user may change both.
+    // The load decides the bar swap box; the user may change it.
     auto *swapBox = qobject_cast<QAbstractButton *>(control("Lanceur", "CheckAFFsucmenub"));
     connect(m_opener.get(), &SkinOpener::menuBarSwapChosen, this, [swapBox](const library::MenuBarSwap &swap) {
         if (swapBox) {
@@ -160,18 +163,6 @@ void AppFrame::connectControllers()
     });
     if (swapBox)
         connect(swapBox, &QAbstractButton::toggled, m_opener.get(), &SkinOpener::setSwapMenuBars);
-    auto *picture = qobject_cast<QAbstractButton *>(control("LanceurINI", "Option2"));
-    auto *colour = qobject_cast<QAbstractButton *>(control("LanceurINI", "Option1"));
-    connect(m_opener.get(), &SkinOpener::menuBackgroundModeChosen, this, [picture, colour](library::MenuBackgroundMode mode) {
-        if (QAbstractButton *choice = mode == library::MenuBackgroundMode::Picture ? picture : colour)
-            choice->setChecked(true);
-    });
-    if (picture) {
-        connect(picture, &QAbstractButton::toggled, m_opener.get(), [this](bool on) {
-            m_opener->setMenuBackgroundMode(on ? library::MenuBackgroundMode::Picture
-                                               : library::MenuBackgroundMode::PlainColour);
-        });
-    }
 }
 
 void AppFrame::switchWindow(FrameWindow *to, FrameWindow *from)

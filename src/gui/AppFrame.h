@@ -23,6 +23,7 @@ class ResultWindow;
 class SavePage;
 class Services;
 class SkinInfoControls;
+class SkinIniEditor;
 class SkinIniWindow;
 class SkinOpener;
 class WindowLists;
@@ -139,6 +140,7 @@ private:
     std::unique_ptr<HomePage> m_home;
     std::unique_ptr<SkinInfoControls> m_skinInfo;
     std::unique_ptr<SavePage> m_savePage;
+    std::unique_ptr<SkinIniEditor> m_skinIniEditor;
 
     std::function<void()> m_exit;
     bool m_ending = false;

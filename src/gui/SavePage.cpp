@@ -129,7 +129,7 @@ library::SaveResult SavePage::runSave(const std::function<library::SaveResult(co
 library::SaveResult SavePage::saveIntoCollection()
 {
     const library::SaveOptions options =
-        library::SaveOptions::fromState(m_context.state, m_opener.menuBackgroundMode());
+        library::SaveOptions::fromState(m_context.state);
     const library::SaveResult result = runSave([&](const library::SaveContext &context) {
         return library::SaveIntoCollection(m_context.model, m_context.state.CollectionFolder, options, context);
     });
@@ -142,7 +142,7 @@ library::SaveResult SavePage::saveIntoCollection()
 library::SaveResult SavePage::saveOntoCard()
 {
     const library::SaveOptions options =
-        library::SaveOptions::fromState(m_context.state, m_opener.menuBackgroundMode());
+        library::SaveOptions::fromState(m_context.state);
     const QString root = cardRoot();
     const library::SaveResult result = runSave([&](const library::SaveContext &context) {
         return library::SaveOntoCard(m_context.model, root, options, context);
@@ -155,7 +155,7 @@ library::SaveResult SavePage::saveOntoCard()
 library::SaveResult SavePage::saveSkinAs()
 {
     const library::SaveOptions options =
-        library::SaveOptions::fromState(m_context.state, m_opener.menuBackgroundMode());
+        library::SaveOptions::fromState(m_context.state);
     return runSave([&](const library::SaveContext &context) {
         return library::SaveSkinAs(m_context.model, options, context);
     });

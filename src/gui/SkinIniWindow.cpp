@@ -1,13 +1,98 @@
 #include "gui/SkinIniWindow.h"
 
+#include "editors/ColourKeyRows.h"
+#include "editors/ColourEditor.h"
+#include "editors/WindowRectEditor.h"
 #include "gui/Controls.h"
 #include "gui/HandheldColoursBox.h"
+#include "gui/PickerView.h"
 #include "gui/SceneView.h"
 #include "gui/TabControl.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadioButton>
+#include <QSlider>
 
 using namespace controls;
+
+namespace {
+
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+template <typename T>
+T *named(T *widget, std::string_view name, const QRect &geometry)
+{
+    widget->setObjectName(fromView(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QLineEdit *textBox(QWidget *parent, std::string_view name, const QRect &geometry, QRgb grey = 0)
+{
+    auto *box = named(new QLineEdit(parent), name, geometry);
+    box->setAlignment(Qt::AlignCenter);
+    if (grey) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, QColor(grey));
+        box->setPalette(palette);
+    }
+    return box;
+}
+
+QSlider *slider(QWidget *parent, const char *name, const QRect &geometry, int minimum, int maximum, int value)
+{
+    auto *s = named(new QSlider(Qt::Horizontal, parent), name, geometry);
+    s->setRange(minimum, maximum);
+    s->setSingleStep(1);
+    s->setPageStep(5);
+    s->setValue(value);
+    return s;
+}
+
+// A filled rectangle: the swatches and the picked colour.
+QLabel *swatch(QWidget *parent, std::string_view name, const QRect &geometry)
+{
+    auto *box = named(new QLabel(parent), name, geometry);
+    box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    setBackground(box, 0x000000);
+    return box;
+}
+
+// The move pad: a round centre button ringed by four arrow segments.
+QPixmap movePad()
+{
+    QPixmap pad(65, 65);
+    pad.fill(QColor(0xC0, 0xC0, 0xC0));
+    QPainter p(&pad);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(0x90, 0x90, 0x90));
+    p.drawEllipse(QRectF(1, 1, 63, 63));
+    p.setBrush(QColor(0xE0, 0xE0, 0xE0));
+    p.drawEllipse(QRectF(20, 20, 25, 25));
+    p.setBrush(Qt::black);
+    const auto arrow = [&](QPointF a, QPointF b, QPointF c) {
+        QPainterPath path;
+        path.moveTo(a);
+        path.lineTo(b);
+        path.lineTo(c);
+        path.closeSubpath();
+        p.drawPath(path);
+    };
+    arrow({32.5, 4}, {26, 13}, {39, 13});
+    arrow({32.5, 61}, {26, 52}, {39, 52});
+    arrow({4, 32.5}, {13, 26}, {13, 39});
+    arrow({61, 32.5}, {52, 26}, {52, 39});
+    return pad;
+}
+
+} // namespace
 
 SkinIniWindow::SkinIniWindow()
     : FrameWindow("LanceurINI", QStringLiteral("Palomir QBX1"), QSize(772, 531), true)
@@ -21,6 +106,148 @@ SkinIniWindow::SkinIniWindow()
     back->raise();
     handheldcoloursbox::build(this, QPoint(272, 40))->raise();
     connect(back, &QPushButton::clicked, this, &SkinIniWindow::backRequested);
+
+    heading(m_tabs->surface(0), "STitre23", QRect(8, 28, 465, 25), QStringLiteral("Edition de la barre de menu:"));
+    heading(m_tabs->surface(1), "STitre25", QRect(8, 28, 465, 25),
+            QStringLiteral("Edition de l'écran de navigation et du bureau:"));
+    heading(m_tabs->surface(2), "STitre26", QRect(8, 28, 465, 25), QStringLiteral("Autres options:"));
+    buildKeyRows();
+    buildMenuBackground(m_tabs->surface(kMenuPage));
+    buildRectangles(m_tabs->surface(kRectanglePage));
+    buildPicker(m_tabs->surface(kRectanglePage));
+    buildMixer();
+}
+
+void SkinIniWindow::buildKeyRows()
+{
+    for (const editors::ColourKeyRow &row : editors::kColourKeyRows) {
+        QWidget *page = m_tabs->surface(row.page);
+        named(new QLabel(fromView(row.text), page), row.label, QRect(8, row.y, 249, 20));
+        auto *keyName = new QLabel(fromView(editors::shownKeyName(row)), page);
+        keyName->setObjectName(QStringLiteral("Lb") + fromView(row.key));
+        keyName->setGeometry(256, row.y, 121, 20);
+        textBox(page, row.key, QRect(376, row.y, 65, 20));
+        named(new QPushButton(QStringLiteral("+"), page), row.plus, QRect(440, row.y, 17, 20));
+        swatch(page, row.swatch, QRect(456, row.y, 17, 20));
+    }
+    QWidget *menu = m_tabs->surface(kMenuPage);
+    label(menu, "Label50", QRect(8, 237, 465, 20), QStringLiteral("menu_background"));
+    textBox(menu, "menu_background", QRect(8, 257, 465, 20))->setAlignment(Qt::AlignLeft);
+}
+
+void SkinIniWindow::buildMenuBackground(QWidget *page)
+{
+    QLabel *panel = label(page, "FondSubmenu", QRect(8, 280, 465, 187));
+    setBackground(panel, 0xC0C0C0);
+    picture(page, "Imgsubmenu", QRect(16, 288, 170, 170), false);
+    QLabel *title = heading(page, "STitre24", QRect(192, 288, 273, 36),
+                            QStringLiteral("Alternative au fond des menus déroulant (ClientBG)(170x170 pixels)"));
+    title->setWordWrap(true);
+    dropDown(page, "Cbsunmenu", QRect(192, 328, 273, 21))->setEnabled(false);
+    auto *colour = named(new QRadioButton(QStringLiteral("Utiliser une couleur simple"), page), std::string_view("Option1"),
+                         QRect(192, 360, 204, 25));
+    colour->setChecked(true);
+    named(new QRadioButton(QStringLiteral("Utiliser une image comme fond"), page), std::string_view("Option2"),
+          QRect(192, 384, 204, 25));
+    QPushButton *import = button(page, "CmdImportImagesubmenu", QRect(192, 416, 177, 21), QStringLiteral("Importer"));
+    setBold(import);
+    import->setEnabled(false);
+    slider(page, "SliderS", QRect(208, 440, 265, 25), 1, 100, 50)->setEnabled(false);
+    auto *pad = named(new ClickableLabel(page), std::string_view("Image2"), QRect(400, 368, 65, 65));
+    pad->setPixmap(movePad());
+    // The zones are invisible buttons over the pad's arrows.
+    const struct {
+        const char *name;
+        QRect rect;
+    } zones[] = {{"CmdHautsubmenu", QRect(16, 0, 33, 17)},
+                 {"CmdBassubmenu", QRect(16, 48, 33, 17)},
+                 {"CmdGauchesubmenu", QRect(0, 16, 17, 33)},
+                 {"CmdDroitesubmenu", QRect(48, 16, 17, 33)}};
+    for (const auto &zone : zones) {
+        auto *b = named(new QPushButton(pad), std::string_view(zone.name), zone.rect);
+        b->setFlat(true);
+        b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
+        b->setCursor(Qt::PointingHandCursor);
+        b->hide();
+    }
+}
+
+void SkinIniWindow::buildRectangles(QWidget *page)
+{
+    heading(page, "STitre30", QRect(8, 28, 465, 25), QStringLiteral("Disposition des fenêtres:"));
+    QComboBox *select = dropDown(page, "OverrideSelect", QRect(8, 56, 465, 21));
+    select->setEditable(true);
+    // Enter inserts nothing and nothing completes: the text is compared as typed.
+    select->setInsertPolicy(QComboBox::NoInsert);
+    select->setCompleter(nullptr);
+    select->addItems(editors::windowRectEntries());
+    setCaption(select, QStringLiteral("Sélectionnez une fenêtre"));
+    QLabel *name = label(page, "OverrideName", QRect(8, 80, 465, 20));
+    setBold(name);
+    name->setAutoFillBackground(true);
+    QPalette palette = name->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Highlight));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    name->setPalette(palette);
+    const char *labels[] = {"Label40", "Label41", "Label42", "Label43"};
+    const char *boxes[] = {"OverrideX", "OverrideY", "OverrideW", "OverrideH"};
+    const char *captions[] = {"X", "Y", "W", "H"};
+    for (int i = 0; i < 4; ++i) {
+        label(page, labels[i], QRect(8 + 120 * i, 104, 25, 20), QString::fromLatin1(captions[i]));
+        textBox(page, boxes[i], QRect(32 + 120 * i, 104, 81, 20), 0xC0C0C0);
+    }
+    QPushButton *change = button(page, "OverrideChange", QRect(8, 128, 225, 20), QStringLiteral("Modifier"));
+    QPushButton *reset = button(page, "OverrideDefault", QRect(248, 128, 225, 20), QStringLiteral("Defaut"));
+    for (QPushButton *b : {change, reset}) {
+        setBold(b);
+        setBackground(b, 0xC0C0C0);
+    }
+}
+
+void SkinIniWindow::buildPicker(QWidget *page)
+{
+    heading(page, "STitre46", QRect(8, 168, 465, 25), QStringLiteral("Afficheur simple:"));
+    QComboBox *pictures = dropDown(page, "CbImageSimple", QRect(8, 200, 465, 21));
+    for (std::string_view entry : editors::kViewerEntries)
+        pictures->addItem(fromView(entry));
+    setCaption(pictures, QStringLiteral("Sélectionnez une fenêtre"));
+    // Until a picture is chosen the viewer shows a plain grey screen.
+    QImage blank(256, 192, QImage::Format_RGB32);
+    blank.fill(qRgb(0x80, 0x80, 0x80));
+    named(new PickerView(page), std::string_view("ImgCapt"), QRect(8, 232, 256, 192))->showPicture(blank);
+    auto *picker = named(new ClickableLabel(page), std::string_view("picPicker"), QRect(272, 232, 29, 28));
+    picker->setAlignment(Qt::AlignCenter);
+    picker->setText(QStringLiteral("✎"));
+    picker->setFrameStyle(QFrame::Box | QFrame::Plain);
+    setBackground(picker, 0x80FF80);
+    swatch(page, "shpResult", QRect(304, 232, 165, 29));
+    QLineEdit *colour = textBox(page, "lblColor", QRect(272, 264, 193, 25));
+    colour->setReadOnly(true);
+}
+
+void SkinIniWindow::buildMixer()
+{
+    const struct {
+        const char *label;
+        const char *caption;
+        QRgb colour;
+        const char *box;
+        const char *slider;
+        int y;
+    } channels[] = {{"Label20", "R/R", 0xFF0000, "Rouge01a", "Rouge01", 408},
+                    {"Label21", "V/G", 0x00C000, "Vert01a", "Vert01", 440},
+                    {"Label22", "B/B", 0x0000C0, "Bleu01a", "Bleu01", 472}};
+    for (const auto &c : channels) {
+        QLabel *name = label(this, c.label, QRect(504, c.y, 33, 25), QString::fromLatin1(c.caption));
+        name->setAlignment(Qt::AlignCenter);
+        setBold(name);
+        setBackground(name, c.colour);
+        setTextColour(name, 0xFFFFFF);
+        textBox(this, c.box, QRect(536, c.y, 33, 25), 0xC0C0C0)->setText(QStringLiteral("0"));
+        slider(this, c.slider, QRect(570, c.y, 193, 25), 0, 255, 0);
+    }
+    textBox(this, "TailleSC", QRect(504, 504, 65, 19))->setText(QStringLiteral("000000"));
+    swatch(this, "Couleur01", QRect(576, 504, 185, 19));
 }
 
 void SkinIniWindow::showScene(const preview::Scene &scene)
@@ -29,4 +256,9 @@ void SkinIniWindow::showScene(const preview::Scene &scene)
     m_sceneView = new SceneView(scene, this);
     m_sceneView->move(kSceneOrigin);
     m_sceneView->show();
+    delete m_sample;
+    m_sample = new TextViewSample(scene, m_tabs->surface(2));
+    m_sample->setObjectName(QStringLiteral("imgC_TextA"));
+    m_sample->setGeometry(104, 225, 256, 192);
+    m_sample->show();
 }

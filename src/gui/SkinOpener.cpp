@@ -20,19 +20,11 @@ library::LoadSkinResult SkinOpener::load()
     options.defaultFolder = m_context.paths.defaultFolder();
     options.programPage = webaddress::programPage();
     options.thumbnail = library::ThumbnailOptions::fromState(m_context.state);
-    options.swapMenuBars = m_swapMenuBars;
 
     preview::PreviewScenes &scenes = m_context.scenes;
     library::LoadSkinHooks hooks;
     hooks.showThumbnail = [this](const library::SkinThumbnail &thumbnail) { emit thumbnailChosen(thumbnail); };
-    hooks.menuBarSwap = [this](const library::MenuBarSwap &swap) {
-        m_swapMenuBars = swap.ticked;
-        emit menuBarSwapChosen(swap);
-    };
-    hooks.menuBackgroundMode = [this](library::MenuBackgroundMode mode) {
-        m_menuBackground = mode;
-        emit menuBackgroundModeChosen(mode);
-    };
+    hooks.menuBarSwap = [this](const library::MenuBarSwap &swap) { emit menuBarSwapChosen(swap); };
     hooks.previewCopy = [&scenes](const library::PreviewCopy &copy) {
         scenes.showCopy(copy.element, copy.item, preview::WindowMask(copy.windows), copy.picture);
     };
@@ -40,6 +32,7 @@ library::LoadSkinResult SkinOpener::load()
 
     const library::LoadSkinResult result = library::LoadSkinComponents(m_context.model, options, hooks);
     emit loaded(result);
+    emit settingsRead();
     return result;
 }
 
@@ -61,4 +54,5 @@ void SkinOpener::importSettings(const QString &iniPath)
 {
     m_context.model.setIniPath(QDir::fromNativeSeparators(iniPath));
     ReadSkinIni(m_context.model, m_context.paths.defaultFolder(), webaddress::programPage());
+    emit settingsRead();
 }

@@ -3,13 +3,14 @@
 #include "gui/EditorContext.h"
 #include "library/LoadSkinComponents.h"
 #include "library/SkinThumbnail.h"
+#include "skin/SkinModel.h"
 
 #include <QObject>
 #include <QString>
 
 // Opening a skin, the one way every command that opens or reloads one goes: the skin of the
 // model's SourceFolder and IniPath into the model, the three scenes and the report. What the
-// load decides for controls (the thumbnail, the bar swap box, the menu background choice)
+// load decides for controls (the thumbnail, the bar swap box)
 // goes out as signals; the controllers that own those controls show it.
 class SkinOpener : public QObject
 {
@@ -27,20 +28,22 @@ public:
     void importSettings(const QString &iniPath);
 
     // Whether the next load swaps the menu bars (the state of the swap box).
-    bool swapMenuBars() const { return m_swapMenuBars; }
-    void setSwapMenuBars(bool swap) { m_swapMenuBars = swap; }
-    // What a save does with submenu.bmp: the user's choice, or the one the last load made.
-    library::MenuBackgroundMode menuBackgroundMode() const { return m_menuBackground; }
-    void setMenuBackgroundMode(library::MenuBackgroundMode mode) { m_menuBackground = mode; }
+    // The swap box's state is the document's.
+    bool swapMenuBars() const { return m_context.model.menuBarSwap().ticked; }
+    void setSwapMenuBars(bool swap)
+    {
+        SkinModel::MenuBarSwap state = m_context.model.menuBarSwap();
+        state.ticked = swap;
+        m_context.model.setMenuBarSwap(state);
+    }
 
 signals:
     void thumbnailChosen(const library::SkinThumbnail &thumbnail);
     void menuBarSwapChosen(const library::MenuBarSwap &swap);
-    void menuBackgroundModeChosen(library::MenuBackgroundMode mode);
     void loaded(const library::LoadSkinResult &result);
+    // A skin.ini has been read, with a whole skin or alone.
+    void settingsRead();
 
 private:
     EditorContext m_context;
-    bool m_swapMenuBars = false;
-    library::MenuBackgroundMode m_menuBackground = library::MenuBackgroundMode::PlainColour;
 };

@@ -108,7 +108,6 @@ constexpr CaptionTarget kCommandRows[] = {
     {"CMD03", kMain, "CmdOpenCollection"},
     {"CMD04", kMain, "CmdActualise"},
     {"CMD05", kMain, "MaCollection"},
-    {"CMD07", kEditor, "Cbsunmenu"},
     {"CMD08", kMain, "cmdimportimage01"},
     {"CMD08", kMain, "CmdImportAudioStartup"},
     {"CMD08", kMain, "CmdImportAudioShutdown"},

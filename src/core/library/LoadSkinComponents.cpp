@@ -297,7 +297,8 @@ private:
     // The variant bar from the skin may take the main bar's place; the swap box follows it.
     void menuBarSwap(int qbmenu, int qbmenub, bool variantFound)
     {
-        const MenuBarSwap swap{variantFound, variantFound && m_options.swapMenuBars};
+        const MenuBarSwap swap{variantFound, variantFound && m_model.menuBarSwap().ticked};
+        m_model.setMenuBarSwap(swap);
         m_result.menuBarSwap = swap;
         if (m_hooks.menuBarSwap)
             m_hooks.menuBarSwap(swap);
@@ -318,6 +319,7 @@ private:
         const QString path = existingFile(m_source, fromView(info(index).file));
         const MenuBackgroundMode mode = path.isEmpty() ? MenuBackgroundMode::PlainColour : MenuBackgroundMode::Picture;
         m_result.menuBackground = mode;
+        m_model.setMenuBackgroundMode(mode);
         if (m_hooks.menuBackgroundMode)
             m_hooks.menuBackgroundMode(mode);
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "library/SkinThumbnail.h"
+#include "skin/MenuBackgroundMode.h"
 #include "skin/SkinIniReader.h"
+#include "skin/SkinModel.h"
 
 #include <QImage>
 #include <QString>
@@ -10,8 +12,6 @@
 #include <functional>
 #include <optional>
 #include <vector>
-
-class SkinModel;
 
 namespace library {
 
@@ -34,21 +34,16 @@ struct PreviewCopy {
     bool isWorkBuffer() const { return windows == 0; }
 };
 
-// The menu background editor's choice: Option1 "couleur simple" or Option2 "image comme fond".
-enum class MenuBackgroundMode { PlainColour, Picture };
+// The menu background editor's choice, held by the document.
+using MenuBackgroundMode = ::MenuBackgroundMode;
 
 // State of the tick box CheckAFFsucmenub ("Remplacer le qbmenu.bmp par le qbmenub.bmp").
-struct MenuBarSwap {
-    bool enabled = false;
-    bool ticked = false;
-    friend bool operator==(const MenuBarSwap &, const MenuBarSwap &) = default;
-};
+using MenuBarSwap = SkinModel::MenuBarSwap;
 
 struct LoadSkinOptions {
     QString defaultFolder;      // DATA/Defaut/: every file the skin lacks comes from here
     QString programPage;        // the program's own address, for the skin.ini reader
     ThumbnailOptions thumbnail; // the home page's preview options
-    bool swapMenuBars = false;  // CheckAFFsucmenub is ticked
 };
 
 // Called as the load reaches each point, so that the preview and the editors follow it;
@@ -56,7 +51,8 @@ struct LoadSkinOptions {
 struct LoadSkinHooks {
     // Group 2: the home page's thumbnails for SourceFolder.
     std::function<void(const SkinThumbnail &)> showThumbnail;
-    // Group 3, qbmenub.bmp: the new state of the swap tick box (before the swapped copies).
+    // Group 3, qbmenub.bmp: the new state of the swap tick box, also set in the model
+    // (before the swapped copies).
     std::function<void(const MenuBarSwap &)> menuBarSwap;
     // Group 3, submenu.bmp: the editor's mode step, run before the menu pictures are placed.
     std::function<void(MenuBackgroundMode)> menuBackgroundMode;
@@ -92,7 +88,8 @@ struct LoadSkinResult {
 //   0. the report folder;
 //   1. skin.ini through ReadSkinIni (Rskin, RPLM, RURL);
 //   2. RPreview and the home page's thumbnails;
-//   3. the screens, the menu bars (swapped when options.swapMenuBars and qbmenub.bmp exists)
+//   3. the screens, the menu bars (swapped when the model's swap box is ticked
+//      and qbmenub.bmp exists, which also sets the box)
 //      and the menu background, whose presence chooses the editor's mode;
 //   4. the ten file-type icons;
 //   5. the 24 command bitmaps;

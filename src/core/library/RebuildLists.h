@@ -18,7 +18,7 @@ struct ListRef {
 
 // The collection list, then the twenty lists that choose a component from the
 // collection, in the order each collection entry is appended to them.
-inline constexpr std::array<ListRef, 21> kCollectionLists{{
+inline constexpr std::array<ListRef, 22> kCollectionLists{{
     {"Lanceur", "CblisteOpenSkin"},
     {"Lanceur", "CbEcranLancement01"},
     {"Lanceur", "CbAudioStartup"},
@@ -40,6 +40,7 @@ inline constexpr std::array<ListRef, 21> kCollectionLists{{
     {"LanceurCommandesIcones", "Cdpg"},
     {"LanceurCommandesIcones", "Cwav"},
     {"Lanceur", "CbINI"},
+    {"LanceurINI", "Cbsunmenu"},
 }};
 
 inline constexpr ListRef kLanguageList{"LanceurOptions", "CblisteLangue"};

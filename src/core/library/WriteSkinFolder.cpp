@@ -192,7 +192,7 @@ private:
             return false;
         advance();
 
-        if (m_options.menuBackground == MenuBackgroundMode::Picture
+        if (m_model.menuBackgroundMode() == MenuBackgroundMode::Picture
             && !writeCanvas("submenu.bmp", m_folder, QStringLiteral("Image Submenu")))
             return false;
         advance();
@@ -360,12 +360,11 @@ QString folderInside(const QString &folder, const QString &name)
 
 } // namespace
 
-SaveOptions SaveOptions::fromState(const AppState &state, MenuBackgroundMode menuBackground)
+SaveOptions SaveOptions::fromState(const AppState &state)
 {
     SaveOptions options;
     options.copyQbmenub = state.QBmenub != QLatin1String("0");
     options.savePreview = state.OptPreview04 != QLatin1String("0");
-    options.menuBackground = menuBackground;
     return options;
 }
 

@@ -23,11 +23,9 @@ namespace library {
 struct SaveOptions {
     bool copyQbmenub = true; // CheckCopyqbmenub: qbmenub.bmp beside qbmenu.bmp
     bool savePreview = true; // CheckSavePreview: Preview.jpg, else Preview.bmp, from SourceFolder
-    // submenu.bmp is written only while the menu background is a picture (Option2).
-    MenuBackgroundMode menuBackground = MenuBackgroundMode::PlainColour;
 
     // The two options as the options file holds them (QBmenub, OptPreview04: any text but "0").
-    static SaveOptions fromState(const AppState &state, MenuBackgroundMode menuBackground);
+    static SaveOptions fromState(const AppState &state);
 };
 
 // The progress bar runs from 0 to this; a save into an existing folder ends at 44, since

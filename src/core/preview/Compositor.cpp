@@ -228,16 +228,23 @@ void Compositor::copyComponent(int index)
 
 void Compositor::showMenuBackground()
 {
+    // The plain colour mode shows the background only; the source and its offset stay in
+    // the document for the picture mode.
+    const bool picture = m_model.menuBackgroundMode() == MenuBackgroundMode::Picture;
     const QImage &source = m_model.sourcePicture(kSubmenu);
     const QPoint offset = m_model.placementOffset(kSubmenu);
-    // The canvas normally holds the source already; drawing it again mends anything drawn over it.
-    if (!source.isNull())
-        m_model.editCanvas(kSubmenu, [&](Canvas &canvas) { canvas.draw(source, offset); });
+    const bool draw = picture && !source.isNull();
+    m_model.editCanvas(kSubmenu, [&](Canvas &canvas) {
+        if (draw)
+            canvas.load(source, offset);
+        else
+            canvas.clear();
+    });
     Canvas &crop = work(Buffer::ImgsubmenuTemp2);
-    if (source.isNull())
-        crop.clear();
-    else
+    if (draw)
         crop.load(source, offset);
+    else
+        crop.clear();
     give("ImgsubmenuA", crop.image(), All);
 }
 

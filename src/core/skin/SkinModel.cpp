@@ -85,7 +85,7 @@ SkinModel::SkinModel(QObject *parent)
 {
     m_components.reserve(skin::kComponents.size());
     for (const skin::ComponentInfo &info : skin::kComponents)
-        m_components.push_back({Canvas(QSize(info.width, info.height), skin::canvasBackground(info.kind)), {}, {}});
+        m_components.push_back({Canvas(QSize(info.width, info.height), skin::canvasBackground(info.kind)), {}, {}, false, kMoveStepStart});
     for (const QString &name : indicatorNames())
         m_indicators.insert(name, ReportState::NotDealt);
 }
@@ -165,6 +165,52 @@ void SkinModel::editCanvas(int index, const std::function<void(Canvas &)> &edit)
     edit(canvas);
     if (canvas.image() != before)
         emit componentChanged(index);
+}
+
+void SkinModel::setMenuBackgroundMode(MenuBackgroundMode mode)
+{
+    if (mode == m_menuBackgroundMode)
+        return;
+    m_menuBackgroundMode = mode;
+    emit menuBackgroundModeChanged(mode);
+}
+
+void SkinModel::setDualScreenMode(DualScreenMode mode)
+{
+    if (assign(m_dualScreenMode, mode))
+        emit dualScreenModeChanged(mode);
+}
+
+void SkinModel::setMenuBarSwap(MenuBarSwap swap)
+{
+    swap.ticked = swap.ticked && swap.enabled;
+    if (assign(m_menuBarSwap, swap))
+        emit menuBarSwapChanged();
+}
+
+bool SkinModel::moveZonesActive(int index) const
+{
+    return validComponent(index) && m_components[std::size_t(index)].zonesActive;
+}
+
+void SkinModel::setMoveZonesActive(int index, bool active)
+{
+    if (validComponent(index) && assign(m_components[std::size_t(index)].zonesActive, active))
+        emit moveZonesChanged(index);
+}
+
+int SkinModel::moveStep(int index) const
+{
+    return validComponent(index) ? m_components[std::size_t(index)].step : kMoveStepStart;
+}
+
+bool SkinModel::setMoveStep(int index, int step)
+{
+    if (!validComponent(index) || step < kMoveStepMin || step > kMoveStepMax)
+        return false;
+    if (assign(m_components[std::size_t(index)].step, step))
+        emit moveStepChanged(index, step);
+    return true;
 }
 
 bool SkinModel::setProgressBarWidth(int width)

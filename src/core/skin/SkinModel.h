@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 #include "skin/SkinComponents.h"
 #include "skin/SkinKeys.h"
+#include "skin/MenuBackgroundMode.h"
 #include "skin/WindowRect.h"
 
 #include <QHash>
@@ -35,6 +36,22 @@ public:
     Q_ENUM(UrlButtonColour)
     enum class SaveLayout { Sp4, Sp3 };
     Q_ENUM(SaveLayout)
+    // How the file window's picture spreads onto the desktop: A not at all; B and C with
+    // kDualScreenShiftB or kDualScreenShiftC rows between the two screens' first rows.
+    enum class DualScreenMode { A, B, C };
+    Q_ENUM(DualScreenMode)
+    static constexpr int kDualScreenShiftB = 170;
+    static constexpr int kDualScreenShiftC = 255;
+    // The tick box that saves each start-menu bar under the other's name; usable only while
+    // the bar in use has a variant of its own.
+    struct MenuBarSwap {
+        bool enabled = false;
+        bool ticked = false;
+        friend bool operator==(const MenuBarSwap &, const MenuBarSwap &) = default;
+    };
+    static constexpr int kMoveStepMin = 1;
+    static constexpr int kMoveStepMax = 100;
+    static constexpr int kMoveStepStart = 50;
 
     // Found 00C000 (green), default used FF8000 (orange), not dealt with black.
     static QRgb reportRgb(ReportState state);
@@ -59,10 +76,32 @@ public:
     // For drawing straight into a canvas (compositing, menu background); announces the change.
     void editCanvas(int index, const std::function<void(Canvas &)> &edit);
 
+    // Whether the menus are drawn on the ClientBG colour or on submenu.bmp. The plain colour
+    // keeps the menu background's source and offset, so that choosing the picture again
+    // shows them; only the picture mode is saved as submenu.bmp.
+    MenuBackgroundMode menuBackgroundMode() const { return m_menuBackgroundMode; }
+    void setMenuBackgroundMode(MenuBackgroundMode mode);
+
     // Width of the prgbara and prgbard canvases: skin::kProgressLargeWidth or
     // skin::kProgressSmallWidth; any other width is refused.
     int progressBarWidth() const { return m_progressWidth; }
     bool setProgressBarWidth(int width);
+
+    // --- Placement state of the component pages ---------------------------------------------
+    DualScreenMode dualScreenMode() const { return m_dualScreenMode; }
+    // The state only: editors::chooseDualScreenMode also redraws the two pictures.
+    void setDualScreenMode(DualScreenMode mode);
+    MenuBarSwap menuBarSwap() const { return m_menuBarSwap; }
+    // A ticked box that is not enabled is stored unticked.
+    void setMenuBarSwap(MenuBarSwap swap);
+    // Whether a component's move pad arrows and step work (an import turns them on; the
+    // start and a pick from the collection leave them off).
+    bool moveZonesActive(int index) const;
+    void setMoveZonesActive(int index, bool active);
+    // The component's step slider, kMoveStepMin to kMoveStepMax; false (nothing changes)
+    // for a value outside.
+    int moveStep(int index) const;
+    bool setMoveStep(int index, int step);
 
     // --- Settings ---------------------------------------------------------------------
     // "Title", "Author", "LastUpdate", the 32 keys of skin::kSettingKeys and "menu_background".
@@ -114,6 +153,7 @@ public:
 signals:
     void componentChanged(int index);
     void progressBarWidthChanged(int width);
+    void menuBackgroundModeChanged(MenuBackgroundMode mode);
     void settingChanged(const QString &name);
     void windowRectChanged(int index);
     void sourceFolderChanged(const QString &folder);
@@ -127,6 +167,10 @@ signals:
     void urlButtonChanged();
     void saveOptionsChanged();
     void indicatorChanged(const QString &name, SkinModel::ReportState state);
+    void dualScreenModeChanged(SkinModel::DualScreenMode mode);
+    void menuBarSwapChanged();
+    void moveZonesChanged(int index);
+    void moveStepChanged(int index, int step);
 
 private:
     bool validComponent(int index) const { return index >= 0 && index < componentCount(); }
@@ -135,10 +179,15 @@ private:
         Canvas canvas;
         QImage source;
         QPoint offset;
+        bool zonesActive = false;
+        int step = kMoveStepStart;
     };
 
     std::vector<Component> m_components;
     int m_progressWidth = skin::kProgressLargeWidth;
+    MenuBackgroundMode m_menuBackgroundMode = MenuBackgroundMode::PlainColour;
+    DualScreenMode m_dualScreenMode = DualScreenMode::A;
+    MenuBarSwap m_menuBarSwap;
     std::vector<QString> m_settings; // in settingNames() order
     std::array<WindowRect, skin::kWindowRectSections.size()> m_windowRects;
 

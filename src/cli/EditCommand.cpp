@@ -1,0 +1,421 @@
+#include "EditCommand.h"
+
+#include "CliArgs.h"
+#include "LibraryCommands.h"
+#include "RenderCommand.h"
+
+#include "app/AppPaths.h"
+#include "editors/ColourEditor.h"
+#include "editors/ComponentEditing.h"
+#include "editors/MenuBackgroundEditor.h"
+#include "editors/WindowRectEditor.h"
+#include "preview/PreviewScenes.h"
+#include "skin/SkinModel.h"
+
+#include <QFileInfo>
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+using editors::EditReport;
+
+// What the operations work on, in the order given.
+struct EditContext {
+    SkinModel &model;
+    editors::Folders folders;
+};
+
+using EditFunction = EditReport (*)(EditContext &, const QString &value);
+
+struct EditOperation {
+    std::string_view option; // without "--"
+    std::string_view value;  // how the value is written, for the help
+    std::string_view help;
+    EditFunction apply;
+};
+
+EditReport refused(const QString &why)
+{
+    EditReport report;
+    report.error = why;
+    return report;
+}
+
+// "C=VALUE" split at its first "="; nullopt when there is none.
+std::optional<std::pair<QString, QString>> assignment(const QString &value)
+{
+    const qsizetype eq = value.indexOf(QLatin1Char('='));
+    if (eq <= 0)
+        return std::nullopt;
+    return std::make_pair(value.left(eq), value.mid(eq + 1));
+}
+
+// The component of "C=..." or of a bare "C", or -1.
+int component(const QString &name)
+{
+    return editors::componentNamed(name);
+}
+
+template <typename Apply>
+EditReport withComponent(const QString &value, Apply &&apply)
+{
+    const auto parts = assignment(value);
+    if (!parts)
+        return refused(QStringLiteral("expected C=VALUE"));
+    const int c = component(parts->first);
+    if (c < 0)
+        return refused(QStringLiteral("unknown component '%1'").arg(parts->first));
+    return apply(c, parts->second);
+}
+
+EditReport importOp(EditContext &ctx, const QString &value)
+{
+    return withComponent(value, [&](int c, const QString &file) {
+        static const int bar = skin::componentIndex("qbmenu.bmp");
+        if (c == bar)
+            return editors::importMenuBar(ctx.model, file, ctx.folders.defaults);
+        return editors::importPicture(ctx.model, c, file);
+    });
+}
+
+EditReport importScaledOp(EditContext &ctx, const QString &value)
+{
+    return withComponent(value, [&](int c, const QString &file) { return editors::importPictureScaled(ctx.model, c, file); });
+}
+
+EditReport stepOp(EditContext &ctx, const QString &value)
+{
+    return withComponent(value, [&](int c, const QString &text) {
+        bool ok = false;
+        const int step = text.toInt(&ok);
+        if (!ok)
+            return refused(QStringLiteral("'%1' is no whole number").arg(text));
+        return editors::setMoveStep(ctx.model, c, step);
+    });
+}
+
+EditReport moveOp(EditContext &ctx, const QString &value)
+{
+    return withComponent(value, [&](int c, const QString &where) {
+        static constexpr std::array<std::pair<std::string_view, editors::Direction>, 4> kDirections = {{
+            {"up", editors::Direction::Up},
+            {"down", editors::Direction::Down},
+            {"left", editors::Direction::Left},
+            {"right", editors::Direction::Right},
+        }};
+        for (const auto &[name, direction] : kDirections) {
+            if (where == QLatin1String(name.data(), qsizetype(name.size())))
+                return editors::movePicture(ctx.model, c, direction);
+        }
+        return refused(QStringLiteral("unknown direction '%1' (up, down, left or right)").arg(where));
+    });
+}
+
+EditReport centreOp(EditContext &ctx, const QString &value)
+{
+    const int c = component(value);
+    if (c < 0)
+        return refused(QStringLiteral("unknown component '%1'").arg(value));
+    return editors::centrePicture(ctx.model, c);
+}
+
+EditReport dualScreenOp(EditContext &ctx, const QString &value)
+{
+    using Mode = SkinModel::DualScreenMode;
+    if (value == QLatin1String("A"))
+        return editors::chooseDualScreenMode(ctx.model, Mode::A);
+    if (value == QLatin1String("B"))
+        return editors::chooseDualScreenMode(ctx.model, Mode::B);
+    if (value == QLatin1String("C"))
+        return editors::chooseDualScreenMode(ctx.model, Mode::C);
+    return refused(QStringLiteral("unknown mode '%1' (A, B or C)").arg(value));
+}
+
+EditReport swapOp(EditContext &ctx, const QString &value)
+{
+    if (value == QLatin1String("on") || value == QLatin1String("off"))
+        return editors::swapMenuBars(ctx.model, value == QLatin1String("on"));
+    return refused(QStringLiteral("expected on or off"));
+}
+
+EditReport collectionOp(EditContext &ctx, const QString &value)
+{
+    const QFileInfo folder(value);
+    if (!folder.isDir())
+        return refused(QStringLiteral("no such folder"));
+    ctx.folders.collection = folder.absoluteFilePath() + QLatin1Char('/');
+    return {};
+}
+
+std::optional<editors::Sound> soundNamed(const QString &name)
+{
+    if (name == QLatin1String("startup"))
+        return editors::Sound::Startup;
+    if (name == QLatin1String("shutdown"))
+        return editors::Sound::Shutdown;
+    return std::nullopt;
+}
+
+EditReport pickOp(EditContext &ctx, const QString &value)
+{
+    const auto parts = assignment(value);
+    if (!parts)
+        return refused(QStringLiteral("expected C=SKIN"));
+    if (const auto sound = soundNamed(parts->first))
+        return editors::pickSound(ctx.model, *sound, ctx.folders, parts->second);
+    const int c = component(parts->first);
+    if (c < 0)
+        return refused(QStringLiteral("unknown component '%1'").arg(parts->first));
+    // The menu background's list has a rule of its own.
+    static const int submenu = skin::componentIndex("submenu.bmp");
+    if (c == submenu)
+        return editors::pickMenuBackground(ctx.model, ctx.folders, parts->second);
+    return editors::pickComponent(ctx.model, c, ctx.folders, parts->second);
+}
+
+EditReport soundOp(EditContext &ctx, const QString &value)
+{
+    const auto parts = assignment(value);
+    const auto sound = parts ? soundNamed(parts->first) : std::nullopt;
+    if (!sound)
+        return refused(QStringLiteral("expected startup=FILE or shutdown=FILE"));
+    return editors::importSound(ctx.model, *sound, parts->second);
+}
+
+EditReport setOp(EditContext &ctx, const QString &value)
+{
+    const auto parts = assignment(value);
+    if (!parts)
+        return refused(QStringLiteral("expected KEY=VALUE"));
+    return editors::setSettingText(ctx.model, parts->first, parts->second);
+}
+
+// SECTION=X,Y,W,H or SECTION=default, the section with or without its brackets.
+EditReport rectOp(EditContext &ctx, const QString &value)
+{
+    const auto parts = assignment(value);
+    if (!parts)
+        return refused(QStringLiteral("expected SECTION=X,Y,W,H or SECTION=default"));
+    QString section = parts->first;
+    if (!section.startsWith(QLatin1Char('[')))
+        section = QLatin1Char('[') + section + QLatin1Char(']');
+    if (editors::windowRectSection(section) < 0)
+        return refused(QStringLiteral("unknown section '%1'").arg(parts->first));
+    WindowRect rect;
+    if (parts->second == QLatin1String("default")) {
+        // What "Défaut" puts into the boxes, stored by "Modifier".
+        rect = editors::defaultWindowRect(section);
+    } else {
+        const QStringList values = parts->second.split(QLatin1Char(','));
+        if (values.size() != 4)
+            return refused(QStringLiteral("expected four values X,Y,W,H"));
+        rect = {values[0], values[1], values[2], values[3]};
+    }
+    editors::storeWindowRect(ctx.model, section, rect);
+    return {};
+}
+
+EditReport menuBackgroundOp(EditContext &ctx, const QString &value)
+{
+    if (value == QLatin1String("colour"))
+        return editors::setMenuBackgroundMode(ctx.model, MenuBackgroundMode::PlainColour);
+    if (value == QLatin1String("picture"))
+        return editors::setMenuBackgroundMode(ctx.model, MenuBackgroundMode::Picture);
+    return refused(QStringLiteral("expected colour or picture"));
+}
+
+// Every operation of `edit`; the issues that build further controls add theirs here.
+constexpr auto kEditOperations = std::to_array<EditOperation>({
+    {"import", "C=FILE", "the component's \"Importer\" (qbmenu: with its companion FILEb)", &importOp},
+    {"import-scaled", "C=FILE", "\"Importer (ajuste)\": the picture scaled to cover C", &importScaledOp},
+    {"step", "C=S", "the component's step slider (1 to 100, 50 at start)", &stepOp},
+    {"move", "C=up|down|left|right", "a click on a move zone (only after an import of C)", &moveOp},
+    {"centre", "C", "a click on the centre of C's move pad", &centreOp},
+    {"dual-screen", "A|B|C", "the dual-screen mode of the file window and the desktop", &dualScreenOp},
+    {"swap-menu-bar", "on|off", "the box that swaps qbmenu.bmp and qbmenub.bmp", &swapOp},
+    {"collection", "DIR", "the collection the picks take from (default: DATA/Collection)", &collectionOp},
+    {"pick", "C=SKIN", "C's collection list (also startup= and shutdown=)", &pickOp},
+    {"sound", "startup|shutdown=FILE", "the sound's \"Importer\"", &soundOp},
+    {"set", "KEY=VALUE", "a skin.ini key's box (colour keys, Title, Author, LastUpdate, menu_background)", &setOp},
+    {"rect", "SECTION=X,Y,W,H|default", "a window rectangle stored by \"Modifier\" (default: as \"Defaut\" fills it)", &rectOp},
+    {"menu-background", "colour|picture", "the menus' background: the ClientBG colour or submenu.bmp", &menuBackgroundOp},
+});
+
+const EditOperation *operationNamed(const QString &option)
+{
+    for (const EditOperation &op : kEditOperations) {
+        if (option == QLatin1String(op.option.data(), qsizetype(op.option.size())))
+            return &op;
+    }
+    return nullptr;
+}
+
+QString fromView(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+struct Step {
+    const EditOperation *op;
+    QString value;
+};
+
+struct EditArgs {
+    QString skinDir;
+    std::vector<Step> steps;
+    std::optional<std::pair<QString, QString>> out; // PARENT, NAME
+    CliArgs saveOptions;                            // --layout, --no-qbmenub, --no-preview, --replace
+    std::optional<QString> render;
+    QString window;
+    bool allowDefaults = false;
+};
+
+std::optional<EditArgs> parse(const QStringList &args, QString *error)
+{
+    static const QStringList kFlags = {QStringLiteral("no-qbmenub"), QStringLiteral("no-preview"), QStringLiteral("replace")};
+    EditArgs parsed;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (!a.startsWith(QLatin1String("--"))) {
+            if (!parsed.skinDir.isEmpty()) {
+                *error = QStringLiteral("edit takes one SKINDIR; unexpected '%1'").arg(a);
+                return std::nullopt;
+            }
+            parsed.skinDir = a;
+            continue;
+        }
+        QString name = a.mid(2);
+        std::optional<QString> inlineValue;
+        if (const qsizetype eq = name.indexOf(QLatin1Char('=')); eq >= 0) {
+            inlineValue = name.mid(eq + 1);
+            name = name.left(eq);
+        }
+        const auto takeValue = [&]() -> std::optional<QString> {
+            if (inlineValue)
+                return inlineValue;
+            if (i + 1 < args.size())
+                return args[++i];
+            *error = QStringLiteral("option --%1 needs a value").arg(name);
+            return std::nullopt;
+        };
+        if (const EditOperation *op = operationNamed(name)) {
+            const auto value = takeValue();
+            if (!value)
+                return std::nullopt;
+            parsed.steps.push_back({op, *value});
+        } else if (name == QLatin1String("out")) {
+            if (inlineValue || i + 2 >= args.size()) {
+                *error = QStringLiteral("option --out needs PARENT and NAME");
+                return std::nullopt;
+            }
+            parsed.out = std::make_pair(args[i + 1], args[i + 2]);
+            i += 2;
+        } else if (name == QLatin1String("render") || name == QLatin1String("window") || name == QLatin1String("layout")) {
+            const auto value = takeValue();
+            if (!value)
+                return std::nullopt;
+            if (name == QLatin1String("render"))
+                parsed.render = *value;
+            else if (name == QLatin1String("window"))
+                parsed.window = *value;
+            else
+                parsed.saveOptions.options.insert(name, *value);
+        } else if (kFlags.contains(name) && !inlineValue) {
+            parsed.saveOptions.options.insert(name, QString());
+        } else if (name == QLatin1String("allow-defaults") && !inlineValue) {
+            parsed.allowDefaults = true;
+        } else {
+            *error = QStringLiteral("unknown option --%1").arg(name);
+            return std::nullopt;
+        }
+    }
+    if (parsed.skinDir.isEmpty()) {
+        *error = QStringLiteral("edit takes a SKINDIR (see --help)");
+        return std::nullopt;
+    }
+    if (!parsed.out && !parsed.render) {
+        *error = QStringLiteral("edit needs --out or --render (or both)");
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+} // namespace
+
+QString editHelp()
+{
+    QString help = QStringLiteral(
+        "  edit SKINDIR [OPERATION...] [--out PARENT NAME [save options]]\n"
+        "       [--render OUT.png [--window W]] [--allow-defaults]\n"
+        "      Open SKINDIR as the editor opens a skin, apply the operations in the\n"
+        "      order given, each as its control in the editor does, then save the skin\n"
+        "      as 'save' does (same options and output) and/or render it as 'render'\n"
+        "      does. A component C is named by its file name without .bmp (logo,\n"
+        "      qbmenu, c_file, desktop, client, c_text, ...). An operation that cannot\n"
+        "      be done stops everything before anything is written. A skin whose load\n"
+        "      had errors is saved (with the default pictures in place of the broken\n"
+        "      ones) only with --allow-defaults. Operations:\n");
+    for (const EditOperation &op : kEditOperations) {
+        const QString head = QStringLiteral("        --%1 %2").arg(fromView(op.option), fromView(op.value));
+        help += head + QLatin1Char('\n') + QStringLiteral("            ") + fromView(op.help) + QLatin1Char('\n');
+    }
+    return help;
+}
+
+int editCommand(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    QString error;
+    const std::optional<EditArgs> parsed = parse(args, &error);
+    if (!parsed) {
+        err << "palomir-skin: " << error << Qt::endl;
+        return 1;
+    }
+    // Every target is checked before the skin is touched.
+    std::optional<SaveTarget> saveTarget;
+    if (parsed->out && !(saveTarget = cliSaveTarget(parsed->out->first, parsed->out->second, parsed->saveOptions, err)))
+        return 1;
+    std::optional<RenderTarget> renderTarget;
+    if (parsed->render && !(renderTarget = cliRenderTarget(*parsed->render, parsed->window, err)))
+        return 1;
+    const QString folder = cliSkinFolder(parsed->skinDir, err);
+    if (folder.isEmpty())
+        return 1;
+
+    SkinModel model;
+    // The scenes follow the document as in the editor: the colour keys reach the canvases
+    // that hold them (ClientBG behind the menu background, ScrollBar behind sb_bg) and the
+    // edited canvases are handed over, so a save writes what the editor would.
+    preview::PreviewScenes scenes(model);
+    const library::LoadSkinResult loaded = cliLoadSkin(model, folder);
+    for (const auto &failure : loaded.failures)
+        err << "palomir-skin: " << (parsed->allowDefaults || !saveTarget ? "warning: " : "") << failure.file << ": "
+            << failure.reason << Qt::endl;
+    if (!loaded.ok() && saveTarget && !parsed->allowDefaults) {
+        err << "palomir-skin: the skin did not load whole; use --allow-defaults to save it with default pictures" << Qt::endl;
+        return 1;
+    }
+
+    const AppPaths paths = AppPaths::forApplication();
+    EditContext ctx{model, {paths.defaultCollectionFolder(), paths.defaultFolder()}};
+    for (const Step &step : parsed->steps) {
+        const EditReport report = step.op->apply(ctx, step.value);
+        if (!report.ok()) {
+            err << "palomir-skin: --" << fromView(step.op->option) << ' ' << step.value << ": " << report.error << Qt::endl;
+            return 1;
+        }
+        for (const int component : report.components)
+            scenes.copyComponent(component);
+    }
+
+    if (saveTarget) {
+        const int code = cliSaveSkin(model, *saveTarget, out, err);
+        if (code != 0)
+            return code;
+    }
+    if (renderTarget)
+        return cliRenderSkin(model, *renderTarget, err);
+    return 0;
+}

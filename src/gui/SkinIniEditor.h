@@ -1,0 +1,60 @@
+#pragma once
+
+#include "editors/ColourEditor.h"
+#include "editors/EditReport.h"
+#include "gui/EditorContext.h"
+
+#include <QObject>
+
+class QComboBox;
+class QLineEdit;
+class QSlider;
+class SkinIniWindow;
+
+// The advanced editor's controller: the 32 key boxes with their swatches and "+" buttons,
+// the menu background line, the mixer, the picker, the window rectangles and the menu
+// background editor, each bound to the document through the editing functions. Boxes and
+// document follow each other both ways; a box already showing the value is left alone, so
+// the cursor stays where the user types.
+class SkinIniEditor : public QObject
+{
+    Q_OBJECT
+public:
+    SkinIniEditor(const EditorContext &context, SkinIniWindow &window, QObject *parent = nullptr);
+
+    // After a skin.ini has been read: the selector shows its prompt again, the boxes stay.
+    void resetRectangleSelector();
+    const editors::ColourMixer &mixer() const { return m_mixer; }
+    bool picking() const { return m_picking; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    template <typename T>
+    T *find(const QString &name) const;
+
+    void bindKeys();
+    void bindMixer();
+    void bindPicker();
+    void bindRectangles();
+    void bindMenuBackground();
+
+    void showSetting(const QString &name);
+    void showSwatch(const QString &key, QRgb colour);
+    void mixerSliderMoved(int channel, int value);
+    void mixerBoxEdited(int channel, const QString &text);
+    void togglePicking();
+    void sample(QPointF position);
+    // Hands the changed canvases to the scenes, as every editing action needs.
+    void show(const editors::EditReport &report);
+    void showMenuBackgroundState();
+
+    EditorContext m_context;
+    SkinIniWindow &m_window;
+    editors::ColourMixer m_mixer;
+    bool m_picking = false;
+    QSlider *m_sliders[3] = {};
+    QLineEdit *m_channelBoxes[3] = {};
+    QComboBox *m_selector = nullptr;
+};

@@ -1,0 +1,154 @@
+#include "app/WebAddresses.h"
+#include "editors/ComponentEditing.h"
+#include "library/LoadSkinComponents.h"
+#include "skin/SkinComponents.h"
+#include "skin/SkinModel.h"
+#include "support/CliRun.h"
+#include "support/TestData.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace editors;
+
+namespace {
+
+QString data(const QString &name) { return testdata::binDir() + QStringLiteral("/DATA/") + name; }
+QString collectionSkin(const QString &name) { return data(QStringLiteral("Collection/")) + name + QLatin1Char('/'); }
+
+library::LoadSkinResult open(SkinModel &model, const QString &folder)
+{
+    model.setSourceFolder(folder);
+    model.setIniPath(folder + QStringLiteral("skin.ini"));
+    library::LoadSkinOptions options;
+    options.defaultFolder = data(QStringLiteral("Defaut/"));
+    options.programPage = webaddress::programPage();
+    return library::LoadSkinComponents(model, options);
+}
+
+QImage gradient(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 3) % 256, (y * 5) % 256, (x + y) % 256));
+    }
+    return image;
+}
+
+} // namespace
+
+class TstCliEdit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void editedSkinReopensWithTheSamePictures();
+    void failuresWriteNothing_data();
+    void failuresWriteNothing();
+};
+
+void TstCliEdit::editedSkinReopensWithTheSamePictures()
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + QLatin1Char('/');
+    const QString photo = root + QStringLiteral("photo.bmp");
+    const QString tall = root + QStringLiteral("tall.bmp");
+    QVERIFY(gradient(QSize(400, 300)).save(photo, "BMP"));
+    QVERIFY(gradient(QSize(256, 447)).mirrored().save(tall, "BMP"));
+    QVERIFY(QImage(gradient(QSize(256, 24))).save(root + QStringLiteral("bar.bmp"), "BMP"));
+    QVERIFY(QImage(gradient(QSize(256, 24)).mirrored(true, false)).save(root + QStringLiteral("BARB.BMP"), "BMP"));
+    const QString tune = root + QStringLiteral("tune.mp3");
+    QVERIFY(testdata::writeBytes(tune, "ID3 tune"));
+    QVERIFY(QDir().mkpath(root + QStringLiteral("out")));
+
+    const QStringList operations{
+        "--import", "desktop=" + photo, "--step", "desktop=7", "--move", "desktop=up", "--move", "desktop=right",
+        "--dual-screen", "C", "--import", "c_file=" + tall, "--step", "c_file=3", "--move", "c_file=down",
+        "--import", "qbmenu=" + root + "bar.bmp", "--swap-menu-bar", "on",
+        "--pick", "client=Lagon", "--pick", "shutdown=Lagon", "--sound", "startup=" + tune,
+        "--import-scaled", "logo=" + photo, "--centre", "logo",
+    };
+    const testdata::CliRun run = testdata::runCli(QStringList{"edit", collectionSkin("Aurore")} + operations
+                                                  + QStringList{"--out", root + "out", "Edited", "--render", root + "edited.png",
+                                                                "--window", "editor"});
+    QVERIFY2(run.code == 0, qPrintable(run.err));
+
+    // The same operations through the core functions.
+    SkinModel expected;
+    open(expected, collectionSkin("Aurore"));
+    const Folders folders{data(QStringLiteral("Collection/")), data(QStringLiteral("Defaut/"))};
+    const int desktop = skin::componentIndex("desktop.bmp");
+    const int file = skin::componentIndex("c_file.bmp");
+    QVERIFY(importPicture(expected, desktop, photo).ok());
+    QVERIFY(setMoveStep(expected, desktop, 7).ok());
+    QVERIFY(movePicture(expected, desktop, Direction::Up).ok());
+    QVERIFY(movePicture(expected, desktop, Direction::Right).ok());
+    QVERIFY(chooseDualScreenMode(expected, SkinModel::DualScreenMode::C).ok());
+    QVERIFY(importPicture(expected, file, tall).ok());
+    QVERIFY(setMoveStep(expected, file, 3).ok());
+    QVERIFY(movePicture(expected, file, Direction::Down).ok());
+    QVERIFY(importMenuBar(expected, root + "bar.bmp", folders.defaults).ok());
+    QVERIFY(swapMenuBars(expected, true).ok());
+    QVERIFY(pickComponent(expected, skin::componentIndex("client.bmp"), folders, "Lagon").ok());
+    QVERIFY(importPictureScaled(expected, skin::componentIndex("logo.bmp"), photo).ok());
+    QVERIFY(centrePicture(expected, skin::componentIndex("logo.bmp")).ok());
+
+    SkinModel reopened;
+    const QString saved = root + QStringLiteral("out/Edited/");
+    QVERIFY(open(reopened, saved).ok());
+    for (int i = 0; i < SkinModel::componentCount(); ++i) {
+        if (skin::kComponents[std::size_t(i)].kind == skin::ComponentKind::MenuBackground)
+            continue;
+        QVERIFY2(reopened.canvas(i).image() == expected.canvas(i).image(), skin::kComponents[std::size_t(i)].file.data());
+    }
+    // The desktop shows the tall picture's rows 255 on, three rows further after the move.
+    QCOMPARE(reopened.canvas(desktop).image(), gradient(QSize(256, 447)).mirrored().copy(0, 258, 256, 192));
+    QCOMPARE(testdata::readAll(saved + QStringLiteral("startup.mp3")), QByteArray("ID3 tune"));
+    QCOMPARE(testdata::readAll(saved + QStringLiteral("shutdown.mp3")),
+             testdata::readAll(data(QStringLiteral("Defaut/shutdown.mp3")))); // Lagon has none
+
+    // The render shows the edited desktop on the bottom screen.
+    const QImage render(root + QStringLiteral("edited.png"));
+    QCOMPARE(render.size(), QSize(256, 384));
+    QCOMPARE(render.pixel(2, 192 + 170), expected.canvas(desktop).image().pixel(2, 170));
+}
+
+void TstCliEdit::failuresWriteNothing_data()
+{
+    QTest::addColumn<QStringList>("operations");
+    QTest::newRow("unknown component") << QStringList{"--import", "wallpaper=PHOTO"};
+    QTest::newRow("unreadable picture") << QStringList{"--import", "logo=BROKEN"};
+    QTest::newRow("move before an import") << QStringList{"--move", "logo=up"};
+    QTest::newRow("bad direction") << QStringList{"--import", "logo=PHOTO", "--move", "logo=north"};
+    QTest::newRow("step out of range") << QStringList{"--step", "logo=0"};
+    QTest::newRow("bad mode") << QStringList{"--dual-screen", "D"};
+    QTest::newRow("desktop in Mode B") << QStringList{"--dual-screen", "B", "--import", "desktop=PHOTO"};
+    QTest::newRow("swap without a variant") << QStringList{"--swap-menu-bar", "on"};
+    QTest::newRow("pick outside the collection") << QStringList{"--pick", "logo=../Collection"};
+    QTest::newRow("missing sound") << QStringList{"--sound", "startup=/nonexistent/a.mp3"};
+    QTest::newRow("unknown option") << QStringList{"--paint", "logo"};
+}
+
+void TstCliEdit::failuresWriteNothing()
+{
+    QFETCH(QStringList, operations);
+    QTemporaryDir dir;
+    const QString root = dir.path() + QLatin1Char('/');
+    QVERIFY(gradient(QSize(50, 50)).save(root + "photo.bmp", "BMP"));
+    QVERIFY(testdata::writeBytes(root + "broken.bmp", "BM no picture"));
+    QVERIFY(QDir().mkpath(root + "out"));
+    for (QString &op : operations) {
+        op.replace("PHOTO", root + "photo.bmp");
+        op.replace("BROKEN", root + "broken.bmp");
+    }
+    const testdata::CliRun run = testdata::runCli(QStringList{"edit", collectionSkin("Lagon")} + operations
+                                                  + QStringList{"--out", root + "out", "X", "--render", root + "x.png"});
+    QCOMPARE(run.code, 1);
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY(QDir(root + "out").isEmpty());
+    QVERIFY(!QFile::exists(root + "x.png"));
+}
+
+QTEST_GUILESS_MAIN(TstCliEdit)
+#include "tst_cli_edit.moc"

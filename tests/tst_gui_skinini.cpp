@@ -1,0 +1,272 @@
+#include "gui/Controls.h"
+#include "gui/PickerView.h"
+#include "gui/SkinIniWindow.h"
+#include "gui/TabControl.h"
+#include "preview/PreviewScenes.h"
+#include "skin/SkinComponents.h"
+#include "support/GuiFixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QtTest>
+
+namespace {
+
+void leave(QWidget *box)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &out);
+}
+
+QRgb face(const QWidget *w)
+{
+    return w->palette().color(w->backgroundRole()).rgb();
+}
+
+} // namespace
+
+// The advanced editor window bound to the document: key boxes, mixer, picker, rectangles and
+// the menu background, through the real controls.
+class TstGuiSkinIni : public QObject, private guitest::GuiFixture
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void typingRecolours();
+    void mixerAndPlus();
+    void icoSelectLeftEmpty();
+    void pickerSamplesOnlyThePicture();
+    void rectangleSelector();
+    void menuBackgroundControls();
+    void pagesLookRight();
+
+private:
+    SkinModel &model() const { return m_frame->model(); }
+    template <typename T = QWidget>
+    T *ini(const char *name) const
+    {
+        T *found = m_frame->skinIniWindow()->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+};
+
+void TstGuiSkinIni::init()
+{
+    makeProgram();
+    start();
+}
+
+void TstGuiSkinIni::cleanup()
+{
+    closeApp();
+}
+
+void TstGuiSkinIni::typingRecolours()
+{
+    auto *box = ini<QLineEdit>("FileSelectCursor");
+    QCOMPARE(box->text(), model().setting("FileSelectCursor")); // filled by the start-up's load
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "#FF0000");
+    QCOMPARE(model().setting("FileSelectCursor"), QString("#FF0000"));
+    QCOMPARE(box->text(), QString("#FF0000"));
+    QCOMPARE(face(ini("FSCc")), qRgb(255, 0, 0));
+    QCOMPARE(m_frame->preview().scene(preview::SceneWindow::Main).find("TFileSelectCursor")->colour, qRgb(255, 0, 0));
+
+    // The document speaks back: a box already showing the value keeps its cursor.
+    box->setCursorPosition(2);
+    model().setSetting("FileSelectCursor", "#FF0000");
+    QCOMPARE(box->cursorPosition(), 2);
+    model().setSetting("FileSelectCursor", "00FF00");
+    QCOMPARE(box->text(), QString("00FF00"));
+    QCOMPARE(face(ini("FSCc")), qRgb(0, 255, 0));
+
+    ini<QLineEdit>("menu_background")->setText("; my menu");
+    QCOMPARE(model().setting("menu_background"), QString("; my menu"));
+}
+
+void TstGuiSkinIni::mixerAndPlus()
+{
+    auto *red = ini<QLineEdit>("Rouge01a");
+    red->setText("300");
+    QCOMPARE(ini<QSlider>("Rouge01")->value(), 255);
+    QCOMPARE(red->text(), QString("255"));
+    QCOMPARE(ini<QLineEdit>("TailleSC")->text(), QString("FF0000"));
+    QCOMPARE(face(ini("Couleur01")), qRgb(255, 0, 0));
+    ini<QLineEdit>("Vert01a")->setText("nan");
+    QCOMPARE(ini<QSlider>("Vert01")->value(), 0);
+    ini<QLineEdit>("Bleu01a")->setText("12.5");
+    QCOMPARE(ini<QSlider>("Bleu01")->value(), 12);
+    ini<QSlider>("Bleu01")->setValue(0);
+    QCOMPARE(ini<QLineEdit>("Bleu01a")->text(), QString("0"));
+
+    ini<QPushButton>("cmdFSC")->click();
+    QCOMPARE(ini<QLineEdit>("FileSelectCursor")->text(), QString("FF0000"));
+    QCOMPARE(model().setting("FileSelectCursor"), QString("FF0000"));
+    // Whatever the mixer box holds, unchecked.
+    ini<QLineEdit>("TailleSC")->setText("abc");
+    ini<QPushButton>("cmdTVT")->click();
+    QCOMPARE(model().setting("TextViewText"), QString("abc"));
+}
+
+void TstGuiSkinIni::icoSelectLeftEmpty()
+{
+    auto *ico = ini<QLineEdit>("MWC_ICOSelect");
+    ico->setText("FF0000");
+    ico->clear();
+    QCOMPARE(model().setting("MWC_ICOSelect"), QString());
+    leave(ico);
+    QCOMPARE(ico->text(), QString("000000"));
+    QCOMPARE(m_frame->preview().scene(preview::SceneWindow::Photo).find("TMWC_ICOSelect")->colour, qRgb(0, 0, 0));
+    auto *frameDark = ini<QLineEdit>("FrameDark");
+    frameDark->clear();
+    leave(frameDark);
+    QCOMPARE(frameDark->text(), QString());
+}
+
+void TstGuiSkinIni::pickerSamplesOnlyThePicture()
+{
+    auto *list = ini<QComboBox>("CbImageSimple");
+    auto *view = ini<PickerView>("ImgCapt");
+    const int bar = list->findText("qbmenu.bmp");
+    list->setCurrentIndex(bar);
+    emit list->activated(bar);
+    QCOMPARE(view->picture().size(), QSize(256, 24));
+    const QRgb pixel = model().canvas(skin::componentIndex("qbmenu.bmp")).image().pixel(10, 5);
+
+    // Off: moving reads nothing; a press turns picking on.
+    emit view->pointerMoved(QPointF(10, 5));
+    QVERIFY(ini<QLineEdit>("lblColor")->text().isEmpty());
+    emit view->pressed();
+    QCOMPARE(face(ini("picPicker")), qRgb(0xFF, 0xC0, 0x80));
+    emit view->pointerMoved(QPointF(10.4, 4.6));
+    const QString hex = QString("%1").arg(pixel & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
+    QCOMPARE(ini<QLineEdit>("lblColor")->text(), hex);
+    // Under the bar and past its last column nothing changes.
+    emit view->pointerMoved(QPointF(40, 100));
+    emit view->pointerMoved(QPointF(255.7, 3));
+    QCOMPARE(ini<QLineEdit>("lblColor")->text(), hex);
+    ini<ClickableLabel>("picPicker")->clicked();
+    QCOMPARE(face(ini("picPicker")), qRgb(0x80, 0xFF, 0x80));
+    // Neither the mixer nor a key has changed.
+    QCOMPARE(ini<QLineEdit>("TailleSC")->text(), QString("000000"));
+}
+
+void TstGuiSkinIni::rectangleSelector()
+{
+    auto *select = ini<QComboBox>("OverrideSelect");
+    QVERIFY(!select->completer());
+    QCOMPARE(select->insertPolicy(), QComboBox::NoInsert);
+    QCOMPARE(select->currentText(), QString("Sélectionnez une fenêtre"));
+    QLineEdit *boxes[] = {ini<QLineEdit>("OverrideX"), ini<QLineEdit>("OverrideY"), ini<QLineEdit>("OverrideW"),
+                          ini<QLineEdit>("OverrideH")};
+
+    // "Défaut" with the prompt: "?" four times, and "Modifier" stores nothing.
+    const WindowRect before = model().windowRect(0);
+    ini<QPushButton>("OverrideDefault")->click();
+    QCOMPARE(boxes[0]->text(), QString("?"));
+    ini<QPushButton>("OverrideChange")->click();
+    QCOMPARE(model().windowRect(0), before);
+
+    // Typed in another case and confirmed with Enter: nothing is chosen, nothing stored.
+    select->setFocus();
+    select->lineEdit()->selectAll();
+    QTest::keyClicks(select->lineEdit(), "[overridewindowrect_help]");
+    QTest::keyClick(select->lineEdit(), Qt::Key_Return);
+    QCOMPARE(select->count(), 10);
+    QCOMPARE(select->currentText(), QString("[overridewindowrect_help]"));
+    const WindowRect help = model().windowRect(1);
+    ini<QPushButton>("OverrideChange")->click();
+    QCOMPARE(model().windowRect(1), help);
+
+    // Chosen from the list: the values show; typed values are stored by "Modifier".
+    select->setCurrentIndex(0);
+    emit select->activated(0);
+    QCOMPARE(boxes[2]->text(), model().windowRect(0).w);
+    boxes[0]->setText("5");
+    boxes[1]->setText(" 12");
+    ini<QPushButton>("OverrideChange")->click();
+    QCOMPARE(model().windowRect(0).x, QString("5"));
+    QCOMPARE(model().windowRect(0).y, QString(" 12"));
+
+    // Reopening the skin shows the prompt again and keeps the boxes.
+    find<QPushButton>("CmdReloadSkin")->click();
+    QCOMPARE(select->currentText(), QString("Sélectionnez une fenêtre"));
+    QCOMPARE(boxes[0]->text(), QString("5"));
+}
+
+void TstGuiSkinIni::menuBackgroundControls()
+{
+    const int submenu = skin::componentIndex("submenu.bmp");
+    auto *colour = ini<QRadioButton>("Option1");
+    auto *picture = ini<QRadioButton>("Option2");
+    QCOMPARE(picture->isChecked(), model().menuBackgroundMode() == MenuBackgroundMode::Picture);
+
+    picture->click();
+    QVERIFY(ini("CmdImportImagesubmenu")->isEnabled());
+    QVERIFY(ini("Cbsunmenu")->isEnabled());
+    QVERIFY(ini<QComboBox>("Cbsunmenu")->findText("Aurore") >= 0); // filled from the collection
+
+    // A cancelled import leaves the zones inactive.
+    ini<QPushButton>("CmdImportImagesubmenu")->click();
+    QVERIFY(!ini("SliderS")->isEnabled());
+
+    QImage red(300, 300, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    const QString file = m_dir->path() + "/menu.bmp";
+    QVERIFY(red.save(file, "BMP"));
+    m_services->dialogAnswers.append(file);
+    ini<QPushButton>("CmdImportImagesubmenu")->click();
+    QVERIFY(ini("SliderS")->isEnabled());
+    QVERIFY(!ini("CmdGauchesubmenu")->isHidden());
+    QCOMPARE(ini<QLabel>("Imgsubmenu")->pixmap().toImage().pixel(100, 100), qRgb(255, 0, 0));
+    ini<QSlider>("SliderS")->setValue(50);
+    ini<QPushButton>("CmdGauchesubmenu")->click();
+    QCOMPARE(model().placementOffset(submenu), QPoint(50, 0));
+    const QImage crop = m_frame->preview().scene(preview::SceneWindow::Editor).find("ImgsubmenuA")->picture;
+    QCOMPARE(crop.pixel(60, 10), qRgb(255, 0, 0));
+    QVERIFY(crop.pixel(10, 10) != qRgb(255, 0, 0));
+
+    colour->click();
+    QCOMPARE(model().menuBackgroundMode(), MenuBackgroundMode::PlainColour);
+    QVERIFY(!ini("CmdImportImagesubmenu")->isEnabled());
+    QVERIFY(ini("CmdGauchesubmenu")->isHidden());
+    QVERIFY(m_frame->preview().scene(preview::SceneWindow::Main).find("ImgsubmenuA")->picture.pixel(60, 10) != qRgb(255, 0, 0));
+    picture->click();
+    QCOMPARE(m_frame->preview().scene(preview::SceneWindow::Main).find("ImgsubmenuA")->picture.pixel(60, 10), qRgb(255, 0, 0));
+    ini<ClickableLabel>("Image2")->clicked();
+    QCOMPARE(model().placementOffset(submenu), QPoint(0, 0));
+}
+
+// Renders every page in French and in English for a look (PALOMIR_SHOTS=folder).
+void TstGuiSkinIni::pagesLookRight()
+{
+    const QString folder = qEnvironmentVariable("PALOMIR_SHOTS");
+    SkinIniWindow *window = m_frame->skinIniWindow();
+    window->show();
+    for (const char *language : {"Francais", "English"}) {
+        if (QString(language) == "English") {
+            m_frame->state().LanguageFile = data() + "Language/English.ini";
+            m_frame->ApplyLanguageFile();
+        }
+        for (int page = 0; page < 4; ++page) {
+            window->tabs()->setCurrentIndex(page);
+            const QImage shot = window->grab().toImage();
+            QVERIFY(!shot.isNull());
+            if (!folder.isEmpty())
+                shot.save(QString("%1/skinini-%2-%3.png").arg(folder, language).arg(page + 1));
+        }
+    }
+    QVERIFY(ini<QLabel>("Ligne07012")->text() != QString("Curseur de selection des fichiers"));
+}
+
+QTEST_MAIN(TstGuiSkinIni)
+#include "tst_gui_skinini.moc"
