@@ -1,5 +1,5 @@
 #include "library/LoadSkinComponents.h"
-
+#include "editors/CommandsIcons.h"
 #include "platform/Canvas.h"
 #include "platform/FolderLookup.h"
 #include "platform/Picture.h"
@@ -79,7 +79,11 @@ public:
         guarded(2, [this] { preview(); });
         guarded(3, [this] { screens(); });
         guarded(4, [this] { kindGroup(ComponentKind::Icon); });
-        guarded(5, [this] { kindGroup(ComponentKind::Command); });
+        guarded(5, [this] {
+            kindGroup(ComponentKind::Command);
+            // Bars drawn for the small size stay small: a wide canvas would pad them with green.
+            editors::setProgressBarSize(m_model, editors::progressBarSizeOf(m_model));
+        });
         guarded(6, [this] {
             if (m_hooks.composeFileWindow)
                 m_hooks.composeFileWindow();
