@@ -30,7 +30,7 @@ private slots:
             if (key.kind == KeyKind::Message && key.builtIn.empty())
                 messagesWithoutText << name(key);
         }
-        QCOMPARE(int(i18n::kTextKeys.size()), 342);
+        QCOMPARE(int(i18n::kTextKeys.size()), 345);
         QCOMPARE(captions, 143);
         QCOMPARE(messages, 199);
         QCOMPARE(builtIn, 195);

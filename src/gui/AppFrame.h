@@ -13,6 +13,7 @@
 #include <memory>
 #include <string_view>
 
+class CommandsIconsPage;
 class CommandsIconsWindow;
 class HomePage;
 class FrameWindow;
@@ -139,6 +140,7 @@ private:
     std::unique_ptr<HomePage> m_home;
     std::unique_ptr<SkinInfoControls> m_skinInfo;
     std::unique_ptr<SavePage> m_savePage;
+    std::unique_ptr<CommandsIconsPage> m_commandsPage;
 
     std::function<void()> m_exit;
     bool m_ending = false;

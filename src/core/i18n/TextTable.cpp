@@ -311,6 +311,9 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"Code01057", S::CodeText, K::Message, "Enregistrement terminé!"},
     {"Code01058", S::CodeText, K::Message, ""},
     {"Code01059", S::CodeText, K::Message, ""},
+    {"Code09001", S::CodeText, K::Message, "Élément inconnu. Choisissez un de ces éléments :"},
+    {"Code09002", S::CodeText, K::Message, "Ce fichier existe déjà. Voulez-vous le remplacer ?"},
+    {"Code09003", S::CodeText, K::Message, "Cette image ne peut pas être lue"},
     {"Cmt01", S::Comment, K::Message, ";Remplacer Windows par le nom de la SKIN que vous avez créée"},
     {"Cmt02", S::Comment, K::Message, ";Remplacer Ambrelin par votre nom"},
     {"Cmt03", S::Comment, K::Message, ";Remplacer la date par la date de dernière modification apportée à votre SKIN"},
@@ -367,8 +370,8 @@ constexpr int countIf(auto pred)
 }
 
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption; }) == 143);
-static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 199);
-static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 195);
+static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 202);
+static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 198);
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption && !k.builtIn.empty(); }) == 0);
 
 // Indices of kRows in key order, for a binary search.
