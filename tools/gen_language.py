@@ -491,6 +491,9 @@ ENGLISH = {
     "Code01055": "Skin name:",
     "Code01056": "holding the skins of your MicroSD?",
     "Code01057": "Save complete!",
+    "Code09001": "Unknown element. Choose one of these elements:",
+    "Code09002": "This file already exists. Do you want to replace it?",
+    "Code09003": "This picture cannot be read",
     "Code01058": "",
     "Code01059": "",
     "Cmt01": ";Replace Windows with the name of the SKIN you made",
@@ -545,8 +548,9 @@ ROW = re.compile(r'\{"(\w+)", S::(\w+), K::(Caption|Message), "([^"\\]*)"\}')
 
 def key_table():
     rows = ROW.findall(TABLE.read_text(encoding="utf-8"))
-    if len(rows) != 342:
-        sys.exit(f"{TABLE}: expected 342 key rows, found {len(rows)}")
+    count = int(re.search(r"kTextKeyCount = (\d+)", (TABLE.parent / "TextTable.h").read_text()).group(1))
+    if len(rows) != count:
+        sys.exit(f"{TABLE}: expected {count} key rows, found {len(rows)}")
     return rows
 
 

@@ -3,6 +3,7 @@
 #include "gui/DisabledWhile.h"
 #include "app/OptionsFile.h"
 #include "app/WebAddresses.h"
+#include "gui/CommandsIconsPage.h"
 #include "gui/CommandsIconsWindow.h"
 #include "gui/CaptionWriter.h"
 #include "gui/Controls.h"
@@ -77,6 +78,7 @@ AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
     m_skinInfo = std::make_unique<SkinInfoControls>(m_context, *m_main);
     m_savePage = std::make_unique<SavePage>(m_context, *m_opener, *m_lists, *m_main);
     m_skinIniEditor = std::make_unique<SkinIniEditor>(m_context, *m_editor);
+    m_commandsPage = std::make_unique<CommandsIconsPage>(m_context, *m_commands);
     connectControllers();
 }
 

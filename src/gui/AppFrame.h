@@ -13,6 +13,7 @@
 #include <memory>
 #include <string_view>
 
+class CommandsIconsPage;
 class CommandsIconsWindow;
 class HomePage;
 class FrameWindow;
@@ -141,6 +142,7 @@ private:
     std::unique_ptr<SkinInfoControls> m_skinInfo;
     std::unique_ptr<SavePage> m_savePage;
     std::unique_ptr<SkinIniEditor> m_skinIniEditor;
+    std::unique_ptr<CommandsIconsPage> m_commandsPage;
 
     std::function<void()> m_exit;
     bool m_ending = false;

@@ -116,6 +116,7 @@ constexpr CaptionTarget kCommandRows[] = {
     {"CMD08", kMain, "CmdImportImageDesktop"},
     {"CMD08", kMain, "CmdImportImageClient"},
     {"CMD08", kMain, "CmdImportImageText"},
+    {"CMD08", kCommands, "cmdimportimage01"},
     {"CMD08", kCommands, "cmdimportimage02"},
     {"CMD08", kCommands, "CmdElement01"},
     {"CMD08", kCommands, "CmdElement01b"},

@@ -338,6 +338,9 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"Code02023", S::CodeText, K::Message, "reste après un enregistrement"},
     {"Code02024", S::CodeText, K::Message, "Ces valeurs arrêteraient le shell de la console (128 caractères ou plus, ou ligne sans \"=\") :"},
     {"Code02025", S::CodeText, K::Message, "Enregistrer quand même ?"},
+    {"Code09001", S::CodeText, K::Message, "Élément inconnu. Choisissez un de ces éléments :"},
+    {"Code09002", S::CodeText, K::Message, "Ce fichier existe déjà. Voulez-vous le remplacer ?"},
+    {"Code09003", S::CodeText, K::Message, "Cette image ne peut pas être lue"},
     {"Cmt01", S::Comment, K::Message, ";Remplacer Windows par le nom de la SKIN que vous avez créée"},
     {"Cmt02", S::Comment, K::Message, ";Remplacer Ambrelin par votre nom"},
     {"Cmt03", S::Comment, K::Message, ";Remplacer la date par la date de dernière modification apportée à votre SKIN"},
@@ -394,8 +397,8 @@ constexpr int countIf(auto pred)
 }
 
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption; }) == 144);
-static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 225);
-static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 221);
+static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 228);
+static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 224);
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption && !k.builtIn.empty(); }) == 0);
 
 // Indices of kRows in key order, for a binary search.

@@ -1,8 +1,9 @@
 #include "library/LoadSkinComponents.h"
-
+#include "editors/CommandsIcons.h"
 #include "platform/Canvas.h"
 #include "platform/FolderLookup.h"
 #include "platform/Picture.h"
+#include "preview/ComponentCopies.h"
 #include "skin/SkinComponents.h"
 #include "skin/SkinModel.h"
 
@@ -29,66 +30,11 @@ const skin::ComponentInfo &info(int index)
     return skin::kComponents[std::size_t(index)];
 }
 
-// What a preview copy shows, taken from the component just placed.
-enum class CopyOf {
-    Canvas,   // the canvas as a save would write it
-    Source,   // the picture as loaded, at its own size
-    InfoBody, // the canvas's top-left 200x90, on black (the information window's body)
-    MediaBar, // the canvas's top 16 rows, on black
-    MenuCrop, // the source at (0, 0) in 65x65 of the menu background colour
-};
-
-struct CopyRule {
-    std::string_view file;
-    std::string_view element;
-    int item;
-    unsigned windows;
-    CopyOf of;
-};
-
-constexpr unsigned kMain = kMainScene;
-constexpr unsigned kEditor = kEditorScene;
-constexpr unsigned kPhoto = kPhotoScene;
-constexpr unsigned kAll = kMain | kEditor | kPhoto;
-constexpr unsigned kBuffer = 0;
-
-// The scene elements and work buffers that follow a component when it is loaded, in the
-// order they are given. The colour editor's text-window picture is named imgC_TextA.
-constexpr auto kCopyRules = std::to_array<CopyRule>({
-    {"logo.bmp", "Imglogo", -1, kPhoto, CopyOf::Canvas},
-    {"qbmenu.bmp", "imgQBMenuA", -1, kEditor | kPhoto, CopyOf::Canvas},
-    {"c_file.bmp", "imgC_FileA", -1, kEditor | kPhoto, CopyOf::Canvas},
-    {"desktop.bmp", "imgDesktopA", -1, kEditor | kPhoto, CopyOf::Canvas},
-    {"client.bmp", "imgInfos", -1, kBuffer, CopyOf::InfoBody},
-    {"client.bmp", "ImgMediaBarreTemp", -1, kBuffer, CopyOf::MediaBar},
-    {"client.bmp", "imgInfosA", -1, kAll, CopyOf::InfoBody},
-    {"client.bmp", "imgclient", -1, kPhoto, CopyOf::Canvas},
-    {"client.bmp", "ImgMediaBarre", -1, kMain | kPhoto, CopyOf::MediaBar},
-    {"c_text.bmp", "imgC_TextA", -1, kEditor, CopyOf::Source},
-    {"c_text.bmp", "imgc_textA", -1, kPhoto, CopyOf::Source},
-    {"submenu.bmp", "ImgsubmenuTemp2", -1, kBuffer, CopyOf::MenuCrop},
-    {"submenu.bmp", "ImgsubmenuA", -1, kAll, CopyOf::MenuCrop},
-    {"ADD.bmp", "ImgADDA", -1, kMain | kPhoto, CopyOf::Canvas},
-    {"check.bmp", "imgcheckA", -1, kAll, CopyOf::Canvas},
-    {"check.bmp", "imgcheckA2", 0, kPhoto, CopyOf::Canvas},
-    {"check.bmp", "imgcheckA2", 1, kPhoto, CopyOf::Canvas},
-    {"check.bmp", "imgcheckA2", 3, kPhoto, CopyOf::Canvas},
-    {"check.bmp", "imgcheckA2", 4, kPhoto, CopyOf::Canvas},
-    {"COPY.bmp", "ImgCOPY", -1, kMain | kPhoto, CopyOf::Canvas},
-    {"DEFAUlT.bmp", "ImgDefaultA", -1, kMain | kPhoto, CopyOf::Canvas},
-    {"DEFAUlT.bmp", "ImgDefaultA2", -1, kPhoto, CopyOf::Canvas},
-    {"DEL.bmp", "ImgDELA", -1, kMain | kPhoto, CopyOf::Canvas},
-    {"save.bmp", "ImgSaveA", -1, kPhoto, CopyOf::Canvas},
-    {"uncheck.bmp", "imgcheckA2", 2, kPhoto, CopyOf::Canvas},
-    {"uncheck.bmp", "imgcheckA2", 5, kPhoto, CopyOf::Canvas},
-    {"uncheck.bmp", "imgcheckA2", 6, kPhoto, CopyOf::Canvas},
-    {"uncheck.bmp", "imgcheckA2", 7, kPhoto, CopyOf::Canvas},
-    {"uncheck.bmp", "imgcheckA2", 8, kPhoto, CopyOf::Canvas},
-});
+using preview::CopyOf;
 
 constexpr bool copyRulesNameComponents()
 {
-    for (const CopyRule &rule : kCopyRules) {
+    for (const preview::ComponentCopy &rule : preview::kComponentCopies) {
         if (skin::componentIndex(rule.file) < 0)
             return false;
     }
@@ -133,7 +79,11 @@ public:
         guarded(2, [this] { preview(); });
         guarded(3, [this] { screens(); });
         guarded(4, [this] { kindGroup(ComponentKind::Icon); });
-        guarded(5, [this] { kindGroup(ComponentKind::Command); });
+        guarded(5, [this] {
+            kindGroup(ComponentKind::Command);
+            // Bars drawn for the small size stay small: a wide canvas would pad them with green.
+            editors::setProgressBarSize(m_model, editors::progressBarSizeOf(m_model));
+        });
         guarded(6, [this] {
             if (m_hooks.composeFileWindow)
                 m_hooks.composeFileWindow();
@@ -252,7 +202,7 @@ private:
     void giveCopies(int index)
     {
         const std::string_view file = info(index).file;
-        for (const CopyRule &rule : kCopyRules) {
+        for (const preview::ComponentCopy &rule : preview::kComponentCopies) {
             if (rule.file != file)
                 continue;
             PreviewCopy copy{fromView(rule.element), rule.item, rule.windows, copyPicture(index, rule.of)};

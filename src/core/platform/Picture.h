@@ -16,5 +16,8 @@ namespace picture {
 constexpr int kAllocationLimitMiB = 256;
 
 PictureResult load(const QString &path);
+// As load, but where the picture is transparent (alpha below half) it takes `key`, the
+// colour the shell shows as transparent, instead of the black a plain load gives.
+PictureResult loadKeyed(const QString &path, QRgb key);
 
 } // namespace picture

@@ -1,5 +1,6 @@
 #include "preview/Compositor.h"
 
+#include "preview/ComponentCopies.h"
 #include "preview/OverlayKeyed.h"
 #include "preview/Scene.h"
 #include "preview/SceneTables.h"
@@ -95,7 +96,11 @@ const QImage &Compositor::canvasImage(int index) const
 
 void Compositor::give(std::string_view element, const QImage &picture, WindowMask windows)
 {
-    const QString name = QString::fromLatin1(element.data(), qsizetype(element.size()));
+    giveNamed(QString::fromLatin1(element.data(), qsizetype(element.size())), picture, windows);
+}
+
+void Compositor::giveNamed(const QString &name, const QImage &picture, WindowMask windows)
+{
     for (int w = 0; w < kSceneWindowCount; ++w) {
         if ((windows & maskOf(SceneWindow(w))) && m_scenes[std::size_t(w)])
             m_scenes[std::size_t(w)]->setPicture(name, picture);
@@ -216,9 +221,15 @@ void Compositor::copyComponent(int index)
     if (index < 0 || index >= int(skin::kComponents.size()))
         return;
     const std::string_view file = skin::kComponents[std::size_t(index)].file;
-    for (const tables::ComponentCopy &copy : tables::kComponentCopies) {
-        if (copy.file == file)
-            give(copy.element, canvasImage(index), copy.windows);
+    // After an edit the canvas is what the user placed; the pictures drawn from parts of a
+    // canvas (information window, media bar, menu crop) are rebuilt below.
+    for (const ComponentCopy &copy : kComponentCopies) {
+        if (copy.file != file || copy.windows == kWorkBuffer
+            || (copy.of != CopyOf::Canvas && copy.of != CopyOf::Source))
+            continue;
+        const QString element = QString::fromLatin1(copy.element.data(), qsizetype(copy.element.size()));
+        giveNamed(copy.item < 0 ? element : QStringLiteral("%1(%2)").arg(element).arg(copy.item), canvasImage(index),
+             copy.windows);
     }
     if (index == kClient)
         rebuildInfoPictures();

@@ -87,6 +87,7 @@ private:
     const QImage &canvasImage(int component) const;
     // Gives `picture` to the element of each scene in `windows` that has it.
     void give(std::string_view element, const QImage &picture, WindowMask windows);
+    void giveNamed(const QString &element, const QImage &picture, WindowMask windows);
     void overlayIcon(std::string_view icon, int x, int y);
     void rebuildInfoPictures();
 

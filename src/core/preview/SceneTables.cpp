@@ -1,5 +1,6 @@
 #include "preview/SceneTables.h"
 
+#include "preview/ComponentCopies.h"
 #include "skin/SkinComponents.h"
 #include "skin/SkinKeys.h"
 
@@ -39,12 +40,40 @@ constexpr bool targetsExist()
     return true;
 }
 
+// The element a copy names: "name", or member `item` of a control array, "name(item)".
+constexpr bool namesCopyElement(std::string_view name, const ComponentCopy &copy)
+{
+    if (copy.item < 0)
+        return name == copy.element;
+    if (!name.starts_with(copy.element) || name.size() < copy.element.size() + 3)
+        return false;
+    std::string_view rest = name.substr(copy.element.size());
+    if (rest.front() != '(' || rest.back() != ')')
+        return false;
+    int item = 0;
+    for (char c : rest.substr(1, rest.size() - 2)) {
+        if (c < '0' || c > '9')
+            return false;
+        item = item * 10 + (c - '0');
+    }
+    return item == copy.item;
+}
+
 constexpr bool copiesExist()
 {
     for (const ComponentCopy &c : kComponentCopies) {
-        if (skin::componentIndex(c.file) < 0 || elementIndex(c.element) < 0)
+        if (skin::componentIndex(c.file) < 0)
             return false;
-        if ((kElements[std::size_t(elementIndex(c.element))].windows & c.windows) != c.windows)
+        if (c.windows == kWorkBuffer)
+            continue;
+        bool found = false;
+        for (const ElementDef &e : kElements) {
+            if (namesCopyElement(e.name, c)) {
+                found = (e.windows & c.windows) == c.windows;
+                break;
+            }
+        }
+        if (!found)
             return false;
     }
     return true;

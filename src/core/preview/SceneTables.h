@@ -209,39 +209,6 @@ inline constexpr std::array kKeyDefaults = std::to_array<KeyDefault>({
     {"TextViewBG", 0xFF7292C8},         {"TextViewText", 0xFF000000},
 });
 
-// Pictures that a load or an import copies at once from a component canvas into the
-// scenes (the rest follow at the next refresh of all pictures).
-struct ComponentCopy {
-    std::string_view file;    // as in skin::kComponents
-    std::string_view element;
-    WindowMask windows;
-};
-
-inline constexpr std::array kComponentCopies = std::to_array<ComponentCopy>({
-    {"logo.bmp", "Imglogo", P},
-    {"qbmenu.bmp", "imgQBMenuA", C | P},
-    {"c_file.bmp", "imgC_FileA", C | P},
-    {"desktop.bmp", "imgDesktopA", C | P},
-    {"client.bmp", "imgclient", P},
-    {"c_text.bmp", "imgc_textA", P},
-    {"c_text.bmp", "imgC_TextA", C},
-    {"ADD.bmp", "ImgADDA", MP},
-    {"check.bmp", "imgcheckA", All},
-    {"check.bmp", "imgcheckA2(0)", P},
-    {"check.bmp", "imgcheckA2(1)", P},
-    {"check.bmp", "imgcheckA2(3)", P},
-    {"check.bmp", "imgcheckA2(4)", P},
-    {"COPY.bmp", "ImgCOPY", MP},
-    {"DEFAUlT.bmp", "ImgDefaultA", MP},
-    {"DEFAUlT.bmp", "ImgDefaultA2", P},
-    {"DEL.bmp", "ImgDELA", MP},
-    {"save.bmp", "ImgSaveA", P},
-    {"uncheck.bmp", "imgcheckA2(2)", P},
-    {"uncheck.bmp", "imgcheckA2(5)", P},
-    {"uncheck.bmp", "imgcheckA2(6)", P},
-    {"uncheck.bmp", "imgcheckA2(7)", P},
-    {"uncheck.bmp", "imgcheckA2(8)", P},
-});
 // clang-format on
 
 constexpr const KeyDefault *keyDefault(std::string_view key)
