@@ -30,10 +30,10 @@ private slots:
             if (key.kind == KeyKind::Message && key.builtIn.empty())
                 messagesWithoutText << name(key);
         }
-        QCOMPARE(int(i18n::kTextKeys.size()), 342);
+        QCOMPARE(int(i18n::kTextKeys.size()), 343);
         QCOMPARE(captions, 143);
-        QCOMPARE(messages, 199);
-        QCOMPARE(builtIn, 195);
+        QCOMPARE(messages, 200);
+        QCOMPARE(builtIn, 196);
         QCOMPARE(captionsWithText, 0);
         QCOMPARE(messagesWithoutText, (QStringList{"Ligne11003", "CMD90", "Code01058", "Code01059"}));
     }

@@ -1,5 +1,7 @@
 #include "gui/AppFrame.h"
 
+#include "gui/ComponentPages.h"
+
 #include "gui/DisabledWhile.h"
 #include "app/CaptionTargets.h"
 #include "app/OptionsFile.h"
@@ -154,6 +156,8 @@ AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
     m_home = std::make_unique<HomePage>(*this);
     m_skinInfo = std::make_unique<SkinInfoControls>(*this);
     m_savePage = std::make_unique<SavePage>(*this);
+    m_componentPages = std::make_unique<ComponentPages>(m_main.get(), ComponentPagesContext{m_model, *m_preview, m_services, m_texts,
+        [this] { return QDir(m_state.CollectionFolder).absolutePath() + QLatin1Char('/'); }, m_paths.defaultFolder()});
 }
 
 AppFrame::~AppFrame() = default;
@@ -338,12 +342,6 @@ bool AppFrame::LoadSkinComponents()
 
     library::LoadSkinHooks hooks;
     hooks.showThumbnail = [this](const library::SkinThumbnail &thumbnail) { showSkinThumbnail(thumbnail); };
-    hooks.menuBarSwap = [this](const library::MenuBarSwap &swap) {
-        if (auto *box = qobject_cast<QAbstractButton *>(control("Lanceur", "CheckAFFsucmenub"))) {
-            box->setEnabled(swap.enabled);
-            box->setChecked(swap.ticked);
-        }
-    };
     hooks.menuBackgroundMode = [this](library::MenuBackgroundMode mode) {
         m_menuBackground = mode;
         const char *option = mode == library::MenuBackgroundMode::Picture ? "Option2" : "Option1";

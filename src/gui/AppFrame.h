@@ -14,6 +14,7 @@
 #include <string_view>
 
 class CommandsIconsWindow;
+class ComponentPages;
 class HomePage;
 class QComboBox;
 class FrameWindow;
@@ -170,6 +171,7 @@ private:
     // --- Skin information and saving ---
     std::unique_ptr<SkinInfoControls> m_skinInfo;
     std::unique_ptr<SavePage> m_savePage;
+    std::unique_ptr<ComponentPages> m_componentPages;
     library::MenuBackgroundMode m_menuBackground = library::MenuBackgroundMode::PlainColour;
     // ---
 

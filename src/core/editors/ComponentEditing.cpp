@@ -64,6 +64,8 @@ bool isPlainEntry(const QString &entry)
 
 QString entryFolder(const Folders &folders, const QString &entry)
 {
+    if (folders.collection.isEmpty())
+        return {};
     return folderlookup::join(folders.collection, entry) + QLatin1Char('/');
 }
 
