@@ -55,7 +55,7 @@ private slots:
         QTest::newRow("LigneText") << int(Section::LigneText) << "[LigneText]" << "Ligne02001" << "Ligne11003" << 73
                                    << QStringList{"Ligne06001", "Ligne06002", "Ligne06003",
                                                   "Ligne11001", "Ligne11002", "Ligne11003"};
-        QTest::newRow("Command") << int(Section::Command) << "[Command]" << "CMD01" << "CMD90" << 89
+        QTest::newRow("Command") << int(Section::Command) << "[Command]" << "CMD01" << "CMD90" << 90
                                  << QStringList{"*"};
         QTest::newRow("Skin") << int(Section::Skin) << "[Skin]" << "Skin01" << "Skin04" << 4 << QStringList{};
         QTest::newRow("CodeText") << int(Section::CodeText) << "[CodeText]" << "Code01001" << "Code01059" << 59
@@ -154,7 +154,7 @@ private slots:
             QCOMPARE(value.isEmpty(), key.builtIn.empty());
             filled += value.isEmpty() ? 0 : 1;
         }
-        QCOMPARE(filled, 195);
+        QCOMPARE(filled, 196);
     }
 };
 
