@@ -4,6 +4,8 @@
 #include "gui/Controls.h"
 #include "gui/FileDrops.h"
 #include "gui/MovePad.h"
+#include "app/AppPaths.h"
+#include "app/AppState.h"
 #include "i18n/InterfaceTexts.h"
 #include "platform/Services.h"
 #include "preview/PreviewScenes.h"
@@ -12,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -218,8 +221,8 @@ void buildWindowsPage(QWidget *page)
 
 } // namespace componentpages
 
-ComponentPages::ComponentPages(QWidget *window, ComponentPagesContext context, QObject *parent)
-    : QObject(parent), m_window(window), m_context(std::move(context))
+ComponentPages::ComponentPages(const EditorContext &context, QWidget &window, QObject *parent)
+    : QObject(parent), m_context(context), m_window(&window)
 {
     for (int row = 0; row < int(kScreens.size()); ++row)
         bindComponent(row);
@@ -458,12 +461,12 @@ void ComponentPages::importMenuBar()
 
 void ComponentPages::importMenuBarFile(const QString &path)
 {
-    follow(editors::importMenuBar(m_context.model, path, m_context.defaultFolder));
+    follow(editors::importMenuBar(m_context.model, path, m_context.paths.defaultFolder()));
 }
 
 void ComponentPages::pick(int component, const QString &entry)
 {
-    const editors::Folders folders{m_context.collectionFolder(), m_context.defaultFolder};
+    const editors::Folders folders = this->folders();
     follow(editors::pickComponent(m_context.model, component, folders, entry));
 }
 
@@ -485,7 +488,7 @@ void ComponentPages::importSoundFile(editors::Sound sound, const QString &path)
 
 void ComponentPages::pickSound(editors::Sound sound, const QString &entry)
 {
-    const editors::Folders folders{m_context.collectionFolder(), m_context.defaultFolder};
+    const editors::Folders folders = this->folders();
     follow(editors::pickSound(m_context.model, sound, folders, entry));
 }
 
@@ -494,4 +497,12 @@ void ComponentPages::testSound(editors::Sound sound)
     const QString path = editors::soundToTest(m_context.model, sound);
     if (!path.isEmpty())
         play(path);
+}
+
+editors::Folders ComponentPages::folders() const
+{
+    // The options may hold the collection folder without its final "/"; unset, there is none.
+    const QString collection = m_context.state.CollectionFolder;
+    return {collection.isEmpty() ? QString() : QDir(collection).absolutePath() + QLatin1Char('/'),
+            m_context.paths.defaultFolder()};
 }

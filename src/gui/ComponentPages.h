@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/ComponentEditing.h"
+#include "gui/EditorContext.h"
 
 #include <QObject>
 #include <QString>
@@ -8,15 +9,7 @@
 #include <functional>
 #include <optional>
 
-class InterfaceTexts;
-class QTabWidget;
 class QWidget;
-class Services;
-class SkinModel;
-
-namespace preview {
-class PreviewScenes;
-}
 
 namespace componentpages {
 
@@ -30,17 +23,6 @@ void buildWindowsPage(QWidget *page);
 
 } // namespace componentpages
 
-// What the component pages are given: the document, the scenes that follow it, the
-// desktop's services and the texts of the dialogs, and where picks come from.
-struct ComponentPagesContext {
-    SkinModel &model;
-    preview::PreviewScenes &scenes;
-    Services &services;
-    const InterfaceTexts &texts;
-    std::function<QString()> collectionFolder; // CollectionFolder as the options set it, ends with "/"
-    QString defaultFolder;
-};
-
 // The reactions of the three component pages. Every action goes through one function of
 // editors::; this class adds what is the window's own: the dialogs, the controls' enabled
 // state, the scenes at the moments they follow, and playing sounds.
@@ -48,8 +30,8 @@ class ComponentPages : public QObject
 {
     Q_OBJECT
 public:
-    // `pages` holds the surfaces built by componentpages::build*Page.
-    ComponentPages(QWidget *window, ComponentPagesContext context, QObject *parent = nullptr);
+    // `window` holds the pages built by componentpages::build*Page.
+    ComponentPages(const EditorContext &context, QWidget &window, QObject *parent = nullptr);
 
     // The actions, as the controls call them (tests call them too).
     void importPicture(int component, bool scaled);
@@ -78,8 +60,10 @@ private:
     std::optional<QString> askPicture();
     QString text(const char *key) const;
 
+    editors::Folders folders() const;
+
+    EditorContext m_context;
     QWidget *m_window;
-    ComponentPagesContext m_context;
     QString m_pictureFolder;
     QString m_soundFolder;
     QString m_lastPlayed;
