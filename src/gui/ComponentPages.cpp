@@ -19,7 +19,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QStyle>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygon>
 #include <QTimer>
 
 #include <array>
@@ -125,6 +128,22 @@ QLabel *wrappedLabel(QWidget *parent, const char *name, const QRect &geometry, c
     return l;
 }
 
+// Drawn rather than taken from the icon theme, which would cost the start-up a lookup.
+QIcon playerIcon(bool play)
+{
+    QPixmap pixmap(12, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    if (play)
+        painter.drawPolygon(QPolygon({QPoint(2, 1), QPoint(11, 6), QPoint(2, 11)}));
+    else
+        painter.drawRect(2, 2, 8, 8);
+    return QIcon(pixmap);
+}
+
 QSlider *stepSlider(QWidget *parent, const char *name, const QRect &geometry)
 {
     auto *slider = new QSlider(Qt::Horizontal, parent);
@@ -177,10 +196,8 @@ void buildLaunchPage(QWidget *page)
 
     // The player: 256x45 under the start screen.
     QGroupBox *player = frame(page, "MediaPlayer", QRect(kPictureX, 264, 256, 45), QString());
-    QPushButton *playButton = button(player, "CmdPlayerPlay", QRect(6, 10, 30, 28), QString());
-    playButton->setIcon(player->style()->standardIcon(QStyle::SP_MediaPlay));
-    QPushButton *stopButton = button(player, "CmdPlayerStop", QRect(40, 10, 30, 28), QString());
-    stopButton->setIcon(player->style()->standardIcon(QStyle::SP_MediaStop));
+    button(player, "CmdPlayerPlay", QRect(6, 10, 30, 28), QString())->setIcon(playerIcon(true));
+    button(player, "CmdPlayerStop", QRect(40, 10, 30, 28), QString())->setIcon(playerIcon(false));
     auto *position = new QSlider(Qt::Horizontal, player);
     position->setObjectName(QStringLiteral("PlayerPosition"));
     position->setGeometry(76, 14, 110, 20);
