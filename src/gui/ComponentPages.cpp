@@ -357,7 +357,8 @@ void ComponentPages::bindSounds()
             connect(drops, &FileDrops::dropped, this, [this, sound](const QString &path) { importSoundFile(sound, path); });
         }
     }
-    auto *timer = new QTimer(this);
+    // The position follows while a sound may be playing; the stop button ends that.
+    auto *timer = m_playerTimer = new QTimer(this);
     timer->setInterval(250);
     connect(timer, &QTimer::timeout, this, &ComponentPages::refreshPlayer);
     if (auto *playButton = find<QPushButton>("CmdPlayerPlay")) {
@@ -368,7 +369,6 @@ void ComponentPages::bindSounds()
                 path = editors::soundToTest(m_context.model, editors::Sound::Startup);
             if (!path.isEmpty())
                 play(path);
-            timer->start();
         });
     }
     if (auto *stopButton = find<QPushButton>("CmdPlayerStop")) {
@@ -408,6 +408,8 @@ void ComponentPages::play(const QString &path)
 {
     m_lastPlayed = path;
     m_context.services.playSound(path);
+    if (m_playerTimer)
+        m_playerTimer->start();
     refreshPlayer();
 }
 

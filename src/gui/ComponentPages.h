@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class QTimer;
 class QWidget;
 
 namespace componentpages {
@@ -67,4 +68,5 @@ private:
     QString m_pictureFolder;
     QString m_soundFolder;
     QString m_lastPlayed;
+    QTimer *m_playerTimer = nullptr;
 };
