@@ -126,6 +126,7 @@ void TstCliEdit::failuresWriteNothing_data()
     QTest::newRow("desktop in Mode B") << QStringList{"--dual-screen", "B", "--import", "desktop=PHOTO"};
     QTest::newRow("swap without a variant") << QStringList{"--swap-menu-bar", "on"};
     QTest::newRow("pick outside the collection") << QStringList{"--pick", "logo=../Collection"};
+    QTest::newRow("missing bar") << QStringList{"--import", "qbmenu=/nonexistent/bar.bmp"};
     QTest::newRow("missing sound") << QStringList{"--sound", "startup=/nonexistent/a.mp3"};
     QTest::newRow("unknown option") << QStringList{"--paint", "logo"};
 }

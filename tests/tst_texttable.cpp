@@ -30,10 +30,10 @@ private slots:
             if (key.kind == KeyKind::Message && key.builtIn.empty())
                 messagesWithoutText << name(key);
         }
-        QCOMPARE(int(i18n::kTextKeys.size()), 372);
+        QCOMPARE(int(i18n::kTextKeys.size()), 373);
         QCOMPARE(captions, 144);
-        QCOMPARE(messages, 228);
-        QCOMPARE(builtIn, 224);
+        QCOMPARE(messages, 229);
+        QCOMPARE(builtIn, 225);
         QCOMPARE(captionsWithText, 0);
         QCOMPARE(messagesWithoutText, (QStringList{"Ligne11003", "CMD90", "Code01058", "Code01059"}));
     }
@@ -55,7 +55,7 @@ private slots:
         QTest::newRow("LigneText") << int(Section::LigneText) << "[LigneText]" << "Ligne02001" << "Ligne11003" << 73
                                    << QStringList{"Ligne06001", "Ligne06002", "Ligne06003",
                                                   "Ligne11001", "Ligne11002", "Ligne11003"};
-        QTest::newRow("Command") << int(Section::Command) << "[Command]" << "CMD01" << "CMDCouleursDS" << 90
+        QTest::newRow("Command") << int(Section::Command) << "[Command]" << "CMD01" << "CMDCouleursDS" << 91
                                  << QStringList{"*"};
         QTest::newRow("Skin") << int(Section::Skin) << "[Skin]" << "Skin01" << "Skin04" << 4 << QStringList{};
         QTest::newRow("CodeText") << int(Section::CodeText) << "[CodeText]" << "Code01001" << "Code09003" << 87
@@ -154,7 +154,7 @@ private slots:
             QCOMPARE(value.isEmpty(), key.builtIn.empty());
             filled += value.isEmpty() ? 0 : 1;
         }
-        QCOMPARE(filled, 224);
+        QCOMPARE(filled, 225);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "app/WebAddresses.h"
 #include "gui/CommandsIconsPage.h"
 #include "gui/CommandsIconsWindow.h"
+#include "gui/ComponentPages.h"
 #include "gui/CaptionWriter.h"
 #include "gui/Controls.h"
 #include "gui/DriveLists.h"
@@ -79,6 +80,7 @@ AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
     m_savePage = std::make_unique<SavePage>(m_context, *m_opener, *m_lists, *m_main);
     m_skinIniEditor = std::make_unique<SkinIniEditor>(m_context, *m_editor);
     m_commandsPage = std::make_unique<CommandsIconsPage>(m_context, *m_commands);
+    m_componentPages = std::make_unique<ComponentPages>(m_context, *m_main);
     connectControllers();
 }
 

@@ -22,6 +22,7 @@ class OptionsWindow;
 class PhotoWindow;
 class ResultWindow;
 class SavePage;
+class ComponentPages;
 class Services;
 class SkinInfoControls;
 class SkinIniEditor;
@@ -143,6 +144,7 @@ private:
     std::unique_ptr<SavePage> m_savePage;
     std::unique_ptr<SkinIniEditor> m_skinIniEditor;
     std::unique_ptr<CommandsIconsPage> m_commandsPage;
+    std::unique_ptr<ComponentPages> m_componentPages;
 
     std::function<void()> m_exit;
     bool m_ending = false;

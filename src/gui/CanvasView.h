@@ -1,31 +1,60 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QRgb>
 #include <QWidget>
+
+#include <vector>
 
 class SkinModel;
 
-// Shows one component canvas of the document at 1:1 and follows it: it repaints (and takes
-// the canvas's size) whenever the canvas changes, and holds no copy of its own. A picture
-// file dropped on it is offered to whoever imports pictures for that component.
+// A component's picture on its wizard page: a live view of the document's canvas at 1:1,
+// repainted when the canvas changes, never a copy of its own. Marks (the grey band of the
+// hidden file-window rows, the information windows' outlines) are drawn over it and are no
+// part of the picture. It takes picture files dropped on it, the arrow keys and mouse drags;
+// what they do is the page controller's.
 class CanvasView : public QWidget
 {
     Q_OBJECT
 public:
-    CanvasView(const SkinModel &model, int component, QWidget *parent = nullptr);
+    struct Mark {
+        QRect rect;
+        QRgb colour;
+        bool filled = false;
+        bool visible = false;
+    };
 
+    CanvasView(QWidget *parent, const char *name, QPoint position, QSize size);
+
+    void bind(const SkinModel &model, int component);
     int component() const { return m_component; }
+
+    void setMarks(std::vector<Mark> marks);
+    void setMarkVisible(int index, bool visible);
+    bool markVisible(int index) const;
 
 signals:
     void fileDropped(const QString &path);
+    // An arrow key: the direction the picture should go, by one step or (fine) by one pixel.
+    void arrowKey(QPoint direction, bool fine);
+    // A mouse drag: how far the picture should follow the pointer since the last report.
+    void dragged(QPoint delta);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    void canvasChanged(int component);
-
-    const SkinModel &m_model;
-    int m_component;
+    const SkinModel *m_model = nullptr;
+    int m_component = -1;
+    QSize m_canvasSize;
+    std::vector<Mark> m_marks;
+    bool m_dragging = false;
+    QPoint m_last;
 };

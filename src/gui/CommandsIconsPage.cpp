@@ -111,9 +111,9 @@ void CommandsIconsPage::placeCanvases()
                 component = i;
         }
         Q_ASSERT(component >= 0);
-        auto *view = new CanvasView(m_context.model, component, m_window.tabs()->surface(place.page));
-        view->setObjectName(fromView(place.control));
-        view->move(place.at);
+        auto *view = new CanvasView(m_window.tabs()->surface(place.page), place.control.data(), place.at,
+                                    m_context.model.canvas(component).image().size());
+        view->bind(m_context.model, component);
         const ElementKind kind = place.page == CommandsIconsWindow::kCommandsPage ? ElementKind::Command : ElementKind::Icon;
         QString name = fromView(skin::kComponents[std::size_t(component)].file);
         name.chop(4);

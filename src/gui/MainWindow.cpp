@@ -3,6 +3,7 @@
 #include "app/PageStepping.h"
 #include "app/WebAddresses.h"
 #include "gui/BundledPictures.h"
+#include "gui/ComponentPages.h"
 #include "gui/Controls.h"
 #include "gui/HandheldColoursBox.h"
 #include "gui/SavePage.h"
@@ -165,22 +166,17 @@ void MainWindow::buildStepPages()
     // Page 1: launch screen and sounds.
     QWidget *launch = m_tabs->surface(1);
     pageTitle(launch, "Titre02", QStringLiteral("Etape 01: Ecran de démarrage et sons"));
-    dropDown(launch, "CbEcranLancement01", QRect(16, 72, 297, 21));
-    dropDown(launch, "CbAudioStartup", QRect(16, 328, 297, 21));
-    dropDown(launch, "CbAudioShutdown", QRect(16, 408, 297, 21));
+    componentpages::buildLaunchPage(launch);
 
     // Page 2: start-menu bar, file window, desktop.
     QWidget *desk = m_tabs->surface(2);
     pageTitle(desk, "Titre03", QStringLiteral("Etape 02: Barre de menu, fenêtre des fichiers et bureau"));
-    dropDown(desk, "CbBarreMenu", QRect(16, 72, 297, 21));
-    dropDown(desk, "CbEcranFile", QRect(16, 200, 297, 21));
-    dropDown(desk, "CbEcranDesktop", QRect(16, 328, 297, 21));
+    componentpages::buildDesktopPage(desk);
 
     // Page 3: information and text windows.
     QWidget *windows = m_tabs->surface(3);
     pageTitle(windows, "Titre04", QStringLiteral("Etape 03: Fenêtres d'informations et fenêtre texte"));
-    dropDown(windows, "CbClient", QRect(16, 72, 297, 21));
-    dropDown(windows, "CbText", QRect(16, 264, 297, 21));
+    componentpages::buildWindowsPage(windows);
 
     // Page 4: colours, commands and icons, photo workshop.
     QWidget *theme = m_tabs->surface(4);

@@ -135,3 +135,16 @@ void QtServices::playSound(const QString &path)
     m_player->setSource(QUrl::fromLocalFile(path));
     m_player->play();
 }
+
+void QtServices::stopSound()
+{
+    if (m_player)
+        m_player->stop();
+}
+
+Services::SoundProgress QtServices::soundProgress()
+{
+    if (!m_player)
+        return {};
+    return {m_player->playbackState() == QMediaPlayer::PlayingState, m_player->position(), m_player->duration()};
+}

@@ -24,6 +24,8 @@ public:
     QList<Drive> drives() override;
     QDateTime now() override;
     void playSound(const QString &path) override;
+    void stopSound() override;
+    SoundProgress soundProgress() override;
 
     // "Description (*.a;*.b)|*.a;*.b" as a Qt name filter: "Description (*.a *.b)".
     static QString qtFileFilter(const QString &filter);

@@ -64,6 +64,8 @@ bool isPlainEntry(const QString &entry)
 
 QString entryFolder(const Folders &folders, const QString &entry)
 {
+    if (folders.collection.isEmpty())
+        return {};
     return folderlookup::join(folders.collection, entry) + QLatin1Char('/');
 }
 
@@ -320,10 +322,11 @@ EditReport importMenuBar(SkinModel &model, const std::optional<QString> &path, c
 {
     if (!path)
         return {};
+    // A chosen file that is gone is refused rather than replaced by the default bar.
+    if (!QFileInfo(*path).isFile())
+        return refused(QStringLiteral("no such picture file: %1").arg(*path));
     QString error;
-    QString barPath = QFileInfo(*path).isFile() ? *path : QString();
-    if (barPath.isEmpty() && (barPath = defaultBarPath(defaultFolder, &error)).isEmpty())
-        return refused(error);
+    const QString barPath = *path;
     BarPair bars;
     QString variantPath = menuBarCompanion(*path);
     bars.ownVariant = !variantPath.isEmpty();

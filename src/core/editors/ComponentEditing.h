@@ -53,9 +53,9 @@ EditReport centrePicture(SkinModel &model, int component);
 // The three mode buttons.
 EditReport chooseDualScreenMode(SkinModel &model, SkinModel::DualScreenMode mode);
 
-// The start-menu bar's "Importer": the chosen file (else the default bar) as the bar, and
-// its companion of the same folder (bar.jpg: barb.jpg, the name taken regardless of case)
-// as the variant, else the default bar; the swap box follows.
+// The start-menu bar's "Importer": the chosen file as the bar (a file that is gone is
+// refused) and its companion of the same folder (bar.jpg: barb.jpg, the name taken
+// regardless of case) as the variant, else the default bar; the swap box follows.
 EditReport importMenuBar(SkinModel &model, const std::optional<QString> &path, const QString &defaultFolder);
 // The companion's path for a chosen bar file; empty when the name has no extension or
 // the folder holds no such file.

@@ -14,7 +14,7 @@ namespace editors {
 // what is its own (composing the file window, handing the bar to the scenes, playing a
 // sound); the command line reads `error`.
 struct EditReport {
-    QString error;               // why nothing (or only the spec'd first step) was done
+    QString error;               // why the action was refused or ended early; empty on success
     std::vector<int> components; // canvases whose pixels or placement changed, in order
     QString play;                // a sound the player should play now
 

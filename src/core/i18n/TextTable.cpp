@@ -167,6 +167,7 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"CMD05", S::Command, K::Message, "Ma Collection"},
     {"CMD07", S::Command, K::Message, "Sélectionnez un model existant"},
     {"CMD08", S::Command, K::Message, "Importer"},
+    {"CMDImportAjuste", S::Command, K::Message, "Importer (ajusté)"},
     {"CMD09", S::Command, K::Message, "Teste audio: startup.mp3"},
     {"CMD10", S::Command, K::Message, "Teste audio: shutdown.mp3"},
     {"CMD11", S::Command, K::Message, "Zone cachée du c_File.bmp"},
@@ -397,8 +398,8 @@ constexpr int countIf(auto pred)
 }
 
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption; }) == 144);
-static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 228);
-static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 224);
+static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 229);
+static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 225);
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption && !k.builtIn.empty(); }) == 0);
 
 // Indices of kRows in key order, for a binary search.

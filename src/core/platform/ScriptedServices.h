@@ -48,6 +48,8 @@ public:
     QList<Drive> drives() override { return driveList; }
     QDateTime now() override { return clock; }
     void playSound(const QString &path) override { playedSounds.append(path); }
+    void stopSound() override { ++stops; }
+    int stops = 0;
 
 private:
     std::optional<QString> nextDialogAnswer();

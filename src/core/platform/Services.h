@@ -39,6 +39,14 @@ public:
     virtual QList<Drive> drives() = 0;
     virtual QDateTime now() = 0;
     virtual void playSound(const QString &path) = 0;
+    // The player's state for its small controls; without a player nothing plays.
+    struct SoundProgress {
+        bool playing = false;
+        qint64 positionMs = 0;
+        qint64 durationMs = 0;
+    };
+    virtual void stopSound() {}
+    virtual SoundProgress soundProgress() { return {}; }
 
     // Convenience for the two kinds of box the program shows.
     bool ask(const QString &title, const QString &text)

@@ -1,0 +1,527 @@
+#include "gui/ComponentPages.h"
+
+#include "gui/CanvasView.h"
+#include "gui/Controls.h"
+#include "gui/FileDrops.h"
+#include "gui/MovePad.h"
+#include "app/AppPaths.h"
+#include "app/AppState.h"
+#include "i18n/InterfaceTexts.h"
+#include "platform/Services.h"
+#include "preview/PreviewScenes.h"
+#include "skin/SkinComponents.h"
+#include "skin/SkinModel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygon>
+#include <QTimer>
+
+#include <array>
+
+using namespace controls;
+using editors::EditReport;
+using Mode = SkinModel::DualScreenMode;
+
+namespace {
+
+// The right-hand column where the component pictures stand, and the left one of the frames.
+constexpr int kPictureX = 488;
+constexpr int kFrameX = 8;
+constexpr int kFrameWidth = 472;
+constexpr int kScreenFrameHeight = 112;
+
+// One placeable screen component and its controls.
+struct ScreenControls {
+    std::string_view file;
+    int page; // 1 to 3
+    const char *frame;
+    const char *frameTitle;
+    const char *fileLabel;
+    const char *fileText;
+    const char *picture;
+    QPoint picturePosition;
+    const char *import;
+    const char *scaledImport;
+    const char *list;
+    const char *pad;
+    std::array<const char *, 4> zones; // up, down, left, right
+    const char *slider;
+    int frameY;
+};
+
+const std::array<ScreenControls, 5> kScreens = {{
+    {"logo.bmp", 1, "STitre01", "Sélection de l'écran de démarrage:", "Ligne02001",
+     "Nom du fichier: logo.bmp\nTaille (en pixel): 256x192", "Imglogo", {kPictureX, 64}, "cmdimportimage01",
+     "CmdImportScaledLogo", "CbEcranLancement01", "Image2",
+     {"CmdHautLogo", "CmdBasLogo", "CmdGaucheLogo", "CmdDroiteLogo"}, "Slider1", 64},
+    {"c_file.bmp", 2, "STitre05", "Sélection de la fenêtre des fichiers:", "Ligne03002",
+     "Nom du fichier: c_file.bmp\nTaille (en pixel): 256x192", "ImgCFile", {kPictureX, 96}, "CmdImportImageFile",
+     "CmdImportScaledFile", "CbEcranFile", "Image3",
+     {"CmdHautFile", "CmdBasFile", "CmdGaucheFile", "CmdDroiteFile"}, "Slider2a", 200},
+    {"desktop.bmp", 2, "STitre06", "Sélection du fond du bureau:", "Ligne03003",
+     "Nom du fichier: desktop.bmp\nTaille (en pixel): 256x192", "ImgDesktop", {kPictureX, 296},
+     "CmdImportImageDesktop", "CmdImportScaledDesktop", "CbEcranDesktop", "Image4",
+     {"CmdHautDesktop", "CmdBasDesktop", "CmdGaucheDesktop", "CmdDroiteDesktop"}, "Slider2b", 316},
+    {"client.bmp", 3, "STitre08", "Sélection des fenêtres d'informations:", "Ligne04001",
+     "Nom du fichier: client.bmp\nTaille (en pixel): 256x192", "imgclient", {kPictureX, 64}, "CmdImportImageClient",
+     "CmdImportScaledClient", "CbClient", "Image5",
+     {"CmdHautClient", "CmdBasClient", "CmdGaucheClient", "CmdDroiteClient"}, "Slider3a", 64},
+    {"c_text.bmp", 3, "STitre09", "Sélection de la fenêtre texte:", "Ligne04002",
+     "Nom du fichier: c_text.bmp\nTaille (en pixel): 256x192", "imgc_text", {kPictureX, 264}, "CmdImportImageText",
+     "CmdImportScaledText", "CbText", "Image6",
+     {"CmdHautText", "CmdBasText", "CmdGaucheText", "CmdDroiteText"}, "Slider3b", 264},
+}};
+
+struct SoundControls {
+    editors::Sound sound;
+    const char *frame;
+    const char *frameTitle;
+    const char *list;
+    const char *import;
+    const char *test;
+    const char *testText;
+    const char *fileLabel;
+    const char *fileText;
+    int frameY;
+};
+
+constexpr std::array<SoundControls, 2> kSounds = {{
+    {editors::Sound::Startup, "STitre02", "Sélection de l'audio d'ouverture:", "CbAudioStartup",
+     "CmdImportAudioStartup", "CmdTestA01", "Teste audio: startup.mp3", "Ligne02003", "Nom du fichier: startup.mp3",
+     212},
+    {editors::Sound::Shutdown, "STitre03", "Sélection de l'audio de fermeture:", "CbAudioShutdown",
+     "CmdImportAudioShutdown", "CmdTestA02", "Teste audio: shutdown.mp3", "Ligne02004",
+     "Nom du fichier: shutdown.mp3 ", 318},
+}};
+
+struct ModeButton {
+    Mode mode;
+    const char *name;
+    const char *caption;
+    int x;
+};
+
+constexpr std::array<ModeButton, 3> kModes = {{
+    {Mode::A, "OptDualOff", "Mode A", 8},
+    {Mode::B, "OptDual02", "Mode B", 160},
+    {Mode::C, "OptDual01", "Mode C", 312},
+}};
+
+const int kFile = skin::componentIndex("c_file.bmp");
+const int kBar = skin::componentIndex("qbmenu.bmp");
+const int kBarVariant = skin::componentIndex("qbmenub.bmp");
+
+QLabel *wrappedLabel(QWidget *parent, const char *name, const QRect &geometry, const QString &text)
+{
+    QLabel *l = label(parent, name, geometry, text);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+// Drawn rather than taken from the icon theme, which would cost the start-up a lookup.
+QIcon playerIcon(bool play)
+{
+    QPixmap pixmap(12, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    if (play)
+        painter.drawPolygon(QPolygon({QPoint(2, 1), QPoint(11, 6), QPoint(2, 11)}));
+    else
+        painter.drawRect(2, 2, 8, 8);
+    return QIcon(pixmap);
+}
+
+QSlider *stepSlider(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *slider = new QSlider(Qt::Horizontal, parent);
+    slider->setObjectName(QLatin1String(name));
+    slider->setGeometry(geometry);
+    slider->setRange(SkinModel::kMoveStepMin, SkinModel::kMoveStepMax);
+    slider->setValue(SkinModel::kMoveStepStart);
+    slider->setSingleStep(1);
+    slider->setPageStep(5);
+    slider->setEnabled(false);
+    return slider;
+}
+
+void buildScreenFrame(QWidget *page, const ScreenControls &c, int extraHeight = 0)
+{
+    QGroupBox *box = frame(page, c.frame, QRect(kFrameX, c.frameY, kFrameWidth, kScreenFrameHeight + extraHeight),
+                           QString::fromUtf8(c.frameTitle));
+    wrappedLabel(box, c.fileLabel, QRect(8, 20, 380, 30), QString::fromUtf8(c.fileText));
+    dropDown(box, c.list, QRect(8, 52, 297, 21));
+    button(box, c.import, QRect(8, 80, 97, 25), QStringLiteral("Importer"));
+    button(box, c.scaledImport, QRect(109, 80, 130, 25), QStringLiteral("Importer (ajusté)"));
+    stepSlider(box, c.slider, QRect(247, 84, 141, 18));
+    new MovePad(box, c.pad, QPoint(kFrameWidth - MovePad::kSize - 8, 24), c.zones);
+    new CanvasView(page, c.picture, c.picturePosition, QSize(256, 192));
+}
+
+void buildSoundFrame(QWidget *page, const SoundControls &c)
+{
+    QGroupBox *box = frame(page, c.frame, QRect(kFrameX, c.frameY, kFrameWidth, 100), QString::fromUtf8(c.frameTitle));
+    label(box, c.fileLabel, QRect(8, 20, 456, 17), QString::fromUtf8(c.fileText));
+    dropDown(box, c.list, QRect(8, 42, 297, 21));
+    button(box, c.import, QRect(312, 40, 152, 25), QStringLiteral("Importer"));
+    button(box, c.test, QRect(8, 68, 297, 25), QString::fromUtf8(c.testText));
+}
+
+} // namespace
+
+namespace componentpages {
+
+void buildLaunchPage(QWidget *page)
+{
+    buildScreenFrame(page, kScreens[0], 32);
+    // Below the logo frame's own controls.
+    wrappedLabel(page->findChild<QGroupBox *>(QStringLiteral("STitre01")), "Ligne02002", QRect(8, 108, 456, 32),
+                 QStringLiteral("Les commandes de déplacement sont utilisables uniquement pour les importations"));
+    for (const SoundControls &sound : kSounds)
+        buildSoundFrame(page, sound);
+    wrappedLabel(page, "Ligne02005", QRect(kFrameX, 424, kFrameWidth, 34),
+                 QStringLiteral("Les testes audio nécessite Window Media Player pour pouvoir tester les fichiers."));
+
+    // The player: 256x45 under the start screen.
+    QGroupBox *player = frame(page, "MediaPlayer", QRect(kPictureX, 264, 256, 45), QString());
+    button(player, "CmdPlayerPlay", QRect(6, 10, 30, 28), QString())->setIcon(playerIcon(true));
+    button(player, "CmdPlayerStop", QRect(40, 10, 30, 28), QString())->setIcon(playerIcon(false));
+    auto *position = new QSlider(Qt::Horizontal, player);
+    position->setObjectName(QStringLiteral("PlayerPosition"));
+    position->setGeometry(76, 14, 110, 20);
+    position->setEnabled(false);
+    label(player, "PlayerTime", QRect(190, 10, 62, 28), QStringLiteral("0:00"))->setAlignment(Qt::AlignCenter);
+}
+
+void buildDesktopPage(QWidget *page)
+{
+    QGroupBox *bar = frame(page, "STitre04", QRect(kFrameX, 64, kFrameWidth, 132), QStringLiteral("Sélection de la barre de menu:"));
+    wrappedLabel(bar, "Ligne03001", QRect(8, 20, 456, 30), QStringLiteral("Nom du fichier: qbmenu.bmp\nTaille (en pixel): 256x 24"));
+    dropDown(bar, "CbBarreMenu", QRect(8, 52, 297, 21));
+    button(bar, "CmdImportImageMenu", QRect(312, 50, 152, 25), QStringLiteral("Importer"));
+    auto *swap = new QCheckBox(QStringLiteral("Remplacer le qbmenu.bmp par le qbmenub.bmp"), bar);
+    swap->setObjectName(QStringLiteral("CheckAFFsucmenub"));
+    swap->setGeometry(8, 78, 456, 20);
+    swap->setEnabled(false);
+    new CanvasView(bar, "imgQBMenub", QPoint(8, 102), QSize(256, 24));
+    new CanvasView(page, "imgQBMenu", QPoint(kPictureX, 64), QSize(256, 24));
+
+    buildScreenFrame(page, kScreens[1]);
+    buildScreenFrame(page, kScreens[2]);
+
+    QGroupBox *modes = frame(page, "STitre07", QRect(kFrameX, 432, kFrameWidth, 48), QStringLiteral("Mode d'affichage des deux écrans:"));
+    for (const ModeButton &m : kModes) {
+        auto *option = new QRadioButton(QLatin1String(m.caption), modes);
+        option->setObjectName(QLatin1String(m.name));
+        option->setGeometry(m.x, 22, 144, 20);
+        option->setChecked(m.mode == Mode::A);
+    }
+}
+
+void buildWindowsPage(QWidget *page)
+{
+    buildScreenFrame(page, kScreens[3]);
+    buildScreenFrame(page, kScreens[4]);
+}
+
+} // namespace componentpages
+
+ComponentPages::ComponentPages(const EditorContext &context, QWidget &window, QObject *parent)
+    : QObject(parent), m_context(context), m_window(&window)
+{
+    for (int row = 0; row < int(kScreens.size()); ++row)
+        bindComponent(row);
+    bindMenuBar();
+    bindSounds();
+    bindModes();
+
+    // The hidden grey band of c_file.bmp and the outlines of the information windows.
+    if (auto *file = find<CanvasView>("ImgCFile"))
+        file->setMarks({{QRect(0, 168, 256, 24), 0xFF808080, true, false}});
+    if (auto *client = find<CanvasView>("imgclient"))
+        client->setMarks({{QRect(0, 0, 200, 90), 0xFFFF0000, false, false},
+                          {QRect(0, 0, 123, 98), 0xFFFF00FF, false, false},
+                          {QRect(0, 0, 256, 16), 0xFF0000FF, false, false}});
+
+    SkinModel &model = m_context.model;
+    connect(&model, &SkinModel::moveZonesChanged, this, &ComponentPages::refreshEnabled);
+    connect(&model, &SkinModel::dualScreenModeChanged, this, &ComponentPages::refreshEnabled);
+    refreshEnabled();
+}
+
+template <typename T>
+T *ComponentPages::find(const char *name) const
+{
+    return m_window->findChild<T *>(QLatin1String(name));
+}
+
+QString ComponentPages::text(const char *key) const
+{
+    return m_context.texts.text(QLatin1String(key));
+}
+
+void ComponentPages::bindComponent(int row)
+{
+    const ScreenControls &c = kScreens[std::size_t(row)];
+    const int component = skin::componentIndex(c.file);
+    SkinModel &model = m_context.model;
+
+    if (auto *view = find<CanvasView>(c.picture)) {
+        view->bind(model, component);
+        connect(view, &CanvasView::fileDropped, this,
+                [this, component](const QString &path) { importPictureFile(component, path, false); });
+        connect(view, &CanvasView::arrowKey, this, [this, component](QPoint direction, bool fine) {
+            const int step = fine ? 1 : m_context.model.moveStep(component);
+            follow(editors::movePictureBy(m_context.model, component, direction * step));
+        });
+        connect(view, &CanvasView::dragged, this,
+                [this, component](QPoint delta) { follow(editors::movePictureBy(m_context.model, component, delta)); });
+    }
+    if (auto *b = find<QPushButton>(c.import))
+        connect(b, &QPushButton::clicked, this, [this, component] { importPicture(component, false); });
+    if (auto *b = find<QPushButton>(c.scaledImport))
+        connect(b, &QPushButton::clicked, this, [this, component] { importPicture(component, true); });
+    if (auto *list = find<QComboBox>(c.list)) {
+        connect(list, &QComboBox::activated, this, [this, component, list](int index) {
+            pick(component, list->itemText(index));
+        });
+    }
+    if (auto *pad = find<MovePad>(c.pad)) {
+        connect(pad, &MovePad::moved, this, [this, component](editors::Direction direction) {
+            follow(editors::movePicture(m_context.model, component, direction));
+        });
+        connect(pad, &MovePad::centred, this,
+                [this, component] { follow(editors::centrePicture(m_context.model, component)); });
+    }
+    if (auto *slider = find<QSlider>(c.slider)) {
+        slider->setValue(model.moveStep(component));
+        connect(slider, &QSlider::valueChanged, this,
+                [this, component](int value) { editors::setMoveStep(m_context.model, component, value); });
+        connect(&model, &SkinModel::moveStepChanged, slider, [slider, component](int index, int step) {
+            if (index == component)
+                slider->setValue(step);
+        });
+    }
+}
+
+void ComponentPages::bindMenuBar()
+{
+    SkinModel &model = m_context.model;
+    if (auto *view = find<CanvasView>("imgQBMenu")) {
+        view->bind(model, kBar);
+        connect(view, &CanvasView::fileDropped, this, &ComponentPages::importMenuBarFile);
+    }
+    if (auto *view = find<CanvasView>("imgQBMenub"))
+        view->bind(model, kBarVariant);
+    if (auto *b = find<QPushButton>("CmdImportImageMenu"))
+        connect(b, &QPushButton::clicked, this, &ComponentPages::importMenuBar);
+    if (auto *list = find<QComboBox>("CbBarreMenu"))
+        connect(list, &QComboBox::activated, this, [this, list](int index) { pick(kBar, list->itemText(index)); });
+    if (auto *swap = find<QCheckBox>("CheckAFFsucmenub")) {
+        connect(swap, &QCheckBox::clicked, this, [this](bool ticked) { follow(editors::swapMenuBars(m_context.model, ticked)); });
+        const auto show = [swap, &model] {
+            swap->setEnabled(model.menuBarSwap().enabled);
+            swap->setChecked(model.menuBarSwap().ticked);
+        };
+        connect(&model, &SkinModel::menuBarSwapChanged, swap, show);
+        show();
+    }
+}
+
+void ComponentPages::bindSounds()
+{
+    for (const SoundControls &c : kSounds) {
+        const editors::Sound sound = c.sound;
+        if (auto *b = find<QPushButton>(c.import))
+            connect(b, &QPushButton::clicked, this, [this, sound] { importSound(sound); });
+        if (auto *b = find<QPushButton>(c.test))
+            connect(b, &QPushButton::clicked, this, [this, sound] { testSound(sound); });
+        if (auto *list = find<QComboBox>(c.list)) {
+            connect(list, &QComboBox::activated, this,
+                    [this, sound, list](int index) { pickSound(sound, list->itemText(index)); });
+        }
+        if (auto *box = find<QWidget>(c.frame)) {
+            auto *drops = new FileDrops(box);
+            connect(drops, &FileDrops::dropped, this, [this, sound](const QString &path) { importSoundFile(sound, path); });
+        }
+    }
+    // The position follows while a sound may be playing; the stop button ends that.
+    auto *timer = m_playerTimer = new QTimer(this);
+    timer->setInterval(250);
+    connect(timer, &QTimer::timeout, this, &ComponentPages::refreshPlayer);
+    if (auto *playButton = find<QPushButton>("CmdPlayerPlay")) {
+        connect(playButton, &QPushButton::clicked, this, [this, timer] {
+            // The sound last played, else the start-up sound.
+            QString path = m_lastPlayed;
+            if (path.isEmpty() || !QFileInfo(path).isFile())
+                path = editors::soundToTest(m_context.model, editors::Sound::Startup);
+            if (!path.isEmpty())
+                play(path);
+        });
+    }
+    if (auto *stopButton = find<QPushButton>("CmdPlayerStop")) {
+        connect(stopButton, &QPushButton::clicked, this, [this, timer] {
+            m_context.services.stopSound();
+            timer->stop();
+            refreshPlayer();
+        });
+    }
+}
+
+void ComponentPages::bindModes()
+{
+    for (const ModeButton &m : kModes) {
+        auto *option = find<QRadioButton>(m.name);
+        if (!option)
+            continue;
+        const Mode mode = m.mode;
+        connect(option, &QRadioButton::clicked, this,
+                [this, mode] { follow(editors::chooseDualScreenMode(m_context.model, mode)); });
+        connect(&m_context.model, &SkinModel::dualScreenModeChanged, option,
+                [option, mode](Mode now) { option->setChecked(now == mode); });
+    }
+}
+
+void ComponentPages::follow(const EditReport &report)
+{
+    if (report.changed(kFile))
+        m_context.scenes.ComposeFileWindow();
+    if (report.changed(kBar))
+        m_context.scenes.copyComponent(kBar);
+    if (!report.play.isEmpty())
+        play(report.play);
+}
+
+void ComponentPages::play(const QString &path)
+{
+    m_lastPlayed = path;
+    m_context.services.playSound(path);
+    if (m_playerTimer)
+        m_playerTimer->start();
+    refreshPlayer();
+}
+
+void ComponentPages::refreshEnabled()
+{
+    const SkinModel &model = m_context.model;
+    for (const ScreenControls &c : kScreens) {
+        const int component = skin::componentIndex(c.file);
+        const bool editable = editors::isEditable(model, component);
+        const bool active = model.moveZonesActive(component);
+        if (auto *pad = find<MovePad>(c.pad)) {
+            pad->setZonesActive(active);
+            pad->setEnabled(editable);
+        }
+        if (auto *slider = find<QSlider>(c.slider))
+            slider->setEnabled(active && editable);
+        for (const char *name : {c.import, c.scaledImport, c.list}) {
+            if (auto *w = find<QWidget>(name))
+                w->setEnabled(editable);
+        }
+        if (auto *view = find<CanvasView>(c.picture))
+            view->setAcceptDrops(editable);
+    }
+}
+
+void ComponentPages::refreshPlayer()
+{
+    const Services::SoundProgress progress = m_context.services.soundProgress();
+    if (auto *position = find<QSlider>("PlayerPosition")) {
+        position->setRange(0, int(qMax<qint64>(progress.durationMs, 0) / 100));
+        position->setValue(int(progress.positionMs / 100));
+    }
+    if (auto *time = find<QLabel>("PlayerTime")) {
+        const qint64 seconds = progress.positionMs / 1000;
+        time->setText(QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0')));
+    }
+}
+
+std::optional<QString> ComponentPages::askPicture()
+{
+    const std::optional<QString> path = m_context.services.openFileDialog(
+        QStringLiteral("Palomir QBX1: ") + text("Code01024"), m_pictureFolder,
+        text("Code01025") + QStringLiteral(" (*.jpg;*.bmp)|*.jpg;*.bmp"));
+    if (path)
+        m_pictureFolder = QFileInfo(*path).absolutePath();
+    return path;
+}
+
+void ComponentPages::importPicture(int component, bool scaled)
+{
+    // A cancel is an import of nothing: the pad goes inactive all the same.
+    const std::optional<QString> path = askPicture();
+    follow(scaled ? editors::importPictureScaled(m_context.model, component, path)
+                  : editors::importPicture(m_context.model, component, path));
+}
+
+void ComponentPages::importPictureFile(int component, const QString &path, bool scaled)
+{
+    follow(scaled ? editors::importPictureScaled(m_context.model, component, path)
+                  : editors::importPicture(m_context.model, component, path));
+}
+
+void ComponentPages::importMenuBar()
+{
+    if (const std::optional<QString> path = askPicture())
+        importMenuBarFile(*path);
+}
+
+void ComponentPages::importMenuBarFile(const QString &path)
+{
+    follow(editors::importMenuBar(m_context.model, path, m_context.paths.defaultFolder()));
+}
+
+void ComponentPages::pick(int component, const QString &entry)
+{
+    const editors::Folders folders = this->folders();
+    follow(editors::pickComponent(m_context.model, component, folders, entry));
+}
+
+void ComponentPages::importSound(editors::Sound sound)
+{
+    const std::optional<QString> path = m_context.services.openFileDialog(
+        QStringLiteral("Palomir QBX1: ") + text("Code01026"), m_soundFolder,
+        text("Code01027") + QStringLiteral(" (*.mp3)|*.mp3"));
+    if (!path)
+        return;
+    m_soundFolder = QFileInfo(*path).absolutePath();
+    importSoundFile(sound, *path);
+}
+
+void ComponentPages::importSoundFile(editors::Sound sound, const QString &path)
+{
+    follow(editors::importSound(m_context.model, sound, path));
+}
+
+void ComponentPages::pickSound(editors::Sound sound, const QString &entry)
+{
+    const editors::Folders folders = this->folders();
+    follow(editors::pickSound(m_context.model, sound, folders, entry));
+}
+
+void ComponentPages::testSound(editors::Sound sound)
+{
+    const QString path = editors::soundToTest(m_context.model, sound);
+    if (!path.isEmpty())
+        play(path);
+}
+
+editors::Folders ComponentPages::folders() const
+{
+    // The options may hold the collection folder without its final "/"; unset, there is none.
+    const QString collection = m_context.state.CollectionFolder;
+    return {collection.isEmpty() ? QString() : QDir(collection).absolutePath() + QLatin1Char('/'),
+            m_context.paths.defaultFolder()};
+}
