@@ -7,7 +7,7 @@
 
 namespace {
 
-const char kHelp[] =
+const char kHelpHead[] =
     "Usage: palomir-skin COMMAND [ARGS]\n"
     "\n"
     "The command-line companion of the Palomir skin editor.\n"
@@ -41,11 +41,9 @@ const char kHelp[] =
     "      only with --replace. Prints the final progress value (46, or 44 when\n"
     "      replacing).\n"
     "\n"
-    "  render SKINDIR OUT.png [--window main|editor|photo]\n"
-    "      Load a skin folder (every file it lacks taken from DATA/Defaut) and write\n"
-    "      its preview as the editor shows it at start: main, the main window's\n"
-    "      273x401 scene (default); editor, the colour editor's two screens\n"
-    "      (256x384); photo, the photo workshop's 540x563 console picture.\n"
+    ;
+
+const char kHelpTail[] =
     "\n"
     "  --help\n"
     "      Show this text.\n"
@@ -63,7 +61,7 @@ int runCli(const QStringList &args, QTextStream &out, QTextStream &err)
     const QString command = args.first();
     const QStringList rest = args.mid(1);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
-        out << kHelp;
+        out << kHelpHead << renderHelp() << kHelpTail;
         out.flush();
         return 0;
     }
@@ -104,7 +102,7 @@ int runCli(const QStringList &args, QTextStream &out, QTextStream &err)
         return saveCommand(*parsed, out, err);
     }
     if (command == QLatin1String("render")) {
-        const auto parsed = parseCliArgs(rest, {QStringLiteral("window")}, {}, &error);
+        const auto parsed = parseCliArgs(rest, renderValueOptions(), {}, &error);
         if (!parsed) {
             err << "palomir-skin: " << error << Qt::endl;
             return 1;
