@@ -11,6 +11,9 @@
 #include "gui/MainWindow.h"
 #include "gui/OptionsWindow.h"
 #include "gui/PhotoWindow.h"
+#include "gui/PhotoWorkshop.h"
+#include "gui/PreviewOptionsPage.h"
+#include "preview/DisplayOptions.h"
 #include "gui/ResultWindow.h"
 #include "gui/SavePage.h"
 #include "gui/SkinInfoControls.h"
@@ -129,6 +132,7 @@ AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
       m_services(services),
       m_state(paths),
       m_preview(std::make_unique<preview::PreviewScenes>(m_model)),
+      m_display(std::make_unique<preview::DisplayOptions>(*m_preview)),
       m_main(std::make_unique<MainWindow>()),
       m_editor(std::make_unique<SkinIniWindow>()),
       m_commands(std::make_unique<CommandsIconsWindow>()),
@@ -154,6 +158,11 @@ AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
     m_home = std::make_unique<HomePage>(*this);
     m_skinInfo = std::make_unique<SkinInfoControls>(*this);
     m_savePage = std::make_unique<SavePage>(*this);
+    m_previewOptions = std::make_unique<PreviewOptionsPage>(PreviewOptionsPage::Context{
+        m_main->tabs()->surface(MainWindow::kPreviewPage), *m_display, m_preview->scene(preview::SceneWindow::Main),
+        m_model, m_services, m_texts, m_state, m_paths});
+    m_photoWorkshop = std::make_unique<PhotoWorkshop>(
+        PhotoWorkshop::Context{*m_photo, *m_display, *m_preview, m_model, m_services, m_texts, m_state, m_paths});
 }
 
 AppFrame::~AppFrame() = default;

@@ -14,6 +14,8 @@
 #include <string_view>
 
 class CommandsIconsWindow;
+class PhotoWorkshop;
+class PreviewOptionsPage;
 class HomePage;
 class QComboBox;
 class FrameWindow;
@@ -31,6 +33,7 @@ namespace library {
 struct SkinThumbnail;
 }
 namespace preview {
+class DisplayOptions;
 class PreviewScenes;
 }
 
@@ -60,6 +63,9 @@ public:
     // The three preview scenes, bound to the model.
     preview::PreviewScenes &preview() { return *m_preview; }
     Services &services() { return m_services; }
+    // The display options of the main window and the photo workshop, over their scenes.
+    preview::DisplayOptions &displayOptions() { return *m_display; }
+    PhotoWorkshop *photoWorkshop() const { return m_photoWorkshop.get(); }
 
     // Runs the start-up sequence; the main window is shown at its end.
     bool runStartup();
@@ -157,6 +163,7 @@ private:
     SkinModel m_model;
     // Made before the windows, which show its scenes, and ended after them.
     std::unique_ptr<preview::PreviewScenes> m_preview;
+    std::unique_ptr<preview::DisplayOptions> m_display;
 
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<SkinIniWindow> m_editor;
@@ -170,6 +177,9 @@ private:
     // --- Skin information and saving ---
     std::unique_ptr<SkinInfoControls> m_skinInfo;
     std::unique_ptr<SavePage> m_savePage;
+    // --- Display options, screenshots and the photo workshop ---
+    std::unique_ptr<PreviewOptionsPage> m_previewOptions;
+    std::unique_ptr<PhotoWorkshop> m_photoWorkshop;
     library::MenuBackgroundMode m_menuBackground = library::MenuBackgroundMode::PlainColour;
     // ---
 

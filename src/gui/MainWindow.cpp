@@ -5,6 +5,7 @@
 #include "gui/BundledPictures.h"
 #include "gui/Controls.h"
 #include "gui/SavePage.h"
+#include "gui/PreviewOptionsPage.h"
 #include "gui/SceneView.h"
 #include "gui/SkinInfoControls.h"
 #include "gui/TabControl.h"
@@ -197,6 +198,7 @@ void MainWindow::buildStepPages()
     // Their reactions live with the other openings (HomePage).
     button(theme, "cmdOpen", QRect(16, 184, 217, 25), QStringLiteral("Ouvrir un fichier skin.ini"));
     button(theme, "CmdReloadSkin", QRect(16, 216, 217, 25), QStringLiteral("Recharger la skin"));
+    previewoptions::buildFrame(theme);
 
     // Page 5: saving.
     QWidget *save = m_tabs->surface(5);

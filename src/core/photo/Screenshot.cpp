@@ -1,6 +1,9 @@
 #include "photo/Screenshot.h"
 
+#include "app/AppPaths.h"
 #include "app/AppState.h"
+#include "i18n/InterfaceTexts.h"
+#include "platform/Services.h"
 #include "platform/Bmp.h"
 
 #include <QDir>
@@ -62,6 +65,30 @@ SaveResult save(const QString &folder, const QString &name, const QImage &pictur
     result.ok = written.ok;
     result.error = written.error;
     return result;
+}
+
+SaveResult take(Services &services, const InterfaceTexts &texts, AppState &state, const AppPaths &paths,
+                const QString &title, const QImage &picture)
+{
+    ReadClock(state, services.now());
+    const SaveResult saved = save(paths.screenshotsFolder(), fileName(title, state), picture);
+    const QString boxTitle = QStringLiteral("Palomir: Screenshot");
+    if (saved.ok) {
+        services.notify(boxTitle, texts.text(QStringLiteral("Code01042")));
+    } else {
+        services.notify(boxTitle, texts.text(QStringLiteral("Code01011")) + QLatin1Char('\n')
+                                      + QDir::toNativeSeparators(saved.path) + QLatin1Char('\n') + saved.error);
+    }
+    return saved;
+}
+
+void openFolder(Services &services, const InterfaceTexts &texts, const AppPaths &paths)
+{
+    const QString folder = paths.screenshotsFolder();
+    QDir().mkpath(folder);
+    if (services.ask(QStringLiteral("Palomir: ") + texts.text(QStringLiteral("Code01003")),
+                     texts.text(QStringLiteral("Code01004")) + QLatin1Char('\n') + texts.text(QStringLiteral("Code01043"))))
+        services.openFolder(folder);
 }
 
 } // namespace screenshot

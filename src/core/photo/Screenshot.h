@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QString>
 
+class AppPaths;
+class InterfaceTexts;
+class Services;
 struct AppState;
 
 // Screenshots: the file name from the skin's title and the clock, and the save into the
@@ -27,6 +30,15 @@ struct SaveResult {
 // Makes `folder` if needed and writes `picture` there as `name`, 24-bit, through the atomic
 // writer; refuses a name that would land anywhere but directly in `folder`.
 SaveResult save(const QString &folder, const QString &name, const QImage &picture);
+
+// A screenshot button: reads the clock into `state`, saves `picture` (what the window shows,
+// from the scene renderer) into the screenshot folder under the title's name, then says
+// "Screenshot terminé", or on any failure the Code01011 notice naming the file.
+SaveResult take(Services &services, const InterfaceTexts &texts, AppState &state, const AppPaths &paths,
+                const QString &title, const QImage &picture);
+
+// "Ouvrir le dossier ScreenShots": makes the folder if needed, asks, and opens it on Yes.
+void openFolder(Services &services, const InterfaceTexts &texts, const AppPaths &paths);
 
 // The calibration limits and defaults: each value lies between -90 and 70; a minus button
 // does nothing below -89, a plus button nothing above 69.
