@@ -1,5 +1,8 @@
 #include "app/WebAddresses.h"
+#include "i18n/InterfaceTexts.h"
 #include "library/LoadSkinComponents.h"
+#include "library/WriteSkinFolder.h"
+#include "platform/ScriptedServices.h"
 #include "preview/DefaultGameIcon.h"
 #include "preview/DisplayOptions.h"
 #include "preview/PreviewScenes.h"
@@ -7,6 +10,8 @@
 #include "skin/SkinModel.h"
 #include "support/TestData.h"
 
+#include <QDirIterator>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -429,9 +434,34 @@ void TstDisplayOptions::modesMoveByScreenSoScenesNeverDrift()
     QCOMPARE(p.scene(kPhotoBox).find(QStringLiteral("TMWC_MenuSelectBG"))->rect.y(), 2);
 }
 
+namespace {
+
+// Every file of a saved skin folder, by relative path.
+QMap<QString, QByteArray> savedSkin(const SkinModel &model, const QString &parent)
+{
+    ScriptedServices services;
+    const InterfaceTexts texts = InterfaceTexts::builtIn();
+    library::SaveContext context{services, texts, {}};
+    const library::SaveResult saved = library::WriteSkinFolder(model, parent, QStringLiteral("Saved"), {}, context);
+    QMap<QString, QByteArray> files;
+    if (!saved.saved())
+        return files;
+    QDirIterator it(saved.folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        files.insert(QDir(saved.folder).relativeFilePath(file), testdata::readAll(file));
+    }
+    return files;
+}
+
+} // namespace
+
 void TstDisplayOptions::optionsNeverTouchTheSkin()
 {
     Program p;
+    QTemporaryDir before, after;
+    const QMap<QString, QByteArray> savedBefore = savedSkin(p.model, before.path() + QLatin1Char('/'));
+    QVERIFY(savedBefore.size() > 30);
     QStringList settingsBefore;
     for (const QString &key : {QStringLiteral("Title"), QStringLiteral("MWC_MenuSelectText"), QStringLiteral("ClientBG")})
         settingsBefore << p.model.setting(key);
@@ -454,6 +484,10 @@ void TstDisplayOptions::optionsNeverTouchTheSkin()
     QCOMPARE(settingsAfter, settingsBefore);
     for (int i = 0; i < SkinModel::componentCount(); ++i)
         QCOMPARE(p.model.canvas(i).image(), canvasesBefore[i]);
+    const QMap<QString, QByteArray> savedAfter = savedSkin(p.model, after.path() + QLatin1Char('/'));
+    QCOMPARE(savedAfter.keys(), savedBefore.keys());
+    for (auto it = savedBefore.cbegin(); it != savedBefore.cend(); ++it)
+        QVERIFY2(savedAfter.value(it.key()) == it.value(), qPrintable(it.key()));
 }
 
 QTEST_GUILESS_MAIN(TstDisplayOptions)

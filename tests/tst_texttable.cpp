@@ -30,10 +30,10 @@ private slots:
             if (key.kind == KeyKind::Message && key.builtIn.empty())
                 messagesWithoutText << name(key);
         }
-        QCOMPARE(int(i18n::kTextKeys.size()), 342);
+        QCOMPARE(int(i18n::kTextKeys.size()), 343);
         QCOMPARE(captions, 143);
-        QCOMPARE(messages, 199);
-        QCOMPARE(builtIn, 195);
+        QCOMPARE(messages, 200);
+        QCOMPARE(builtIn, 196);
         QCOMPARE(captionsWithText, 0);
         QCOMPARE(messagesWithoutText, (QStringList{"Ligne11003", "CMD90", "Code01058", "Code01059"}));
     }
@@ -55,7 +55,7 @@ private slots:
         QTest::newRow("LigneText") << int(Section::LigneText) << "[LigneText]" << "Ligne02001" << "Ligne11003" << 73
                                    << QStringList{"Ligne06001", "Ligne06002", "Ligne06003",
                                                   "Ligne11001", "Ligne11002", "Ligne11003"};
-        QTest::newRow("Command") << int(Section::Command) << "[Command]" << "CMD01" << "CMD90" << 89
+        QTest::newRow("Command") << int(Section::Command) << "[Command]" << "CMD01" << "CMD91" << 90
                                  << QStringList{"*"};
         QTest::newRow("Skin") << int(Section::Skin) << "[Skin]" << "Skin01" << "Skin04" << 4 << QStringList{};
         QTest::newRow("CodeText") << int(Section::CodeText) << "[CodeText]" << "Code01001" << "Code01059" << 59

@@ -240,6 +240,8 @@ constexpr CaptionTarget kCommandRows[] = {
     {"CMD88", kOptions, "OptIcone01"},
     {"CMD89", kOptions, "OptIcone02"},
     {"CMD90", kOptions, "CheckDiag"},
+    {"CMD91", kMain, "CmdCopier01"},
+    {"CMD91", kPhoto, "CmdCopier01"},
 };
 
 int keyIndex(std::string_view key)

@@ -248,6 +248,7 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"CMD88", S::Command, K::Message, "Icône PLM par défaut"},
     {"CMD89", S::Command, K::Message, "Icône personnalisée"},
     {"CMD90", S::Command, K::Message, ""},
+    {"CMD91", S::Command, K::Message, "Copier"},
     {"Skin01", S::Skin, K::Caption, ""},
     {"Skin02", S::Skin, K::Caption, ""},
     {"Skin03", S::Skin, K::Caption, ""},
