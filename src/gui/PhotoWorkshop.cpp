@@ -127,10 +127,11 @@ void buildPages(TabControl *tabs)
 
 } // namespace photoworkshop
 
-PhotoWorkshop::PhotoWorkshop(const Context &context) : m_c(context)
+PhotoWorkshop::PhotoWorkshop(const EditorContext &context, PhotoWindow &window, DisplayOptions &options)
+    : m_c(context), m_window(window), m_options(options)
 {
-    PhotoWindow &w = m_c.window;
-    m_binding = std::make_unique<DisplayOptionsBinding>(&w, OptionSide::Photo, m_c.options);
+    PhotoWindow &w = m_window;
+    m_binding = std::make_unique<DisplayOptionsBinding>(&w, OptionSide::Photo, m_options);
     const auto onClick = [&](const char *name, auto action) {
         if (auto *button = w.findChild<QAbstractButton *>(QLatin1String(name)))
             connect(button, &QAbstractButton::clicked, this, action);
@@ -141,9 +142,9 @@ PhotoWorkshop::PhotoWorkshop(const Context &context) : m_c(context)
     for (const PhotoModeDef &mode : kPhotoModes) {
         const PhotoMode which = mode.mode;
         onClick(QByteArray(mode.button.data(), qsizetype(mode.button.size())).constData(),
-                [this, which] { m_c.options.setPhotoMode(which); });
+                [this, which] { m_options.setPhotoMode(which); });
     }
-    connect(&m_c.options, &DisplayOptions::photoModeChanged, this, &PhotoWorkshop::showMode);
+    connect(&m_options, &DisplayOptions::photoModeChanged, this, &PhotoWorkshop::showMode);
     onClick("CmdOpenImgHorlog", [this] { importClockPicture(); });
 
     if (auto *colours = w.findChild<QComboBox *>(QStringLiteral("CbColorDS")))
@@ -154,9 +155,9 @@ PhotoWorkshop::PhotoWorkshop(const Context &context) : m_c(context)
         if (auto *box = w.findChild<QCheckBox *>(QLatin1String(marker.box))) {
             const auto shown = marker.shown;
             connect(box, &QCheckBox::toggled, this, [this, shown](bool on) {
-                PhotoMarkers markers = m_c.window.markers();
+                PhotoMarkers markers = m_window.markers();
                 markers.*shown = on;
-                m_c.window.setMarkers(markers);
+                m_window.setMarkers(markers);
             });
         }
     }
@@ -175,9 +176,9 @@ PhotoWorkshop::PhotoWorkshop(const Context &context) : m_c(context)
     }
     if (auto *hex = w.findChild<QLineEdit *>(QStringLiteral("TailleSC"))) {
         connect(hex, &QLineEdit::textChanged, this, [this] {
-            PhotoMarkers markers = m_c.window.markers();
+            PhotoMarkers markers = m_window.markers();
             markers.colour = m_swatch;
-            m_c.window.setMarkers(markers);
+            m_window.setMarkers(markers);
         });
     }
 
@@ -207,8 +208,8 @@ QString PhotoWorkshop::text(const char *key) const
 
 void PhotoWorkshop::chooseConsole(const QString &name)
 {
-    m_c.window.setConsolePicture(photo::consolePicture(m_c.paths, name, m_c.window.consolePicture()));
-    m_c.window.fillStrips();
+    m_window.setConsolePicture(photo::consolePicture(m_c.paths, name, m_window.consolePicture()));
+    m_window.fillStrips();
 }
 
 void PhotoWorkshop::importClockPicture()
@@ -223,7 +224,7 @@ void PhotoWorkshop::importClockPicture()
     if (!clock.ok())
         return;
     m_c.scenes.scene(SceneWindow::Photo).setPicture(QStringLiteral("ImgHorlogeHaut"), clock.image);
-    m_c.options.setPhotoMode(PhotoMode::Clock);
+    m_options.setPhotoMode(PhotoMode::Clock);
 }
 
 void PhotoWorkshop::showMode(PhotoMode mode)
@@ -231,7 +232,7 @@ void PhotoWorkshop::showMode(PhotoMode mode)
     for (const PhotoModeDef &def : kPhotoModes) {
         if (def.mode != mode)
             continue;
-        if (auto *option = m_c.window.findChild<QRadioButton *>(fromView(def.button))) {
+        if (auto *option = m_window.findChild<QRadioButton *>(fromView(def.button))) {
             const QSignalBlocker blocker(option);
             option->setChecked(true);
         }
@@ -240,19 +241,19 @@ void PhotoWorkshop::showMode(PhotoMode mode)
 
 void PhotoWorkshop::updateMarkers()
 {
-    PhotoMarkers markers = m_c.window.markers();
+    PhotoMarkers markers = m_window.markers();
     markers.title = m_c.model.setting(QStringLiteral("Title"));
     markers.author = m_c.model.setting(QStringLiteral("Author"));
-    m_c.window.setMarkers(markers);
+    m_window.setMarkers(markers);
 }
 
 void PhotoWorkshop::sliderMoved()
 {
     int rgb[3] = {};
     for (int i = 0; i < 3; ++i) {
-        auto *slider = m_c.window.findChild<QSlider *>(QLatin1String(kChannels[i].slider));
+        auto *slider = m_window.findChild<QSlider *>(QLatin1String(kChannels[i].slider));
         rgb[i] = slider ? slider->value() : 0;
-        if (auto *box = m_c.window.findChild<QLineEdit *>(QLatin1String(kChannels[i].box))) {
+        if (auto *box = m_window.findChild<QLineEdit *>(QLatin1String(kChannels[i].box))) {
             if (box->text() != QString::number(rgb[i])) {
                 const QSignalBlocker blocker(box);
                 box->setText(QString::number(rgb[i]));
@@ -260,16 +261,16 @@ void PhotoWorkshop::sliderMoved()
         }
     }
     m_swatch = qRgb(rgb[0], rgb[1], rgb[2]);
-    if (auto *swatch = m_c.window.findChild<QLabel *>(QStringLiteral("Couleur01")))
+    if (auto *swatch = m_window.findChild<QLabel *>(QStringLiteral("Couleur01")))
         controls::setBackground(swatch, m_swatch);
-    if (auto *hex = m_c.window.findChild<QLineEdit *>(QStringLiteral("TailleSC")))
+    if (auto *hex = m_window.findChild<QLineEdit *>(QStringLiteral("TailleSC")))
         hex->setText(RgbToHexRgb(RgbBytes{quint8(rgb[0]), quint8(rgb[1]), quint8(rgb[2])}));
 }
 
 void PhotoWorkshop::channelTyped(int channel)
 {
-    auto *box = m_c.window.findChild<QLineEdit *>(QLatin1String(kChannels[channel].box));
-    auto *slider = m_c.window.findChild<QSlider *>(QLatin1String(kChannels[channel].slider));
+    auto *box = m_window.findChild<QLineEdit *>(QLatin1String(kChannels[channel].box));
+    auto *slider = m_window.findChild<QSlider *>(QLatin1String(kChannels[channel].slider));
     if (!box || !slider)
         return;
     const photo::ChannelEntry entry = photo::channelFromText(box->text());
@@ -284,9 +285,9 @@ void PhotoWorkshop::channelTyped(int channel)
 
 void PhotoWorkshop::showCalibration()
 {
-    if (auto *y = m_c.window.findChild<QLabel *>(QStringLiteral("TcalibrageY")))
+    if (auto *y = m_window.findChild<QLabel *>(QStringLiteral("TcalibrageY")))
         y->setText(QString::number(m_c.state.CalibrageY));
-    if (auto *x = m_c.window.findChild<QLabel *>(QStringLiteral("TcalibrageX")))
+    if (auto *x = m_window.findChild<QLabel *>(QStringLiteral("TcalibrageX")))
         x->setText(QString::number(m_c.state.CalibrageX));
 }
 
@@ -310,10 +311,10 @@ void PhotoWorkshop::saveOptions()
 void PhotoWorkshop::takeScreenshot()
 {
     screenshot::take(m_c.services, m_c.texts, m_c.state, m_c.paths, m_c.model.setting(QStringLiteral("Title")),
-                     m_c.window.picture());
+                     m_window.picture());
 }
 
 void PhotoWorkshop::copyPicture()
 {
-    QGuiApplication::clipboard()->setImage(m_c.window.picture());
+    QGuiApplication::clipboard()->setImage(m_window.picture());
 }

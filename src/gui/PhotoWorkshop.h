@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/EditorContext.h"
 #include "preview/DisplayOptions.h"
 
 #include <QObject>
@@ -7,18 +8,9 @@
 
 #include <memory>
 
-class AppPaths;
 class DisplayOptionsBinding;
-class InterfaceTexts;
 class PhotoWindow;
-class Services;
-class SkinModel;
 class TabControl;
-struct AppState;
-
-namespace preview {
-class PreviewScenes;
-}
 
 namespace photoworkshop {
 // The three option pages: display options; modes, console colour and markers; calibration.
@@ -32,17 +24,7 @@ class PhotoWorkshop : public QObject
 {
     Q_OBJECT
 public:
-    struct Context {
-        PhotoWindow &window;
-        preview::DisplayOptions &options;
-        preview::PreviewScenes &scenes;
-        SkinModel &model;
-        Services &services;
-        const InterfaceTexts &texts;
-        AppState &state;
-        const AppPaths &paths;
-    };
-    explicit PhotoWorkshop(const Context &context);
+    PhotoWorkshop(const EditorContext &context, PhotoWindow &window, preview::DisplayOptions &options);
     ~PhotoWorkshop() override;
 
     // The console colour of that name (CbColorDS), with the fallback; both strips redrawn.
@@ -61,7 +43,9 @@ private:
     void updateMarkers();
     QString text(const char *key) const;
 
-    Context m_c;
+    EditorContext m_c;
+    PhotoWindow &m_window;
+    preview::DisplayOptions &m_options;
     std::unique_ptr<DisplayOptionsBinding> m_binding;
     QRgb m_swatch = 0xFF808080; // the colour the swatch shows
 };

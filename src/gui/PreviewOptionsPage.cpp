@@ -3,6 +3,7 @@
 #include "gui/Controls.h"
 #include "gui/DisplayOptionsControls.h"
 #include "photo/Screenshot.h"
+#include "preview/PreviewScenes.h"
 #include "preview/SceneRenderer.h"
 #include "skin/SkinModel.h"
 
@@ -34,12 +35,11 @@ void buildFrame(QWidget *page)
 
 } // namespace previewoptions
 
-PreviewOptionsPage::PreviewOptionsPage(const Context &context)
-    : m_c(context),
-      m_binding(std::make_unique<DisplayOptionsBinding>(context.page, OptionSide::Main, context.options))
+PreviewOptionsPage::PreviewOptionsPage(const EditorContext &context, QWidget *page, DisplayOptions &options)
+    : m_c(context), m_page(page), m_binding(std::make_unique<DisplayOptionsBinding>(page, OptionSide::Main, options))
 {
     const auto onClick = [&](const char *name, auto action) {
-        if (auto *button = m_c.page->findChild<QPushButton *>(QLatin1String(name)))
+        if (auto *button = m_page->findChild<QPushButton *>(QLatin1String(name)))
             connect(button, &QPushButton::clicked, this, action);
     };
     onClick("CmdScreenshot01", [this] { takeScreenshot(); });
@@ -52,10 +52,10 @@ PreviewOptionsPage::~PreviewOptionsPage() = default;
 void PreviewOptionsPage::takeScreenshot()
 {
     screenshot::take(m_c.services, m_c.texts, m_c.state, m_c.paths, m_c.model.setting(QStringLiteral("Title")),
-                     renderScene(m_c.scene));
+                     renderScene(m_c.scenes.scene(SceneWindow::Main)));
 }
 
 void PreviewOptionsPage::copyPicture()
 {
-    QGuiApplication::clipboard()->setImage(renderScene(m_c.scene));
+    QGuiApplication::clipboard()->setImage(renderScene(m_c.scenes.scene(SceneWindow::Main)));
 }

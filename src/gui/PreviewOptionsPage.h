@@ -1,20 +1,16 @@
 #pragma once
 
+#include "gui/EditorContext.h"
+
 #include <QObject>
 
 #include <memory>
 
-class AppPaths;
 class DisplayOptionsBinding;
-class InterfaceTexts;
 class QWidget;
-class Services;
-class SkinModel;
-struct AppState;
 
 namespace preview {
 class DisplayOptions;
-class Scene;
 }
 
 namespace previewoptions {
@@ -28,23 +24,15 @@ class PreviewOptionsPage : public QObject
 {
     Q_OBJECT
 public:
-    struct Context {
-        QWidget *page;
-        preview::DisplayOptions &options;
-        const preview::Scene &scene; // the main window's
-        SkinModel &model;
-        Services &services;
-        const InterfaceTexts &texts;
-        AppState &state;
-        const AppPaths &paths;
-    };
-    explicit PreviewOptionsPage(const Context &context);
+    // `page` holds the frame built by previewoptions::buildFrame.
+    PreviewOptionsPage(const EditorContext &context, QWidget *page, preview::DisplayOptions &options);
     ~PreviewOptionsPage() override;
 
     void takeScreenshot();
     void copyPicture();
 
 private:
-    Context m_c;
+    EditorContext m_c;
+    QWidget *m_page;
     std::unique_ptr<DisplayOptionsBinding> m_binding;
 };

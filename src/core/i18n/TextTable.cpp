@@ -368,8 +368,8 @@ constexpr int countIf(auto pred)
 }
 
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption; }) == 143);
-static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 199);
-static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 195);
+static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 200);
+static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 196);
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption && !k.builtIn.empty(); }) == 0);
 
 // Indices of kRows in key order, for a binary search.
