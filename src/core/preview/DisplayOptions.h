@@ -132,6 +132,27 @@ inline constexpr std::array kPhotoModes = std::to_array<PhotoModeDef>({
 });
 std::optional<PhotoMode> photoModeNamed(std::string_view name);
 
+// The marks the main window's component pages draw over a component picture, each shown by
+// a box of that page: the part of c_file.bmp the handheld hides, and the parts of client.bmp
+// that the shell's windows use. They mark the page's picture only, never a scene.
+struct ComponentOverlayDef {
+    std::string_view box;
+    std::string_view caption;
+    std::string_view component; // as in skin::kComponents
+    int page;                   // the main window's wizard page (2: "Etape 02", 3: "Etape 03")
+    bool start;                 // ticked at start
+    bool shownWhenTicked;       // CheckCFile01 hides its band when ticked
+    int x, y, w, h;             // on the component picture
+    unsigned colour;            // RRGGBB
+    bool filled;                // a filled band, else a one-pixel outline
+};
+inline constexpr std::array kComponentOverlays = std::to_array<ComponentOverlayDef>({
+    {"CheckCFile01", "Zone cachée du c_File.bmp", "c_file.bmp", 2, true, false, 0, 168, 256, 24, 0x808080, true},
+    {"CheckInf01", "Fenetre d'information principale", "client.bmp", 3, false, true, 0, 0, 200, 90, 0xFF0000, false},
+    {"CheckInf02", "Fenetre d'aide", "client.bmp", 3, false, true, 0, 0, 123, 98, 0xFF00FF, false},
+    {"CheckInf03", "Fenetre de lecture des médias", "client.bmp", 3, false, true, 0, 0, 256, 16, 0x0000FF, false},
+});
+
 class DisplayOptions : public QObject
 {
     Q_OBJECT
