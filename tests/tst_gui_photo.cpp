@@ -3,6 +3,7 @@
 #include "platform/Picture.h"
 #include "preview/DisplayOptions.h"
 #include "preview/PreviewScenes.h"
+#include "preview/RenderSkin.h"
 #include "preview/SceneRenderer.h"
 #include "support/GuiFixture.h"
 
@@ -63,6 +64,8 @@ private slots:
 // screenshot from both windows: two BMP files equal to what the windows show.
 void TstGuiPhoto::newUserTakesTwoScreenshots()
 {
+    // The user is on Etape 04, which refreshes the scenes' pictures.
+    m_frame->mainWindow()->setCurrentPage(MainWindow::kPreviewPage);
     find<QCheckBox>("ChekAFF17")->click();
     find<QCheckBox>("ChekAFF11")->click();
     QVERIFY(!inPhoto<QCheckBox>("ChekAFF17")->isChecked());
@@ -90,6 +93,12 @@ void TstGuiPhoto::newUserTakesTwoScreenshots()
     const QImage saved = picture::load(file).image;
     QCOMPARE(saved.size(), QSize(540, 563));
     QCOMPARE(saved, photo()->picture());
+    // The command line draws the same picture without a screen.
+    RenderOptions render;
+    render.consolePicture = console;
+    render.dateLine = m_frame->preview().scene(SceneWindow::Photo).find("TTitleD_Text")->caption;
+    render.boxes = {{DisplayOption::ScrollBar, false}, {DisplayOption::SdWindow, true}};
+    QCOMPARE(renderSkin(m_frame->model(), SceneWindow::Photo, render), saved);
     // The strips show the blue console's hinge.
     QCOMPARE(saved.copy(0, 233, 540, 93), console.copy(0, 233, 540, 93).convertToFormat(QImage::Format_RGB32));
 
