@@ -1,9 +1,9 @@
 #include "photo/ConsoleColours.h"
 
 #include "app/AppPaths.h"
+#include "library/FolderListing.h"
 #include "platform/Picture.h"
 
-#include <QDir>
 
 #include <cmath>
 
@@ -11,12 +11,10 @@ namespace photo {
 
 QStringList consoleColourNames(const AppPaths &paths)
 {
-    const QDir dir(paths.consoleColoursFolder());
+    // The same listing as the photo workshop's list, so the command line knows the same names.
     QStringList names;
-    const QStringList files =
-        dir.entryList({QStringLiteral("*.jpg")}, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
-    for (const QString &file : files)
-        names.append(file.left(file.size() - 4));
+    for (QString name : folderlisting::files(paths.consoleColoursFolder(), QStringLiteral(".jpg")).names)
+        names.append(name.remove(QStringLiteral(".jpg"), Qt::CaseSensitive));
     return names;
 }
 

@@ -12,7 +12,7 @@ class AppPaths;
 namespace photo {
 
 // The console colours: the names of the *.jpg pictures of the DS Colors folder, without
-// ".jpg", in name order.
+// ".jpg", as the photo workshop's list shows them.
 QStringList consoleColourNames(const AppPaths &paths);
 
 // The picture for a console colour: the colour's own when it can be read, else the
