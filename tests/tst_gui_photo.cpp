@@ -244,6 +244,11 @@ void TstGuiPhoto::calibrationAndOptionsSave()
     QCOMPARE(inPhoto<QLabel>("TcalibrageX")->text(), QStringLiteral("-3"));
     // Not saved until asked.
     QVERIFY(QString::fromLatin1(testdata::readAll(data() + "Options.ini")).contains("CalibrageY=-90"));
+    // Without the options file, nothing is created and the box says so.
+    QVERIFY(QFile::remove(data() + "Options.ini"));
+    inPhoto<QPushButton>("CmdSaveOptionsINI")->click();
+    QCOMPARE(m_services->messages.last().text, QStringLiteral("Error: Options.ini File not found"));
+    QVERIFY(!QFile::exists(data() + "Options.ini"));
 }
 
 void TstGuiPhoto::copyPutsThePictureOnTheClipboard()

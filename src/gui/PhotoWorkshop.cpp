@@ -1,7 +1,7 @@
 #include "gui/PhotoWorkshop.h"
 
-#include "app/ErrorDetected.h"
-#include "app/OptionsFile.h"
+#include "app/AppState.h"
+#include "app/SaveOptions.h"
 #include "gui/Controls.h"
 #include "gui/DisplayOptionsControls.h"
 #include "gui/PhotoWindow.h"
@@ -294,18 +294,7 @@ void PhotoWorkshop::showCalibration()
 void PhotoWorkshop::saveOptions()
 {
     showCalibration();
-    const OptionsFileResult result = WriteOptionsFile(m_c.state, m_c.paths, m_c.paths.optionsFile());
-    switch (result.status) {
-    case OptionsFileStatus::Ok:
-        m_c.services.notify(QStringLiteral("Palomir: "), text("Code01044"), Services::Icon::Question);
-        break;
-    case OptionsFileStatus::Missing:
-        showOptionsFileNotFound(m_c.services);
-        break;
-    case OptionsFileStatus::Failed:
-        m_c.services.notify(QStringLiteral("Palomir: "), text("Code01011") + QLatin1Char('\n') + result.error);
-        break;
-    }
+    SaveOptionsFile(m_c.services, m_c.texts, m_c.state, m_c.paths);
 }
 
 void PhotoWorkshop::takeScreenshot()
