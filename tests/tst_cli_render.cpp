@@ -19,6 +19,9 @@ private slots:
     void handheldColours();
     void failures_data();
     void failures();
+    void displayOptionsChangeOnlyTheirPart_data();
+    void displayOptionsChangeOnlyTheirPart();
+    void helpListsTheOptionNames();
 };
 
 void TstCliRender::windowsHaveTheirSizes_data()
@@ -92,6 +95,16 @@ void TstCliRender::failures_data()
     QTest::newRow("unknown picture type") << QStringList{"render", collection("Aurore"), "OUT.xyz"};
     QTest::newRow("unwritable") << QStringList{"render", collection("Aurore"), "/nonexistent/dir/out.png"};
     QTest::newRow("missing OUT") << QStringList{"render", collection("Aurore")};
+    QTest::newRow("unknown display option") << QStringList{"render", collection("Aurore"), "OUT.png", "--hide", "cursor,clock"};
+    QTest::newRow("hidden and shown") << QStringList{"render", collection("Aurore"), "OUT.png", "--hide", "icons", "--show", "icons"};
+    QTest::newRow("unknown console") << QStringList{"render", collection("Aurore"), "OUT.png", "--window", "photo", "--console", "Gold"};
+    QTest::newRow("console outside") << QStringList{"render", collection("Aurore"), "OUT.png", "--console", "../Defaut/DS Lite Black"};
+    QTest::newRow("unknown mode") << QStringList{"render", collection("Aurore"), "OUT.png", "--mode", "dual"};
+    QTest::newRow("unknown marker") << QStringList{"render", collection("Aurore"), "OUT.png", "--markers", "title,date"};
+    QTest::newRow("menu-x 0") << QStringList{"render", collection("Aurore"), "OUT.png", "--menu-x", "0"};
+    QTest::newRow("menu-x 56") << QStringList{"render", collection("Aurore"), "OUT.png", "--menu-x", "56"};
+    QTest::newRow("progress 101") << QStringList{"render", collection("Aurore"), "OUT.png", "--progress", "101"};
+    QTest::newRow("progress text") << QStringList{"render", collection("Aurore"), "OUT.png", "--progress", "half"};
 }
 
 void TstCliRender::failures()
@@ -104,6 +117,63 @@ void TstCliRender::failures()
     QCOMPARE(r.code, 1);
     QCOMPARE(r.err.count('\n'), 1);
     QVERIFY(!QFile::exists(dir.filePath("out.png")));
+}
+
+void TstCliRender::displayOptionsChangeOnlyTheirPart_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QRect>("part"); // where the picture may differ from the start state's
+    // Main window: screens at (8, 8) and (8, 200); photo workshop: at (143, 40) and (143, 327).
+    QTest::newRow("scroll bar") << "main" << QStringList{"--hide", "scroll-bar"} << QRect(8 + 247, 8 + 24, 9, 168);
+    QTest::newRow("SD window") << "main" << QStringList{"--show", "sd-window"} << QRect(8 + 23, 200 + 43, 215, 106);
+    QTest::newRow("menu at x 1") << "main" << QStringList{"--menu-x", "1"} << QRect(8, 8, 256, 90);
+    QTest::newRow("media window full") << "main" << QStringList{"--show", "media-window", "--progress", "100"} << QRect(8, 200, 256, 192);
+    QTest::newRow("blue console") << "photo" << QStringList{"--console", "DS Lite Blue"} << QRect(0, 0, 540, 563);
+    QTest::newRow("title marker only") << "photo" << QStringList{"--markers", "title"} << QRect(0, 544, 540, 19);
+    QTest::newRow("set patch") << "photo" << QStringList{"--show", "setpatch-window"} << QRect(143 + 23, 327 + 43, 215, 106);
+    QTest::newRow("client mode") << "photo" << QStringList{"--mode", "client"} << QRect(143, 40, 256, 479);
+}
+
+void TstCliRender::displayOptionsChangeOnlyTheirPart()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, options);
+    QFETCH(QRect, part);
+    QTemporaryDir dir;
+    const QString base = dir.filePath("base.png");
+    const QString changed = dir.filePath("changed.png");
+    QCOMPARE(testdata::runCli({"render", collection("Aurore"), base, "--window", window}).code, 0);
+    const testdata::CliRun r = testdata::runCli(QStringList{"render", collection("Aurore"), changed, "--window", window} + options);
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    const QImage a(base);
+    const QImage b(changed);
+    QCOMPARE(b.size(), a.size());
+    // The date bar's clock may have moved on between the two runs.
+    const int dateRow = window == "main" ? 200 + 176 : 327 + 176;
+    bool differs = false;
+    for (int y = 0; y < a.height(); ++y) {
+        if (y >= dateRow && y < dateRow + 16)
+            continue;
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) == b.pixel(x, y))
+                continue;
+            QVERIFY2(part.contains(x, y), qPrintable(QStringLiteral("(%1, %2) changed").arg(x).arg(y)));
+            differs = true;
+        }
+    }
+    QVERIFY(differs);
+}
+
+void TstCliRender::helpListsTheOptionNames()
+{
+    const testdata::CliRun r = testdata::runCli({"--help"});
+    QCOMPARE(r.code, 0);
+    for (const char *name : {"menu-texts", "cursor", "narrow-cursor", "drop-down", "icons", "extra-icons", "scroll-bar",
+                             "date-info", "date-bar", "info-window", "sd-window", "multisave-window", "setpatch-window",
+                             "media-window", "--console NAME", "--mode standard|logo|client|clock", "--markers",
+                             "--menu-x N", "--progress P", "--hide", "--show"})
+        QVERIFY2(r.out.contains(QLatin1String(name)), name);
 }
 
 QTEST_GUILESS_MAIN(TstCliRender)

@@ -8,7 +8,7 @@
 
 namespace {
 
-const char kHelp[] =
+const char kHelpHead[] =
     "Usage: palomir-skin COMMAND [ARGS]\n"
     "\n"
     "The command-line companion of the Palomir skin editor.\n"
@@ -44,12 +44,9 @@ const char kHelp[] =
     "      only with --replace. Prints the final progress value (46, or 44 when\n"
     "      replacing).\n"
     "\n"
-    "  render SKINDIR OUT.png [--window main|editor|photo] [--ds]\n"
-    "      Load a skin folder (every file it lacks taken from DATA/Defaut) and write\n"
-    "      its preview as the editor shows it at start: main, the main window's\n"
-    "      273x401 scene (default); editor, the colour editor's two screens\n"
-    "      (256x384); photo, the photo workshop's 540x563 console picture. --ds shows\n"
-    "      the screens in the handheld's 15-bit colours, as its \"Couleurs DS\" box.\n"
+    ;
+
+const char kHelpTail[] =
     "\n"
     "%EDIT%"
     "  --help\n"
@@ -80,7 +77,7 @@ int runCli(const QStringList &args, QTextStream &out, QTextStream &err)
     const QString command = args.first();
     const QStringList rest = args.mid(1);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
-        QString help = QString::fromUtf8(kHelp);
+        QString help = QString::fromUtf8(kHelpHead) + renderHelp() + QString::fromUtf8(kHelpTail);
         help.replace(QStringLiteral("%EDIT%"), editHelp() + QLatin1Char('\n'));
         out << help;
         out.flush();
@@ -128,7 +125,7 @@ int runCli(const QStringList &args, QTextStream &out, QTextStream &err)
         return saveCommand(*parsed, out, err);
     }
     if (command == QLatin1String("render")) {
-        const auto parsed = parseCliArgs(rest, {QStringLiteral("window")}, {QStringLiteral("ds")}, &error);
+        const auto parsed = parseCliArgs(rest, renderValueOptions(), {QStringLiteral("ds")}, &error);
         if (!parsed) {
             err << "palomir-skin: " << error << Qt::endl;
             return 1;

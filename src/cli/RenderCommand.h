@@ -1,8 +1,10 @@
 #pragma once
 
 #include "CliArgs.h"
+#include "preview/RenderSkin.h"
 #include "preview/SceneElement.h"
 
+#include <QStringList>
 #include <QTextStream>
 
 #include <optional>
@@ -16,8 +18,16 @@ struct RenderTarget {
     preview::SceneWindow window = preview::SceneWindow::Main;
     QString path; // absolute
     QByteArray format;
-    bool handheldColours = false; // --ds: the screens in the handheld's own colours
+    preview::RenderOptions render; // what the display options, the console and --ds ask for
+    QString console;               // an entry of DS Colors; empty: the fallback console
 };
 // `window` is main, editor or photo ("" = main).
 std::optional<RenderTarget> cliRenderTarget(const QString &outPath, const QString &window, QTextStream &err);
+// The render command's options (the display options, the photo workshop's, --ds) into `target`;
+// false, with one line on `err`, for a value that is refused.
+bool readRenderOptions(const CliArgs &args, RenderTarget &target, QTextStream &err);
 int cliRenderSkin(SkinModel &model, const RenderTarget &target, QTextStream &err);
+// The render command's options that take a value, from its table of options.
+QStringList renderValueOptions();
+// The render command's part of --help, its options included.
+QString renderHelp();

@@ -17,6 +17,9 @@
 #include "gui/PreviewIcon.h"
 #include "gui/OptionsWindow.h"
 #include "gui/PhotoWindow.h"
+#include "gui/PhotoWorkshop.h"
+#include "gui/PreviewOptionsPage.h"
+#include "preview/DisplayOptions.h"
 #include "gui/ResultWindow.h"
 #include "gui/SavePage.h"
 #include "gui/SkinInfoControls.h"
@@ -44,6 +47,7 @@ AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
       m_services(services),
       m_state(paths),
       m_preview(std::make_unique<preview::PreviewScenes>(m_model)),
+      m_display(std::make_unique<preview::DisplayOptions>(*m_preview)),
       m_context{m_model, *m_preview, m_services, m_texts, m_state, m_paths},
       m_main(std::make_unique<MainWindow>()),
       m_editor(std::make_unique<SkinIniWindow>()),
@@ -81,6 +85,9 @@ AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
     m_skinIniEditor = std::make_unique<SkinIniEditor>(m_context, *m_editor);
     m_commandsPage = std::make_unique<CommandsIconsPage>(m_context, *m_commands);
     m_componentPages = std::make_unique<ComponentPages>(m_context, *m_main);
+    m_previewOptions = std::make_unique<PreviewOptionsPage>(
+        m_context, m_main->tabs()->surface(MainWindow::kPreviewPage), *m_display);
+    m_photoWorkshop = std::make_unique<PhotoWorkshop>(m_context, *m_photo, *m_display);
     connectControllers();
 }
 

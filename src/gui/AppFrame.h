@@ -15,6 +15,8 @@
 
 class CommandsIconsPage;
 class CommandsIconsWindow;
+class PhotoWorkshop;
+class PreviewOptionsPage;
 class HomePage;
 class FrameWindow;
 class MainWindow;
@@ -32,6 +34,7 @@ class WindowLists;
 class WorkWindow;
 
 namespace preview {
+class DisplayOptions;
 class PreviewScenes;
 }
 
@@ -66,6 +69,9 @@ public:
     const EditorContext &context() const { return m_context; }
     // Opening a skin, for every command that opens or reloads one.
     SkinOpener &skinOpener() { return *m_opener; }
+    // The display options of the main window and the photo workshop, over their scenes.
+    preview::DisplayOptions &displayOptions() { return *m_display; }
+    PhotoWorkshop *photoWorkshop() const { return m_photoWorkshop.get(); }
 
     // Runs the start-up sequence; the main window is shown at its end.
     bool runStartup();
@@ -127,6 +133,7 @@ private:
     SkinModel m_model;
     // Made before the windows, which show its scenes, and ended after them.
     std::unique_ptr<preview::PreviewScenes> m_preview;
+    std::unique_ptr<preview::DisplayOptions> m_display;
     EditorContext m_context;
 
     std::unique_ptr<MainWindow> m_main;
@@ -145,6 +152,8 @@ private:
     std::unique_ptr<SkinIniEditor> m_skinIniEditor;
     std::unique_ptr<CommandsIconsPage> m_commandsPage;
     std::unique_ptr<ComponentPages> m_componentPages;
+    std::unique_ptr<PreviewOptionsPage> m_previewOptions;
+    std::unique_ptr<PhotoWorkshop> m_photoWorkshop;
 
     std::function<void()> m_exit;
     bool m_ending = false;

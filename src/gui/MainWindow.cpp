@@ -7,6 +7,7 @@
 #include "gui/Controls.h"
 #include "gui/HandheldColoursBox.h"
 #include "gui/SavePage.h"
+#include "gui/PreviewOptionsPage.h"
 #include "gui/SceneView.h"
 #include "gui/SkinInfoControls.h"
 #include "gui/TabControl.h"
@@ -195,6 +196,7 @@ void MainWindow::buildStepPages()
     button(theme, "cmdOpen", QRect(16, 184, 217, 25), QStringLiteral("Ouvrir un fichier skin.ini"));
     button(theme, "CmdReloadSkin", QRect(16, 216, 217, 25), QStringLiteral("Recharger la skin"));
     handheldcoloursbox::build(theme, QPoint(248, 76));
+    previewoptions::buildFrame(theme);
 
     // Page 5: saving.
     QWidget *save = m_tabs->surface(5);

@@ -2,6 +2,7 @@
 
 #include "gui/Controls.h"
 #include "gui/HandheldColoursBox.h"
+#include "gui/PhotoWorkshop.h"
 #include "gui/SceneView.h"
 #include "gui/TabControl.h"
 
@@ -23,17 +24,20 @@ PhotoWindow::PhotoWindow()
 {
     // The option panel, right of the console picture.
     heading(this, "Titre11", QRect(552, 8, 214, 25), QStringLiteral("Atelier Photo:"));
-    m_tabs = new TabControl(this, "SSTab1", QRect(552, 40, 214, 417),
+    m_tabs = new TabControl(this, "SSTab1", QRect(552, 40, 214, 392),
                             {QStringLiteral("Page 1"), QStringLiteral("Page 2"), QStringLiteral("Page 3")});
-    dropDown(m_tabs->surface(1), "CbColorDS", QRect(8, 160, 198, 21));
+    photoworkshop::buildPages(m_tabs);
+    button(this, "CmdScreenshot02", QRect(552, 436, 214, 25), QStringLiteral("Ouvrir le dossier ScreenShots"));
+    button(this, "CmdScreenshot01", QRect(552, 466, 105, 25), QStringLiteral("Screenshot"));
+    button(this, "CmdCopier01", QRect(661, 466, 105, 25), QStringLiteral("Copier"));
 
     // Reacted to with the other openings (HomePage).
     button(this, "CmdReloadSkin", QRect(552, 496, 214, 25), QStringLiteral("Recharger la Skin"));
     connect(backButton(this, "CmdBack", QRect(552, 528, 214, 25)), &QPushButton::clicked, this,
             &PhotoWindow::backRequested);
 
-    m_strips[0] = picture(this, "ImgCache01", kStripPlaces[0], false);
-    m_strips[1] = picture(this, "ImgCache02", kStripPlaces[1], false);
+    m_strips[0] = controls::picture(this, "ImgCache01", kStripPlaces[0], false);
+    m_strips[1] = controls::picture(this, "ImgCache02", kStripPlaces[1], false);
     // On the console's hinge: the panel on the right is full.
     QWidget *handheld = handheldcoloursbox::build(this, QPoint(336, 268));
     handheld->setAutoFillBackground(true);
@@ -52,7 +56,20 @@ void PhotoWindow::showScene(const preview::Scene &scene)
 void PhotoWindow::setConsolePicture(const QImage &picture)
 {
     m_console = picture;
+    m_background = preview::composePhotoPicture(QImage(), m_console, m_markers);
     update();
+}
+
+void PhotoWindow::setMarkers(const preview::PhotoMarkers &markers)
+{
+    m_markers = markers;
+    m_background = preview::composePhotoPicture(QImage(), m_console, m_markers);
+    update();
+}
+
+QImage PhotoWindow::picture()
+{
+    return preview::composePhotoPicture(m_sceneView ? m_sceneView->image() : QImage(), m_console, m_markers);
 }
 
 void PhotoWindow::fillStrips()
@@ -71,8 +88,8 @@ void PhotoWindow::fillStrips()
 void PhotoWindow::paintEvent(QPaintEvent *event)
 {
     FrameWindow::paintEvent(event);
-    if (m_console.isNull())
+    if (m_background.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), m_console);
+    painter.drawImage(QPoint(0, 0), m_background);
 }

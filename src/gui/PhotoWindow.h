@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/FrameWindow.h"
+#include "preview/RenderSkin.h"
 
 #include <QImage>
 
@@ -36,6 +37,14 @@ public:
     // ImgCache01 and ImgCache02 take the rows of the background picture behind them.
     void fillStrips();
 
+    // The three markers under the console (LbMarqueur, LbMarqueur3, LbMarqueur2), drawn on
+    // the background as the screenshot draws them.
+    void setMarkers(const preview::PhotoMarkers &markers);
+    const preview::PhotoMarkers &markers() const { return m_markers; }
+    // What the window shows of the console, pixel for pixel: the console picture, the
+    // scene in its screens, the strips and the markers (540x563).
+    QImage picture();
+
 signals:
     void backRequested();
 
@@ -47,4 +56,6 @@ private:
     SceneView *m_sceneView = nullptr;
     QLabel *m_strips[2] = {};
     QImage m_console;
+    preview::PhotoMarkers m_markers;
+    QImage m_background; // the console with the markers
 };

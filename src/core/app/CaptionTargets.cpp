@@ -249,6 +249,8 @@ constexpr CaptionTarget kCommandRows[] = {
     {"CMDCouleursDS", kMain, "CheckCouleursDS"},
     {"CMDCouleursDS", kEditor, "CheckCouleursDS"},
     {"CMDCouleursDS", kPhoto, "CheckCouleursDS"},
+    {"CMD91", kMain, "CmdCopier01"},
+    {"CMD91", kPhoto, "CmdCopier01"},
 };
 
 int keyIndex(std::string_view key)

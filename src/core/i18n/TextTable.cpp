@@ -250,6 +250,7 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"CMD88", S::Command, K::Message, "Icône PLM par défaut"},
     {"CMD89", S::Command, K::Message, "Icône personnalisée"},
     {"CMD90", S::Command, K::Message, ""},
+    {"CMD91", S::Command, K::Message, "Copier"},
     {"CMDCouleursDS", S::Command, K::Message, "Couleurs DS"},
     {"Skin01", S::Skin, K::Caption, ""},
     {"Skin02", S::Skin, K::Caption, ""},
@@ -398,8 +399,8 @@ constexpr int countIf(auto pred)
 }
 
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption; }) == 144);
-static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 229);
-static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 225);
+static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 230);
+static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 226);
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption && !k.builtIn.empty(); }) == 0);
 
 // Indices of kRows in key order, for a binary search.

@@ -27,6 +27,18 @@ const QString &scrollBar()
     return key;
 }
 
+const QString &selectedTitleKey()
+{
+    static const QString key = QStringLiteral("MWC_MenuSelectText");
+    return key;
+}
+
+const QString &titleKey()
+{
+    static const QString key = QStringLiteral("MWC_MenuText");
+    return key;
+}
+
 } // namespace
 
 PreviewScenes::PreviewScenes(SkinModel &model, QObject *parent)
@@ -108,6 +120,30 @@ void PreviewScenes::colourElements(const QString &key, QRgb colour)
         for (const int index : it->elements[std::size_t(w)])
             m_scenes[std::size_t(w)]->setColour(index, colour);
     }
+    if (key == selectedTitleKey() || key == titleKey()) {
+        for (int w = 0; w < kSceneWindowCount; ++w)
+            colourSelectedTitle(SceneWindow(w));
+    }
+}
+
+void PreviewScenes::setCursorShown(SceneWindow window, bool shown)
+{
+    m_cursorShown[std::size_t(window)] = shown;
+    colourSelectedTitle(window);
+}
+
+QRgb PreviewScenes::currentColour(const QString &key) const
+{
+    const auto it = m_swatches.constFind(key);
+    if (it != m_swatches.constEnd())
+        return it.value();
+    return defaultKeyColour(key).value_or(0xFF000000);
+}
+
+void PreviewScenes::colourSelectedTitle(SceneWindow window)
+{
+    const QString &key = m_cursorShown[std::size_t(window)] ? selectedTitleKey() : titleKey();
+    scene(window).setColour(QStringLiteral("TMWC_MenuSelectText"), currentColour(key));
 }
 
 void PreviewScenes::setSwatch(const QString &key, QRgb colour)

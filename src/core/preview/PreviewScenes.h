@@ -47,6 +47,10 @@ public:
     // Every colour key's change step, as when a skin.ini has just been read into a program
     // whose scenes were built before (for scenes made after the document was loaded).
     void applyAllKeys();
+    // Whether a scene shows its menu cursor: the selected menu title then takes the current
+    // colour of MWC_MenuSelectText, else that of MWC_MenuText (it looks like the other
+    // titles), and keeps doing so as either key changes.
+    void setCursorShown(SceneWindow window, bool shown);
 
     // --- Captions (all three scenes) -------------------------------------------------------
     // False when no scene has the element.
@@ -90,12 +94,16 @@ private:
     void onSettingChanged(const QString &name);
     void colourElements(const QString &key, QRgb colour);
     void setSwatch(const QString &key, QRgb colour);
+    // The key's current colour: its swatch once set, else its default.
+    QRgb currentColour(const QString &key) const;
+    void colourSelectedTitle(SceneWindow window);
 
     SkinModel &m_model;
     std::array<std::unique_ptr<Scene>, kSceneWindowCount> m_scenes;
     std::unique_ptr<Compositor> m_compositor;
     QHash<QString, QRgb> m_swatches;
     QHash<QString, Target> m_targets;
+    std::array<bool, kSceneWindowCount> m_cursorShown{true, true, true};
 };
 
 } // namespace preview

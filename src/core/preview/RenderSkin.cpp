@@ -1,5 +1,6 @@
 #include "preview/RenderSkin.h"
 
+#include "photo/ClockPicture.h"
 #include "preview/DefaultGameIcon.h"
 #include "preview/PreviewScenes.h"
 #include "preview/SceneFont.h"
@@ -7,6 +8,8 @@
 #include "skin/SkinModel.h"
 
 #include <QPainter>
+
+#include <algorithm>
 
 namespace preview {
 
@@ -57,6 +60,22 @@ QImage composePhotoPicture(const QImage &photoScene, const QImage &console, cons
     return picture;
 }
 
+void applyDisplaySettings(DisplayOptions &display, const RenderOptions &options)
+{
+    display.setPhotoMode(options.mode);
+    for (const auto &[option, checked] : options.boxes) {
+        const OptionSide side = boxOf(OptionSide::Main, option).empty() ? OptionSide::Photo : OptionSide::Main;
+        display.setChecked(side, option, checked);
+    }
+    const int menuX = std::clamp(options.menuX, kMenuMinX, kMenuMaxX);
+    while (display.menuX(OptionSide::Main) > menuX)
+        display.menuLeft();
+    while (display.menuX(OptionSide::Main) < menuX)
+        display.menuRight();
+    if (options.progressPercent)
+        display.setProgress(*options.progressPercent);
+}
+
 QImage renderSkin(SkinModel &model, SceneWindow window, const RenderOptions &options)
 {
     PreviewScenes preview(model);
@@ -69,12 +88,17 @@ QImage renderSkin(SkinModel &model, SceneWindow window, const RenderOptions &opt
     }
     if (!options.dateLine.isEmpty())
         preview.setDateLine(options.dateLine);
+    preview.scene(SceneWindow::Photo)
+        .setPicture(QStringLiteral("ImgHorlogeHaut"),
+                    options.clockPicture.isNull() ? builtInClockPicture() : options.clockPicture);
+    DisplayOptions display(preview);
+    applyDisplaySettings(display, options);
 
     preview.scene(window).setHandheldColours(options.handheldColours);
     const QImage scene = renderScene(preview.scene(window));
     if (window != SceneWindow::Photo)
         return scene;
-    PhotoMarkers markers;
+    PhotoMarkers markers = options.markers;
     markers.title = model.setting(QStringLiteral("Title"));
     markers.author = model.setting(QStringLiteral("Author"));
     return composePhotoPicture(scene, options.consolePicture, markers);

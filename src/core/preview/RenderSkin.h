@@ -1,5 +1,6 @@
 #pragma once
 
+#include "preview/DisplayOptions.h"
 #include "preview/SceneElement.h"
 
 #include <QImage>
@@ -7,6 +8,9 @@
 #include <QString>
 
 #include <array>
+#include <optional>
+#include <utility>
+#include <vector>
 
 class SkinModel;
 
@@ -30,6 +34,16 @@ struct RenderOptions {
     QString dateLine;                   // empty: keeps the designed caption
     QImage consolePicture;              // photo only; null: a grey 540x563 ground
     bool handheldColours = false;       // the screens as the handheld shows them ("Couleurs DS")
+
+    // The display options, as a user sets them: the photo workshop's mode first, then each
+    // box in order (the main window's box where it has one, so both scenes follow), the
+    // menu position by its buttons, the progress bar's fill.
+    PhotoMode mode = PhotoMode::Standard;
+    std::vector<std::pair<DisplayOption, bool>> boxes;
+    int menuX = kMenuStartX;              // 1 to 55
+    std::optional<int> progressPercent;   // 0 to 100; none: as the program starts
+    QImage clockPicture;                  // the clock mode's top screen; null: the built-in one
+    PhotoMarkers markers;                 // photo only; title and author come from the skin
 };
 
 // Main: the 273x401 picture of the main window's scene (what its screenshot saves); Editor:
@@ -38,6 +52,9 @@ struct RenderOptions {
 // and author from the document) under it. The model's colour keys are applied and every
 // picture element filled from its canvases, as after a load and a refresh.
 QImage renderSkin(SkinModel &model, SceneWindow window, const RenderOptions &options = {});
+
+// Applies the display settings of `options` to a program's scenes, as clicks would.
+void applyDisplaySettings(DisplayOptions &display, const RenderOptions &options);
 
 // The photo workshop's picture from its rendered scene (256x479) and a console picture:
 // the scene's screens at (143, 40) and (143, 327), the console's rows 233-325 and 519-542
