@@ -282,7 +282,9 @@ void TstWriteSkinFolder::replacingAsksTwice()
 
     QCOMPARE(run.result.outcome, outcome);
     QCOMPARE(run.questions(), answers.size());
-    QCOMPARE(run.services.messages.first().text, text("Code01013") + QLatin1Char('\n') + text("Code01014"));
+    // The question names the folder it is about.
+    QCOMPARE(run.services.messages.first().text, text("Code01013") + QLatin1Char('\n') + text("Code01014")
+                                                     + QLatin1Char('\n') + QDir::toNativeSeparators(temp.filePath("Aurore")));
     QCOMPARE(run.services.messages.first().title, saveTitle());
     QCOMPARE(run.notices(), notices);
     QCOMPARE(run.result.progress, outcome == Outcome::Saved ? 44 : 0);
@@ -384,30 +386,26 @@ void TstWriteSkinFolder::failureStopsWithOneNotice_data()
     QTest::addColumn<bool>("asFolder");
     QTest::addColumn<QString>("stage");
     QTest::addColumn<int>("progress");
-    QTest::addColumn<QString>("writtenBefore");
-    QTest::addColumn<QString>("notReached");
     // Replacing: 0, then 5 screens, the bars, the menu background, 10 icons, 24 commands, ...
-    QTest::newRow("screen") << "client.bmp" << true << "Images des menus" << 2 << "c_text.bmp" << "c_file.bmp";
-    QTest::newRow("menu bar copy") << "qbmenub.bmp" << true << "qbmenub copy" << 5 << "qbmenu.bmp" << "submenu.bmp";
-    QTest::newRow("menu background") << "submenu.bmp" << true << "Image Submenu" << 6 << "qbmenub.bmp" << "ico/bmp.bmp";
-    QTest::newRow("icon folder") << "ico" << false << "Image Icônes" << 7 << "submenu.bmp" << "ADD.bmp";
-    QTest::newRow("command") << "titlea.bmp" << true << "Image Commandes" << 37 << "SETPATCH.bmp" << "titled.bmp";
-    QTest::newRow("settings") << "SKIN.INI" << true << "Skin.ini" << 41 << "wait.bmp" << "startup.mp3";
-    QTest::newRow("start-up sound") << "startup.mp3" << true << "Audio StartUp" << 42 << "SKIN.INI" << "shutdown.mp3";
-    QTest::newRow("shut-down sound") << "shutdown.mp3" << true << "Audio ShutDown" << 43 << "startup.mp3" << "Preview.jpg";
-    QTest::newRow("preview") << "Preview.jpg" << true << "Preview copy" << 44 << "shutdown.mp3" << "";
+    QTest::newRow("screen") << "client.bmp" << true << "Images des menus" << 2;
+    QTest::newRow("menu bar copy") << "qbmenub.bmp" << true << "qbmenub copy" << 5;
+    QTest::newRow("menu background") << "submenu.bmp" << true << "Image Submenu" << 6;
+    QTest::newRow("icon folder") << "ico" << false << "Image Icônes" << 7;
+    QTest::newRow("command") << "titlea.bmp" << true << "Image Commandes" << 37;
+    QTest::newRow("settings") << "SKIN.INI" << true << "Skin.ini" << 41;
+    QTest::newRow("start-up sound") << "startup.mp3" << true << "Audio StartUp" << 42;
+    QTest::newRow("shut-down sound") << "shutdown.mp3" << true << "Audio ShutDown" << 43;
+    QTest::newRow("preview") << "Preview.jpg" << true << "Preview copy" << 44;
 }
 
 // A failure at any stage stops the save with one notice naming the stage, and no
-// completion box; what was written before it is complete.
+// completion box; nothing is put in place and no temporary file stays.
 void TstWriteSkinFolder::failureStopsWithOneNotice()
 {
     QFETCH(QString, obstacle);
     QFETCH(bool, asFolder);
     QFETCH(QString, stage);
     QFETCH(int, progress);
-    QFETCH(QString, writtenBefore);
-    QFETCH(QString, notReached);
 
     QTemporaryDir temp;
     const QString target = temp.filePath(QStringLiteral("Aurore/"));
@@ -416,6 +414,7 @@ void TstWriteSkinFolder::failureStopsWithOneNotice()
         QVERIFY(QDir().mkpath(target + obstacle + QStringLiteral("/inside")));
     else
         QVERIFY(testdata::writeBytes(target + obstacle, "a file"));
+    const QStringList before = filesIn(target);
 
     SkinModel model;
     const LoadSkinResult loaded = load(model, collectionSkin(QStringLiteral("Aurore")));
@@ -431,17 +430,9 @@ void TstWriteSkinFolder::failureStopsWithOneNotice()
     QCOMPARE(run.result.progress, progress);
     QCOMPARE(run.progress.last(), progress);
 
-    const QString before = target + writtenBefore;
-    const int index = skin::componentIndex(writtenBefore.toLatin1().toStdString());
-    if (index >= 0) {
-        const skin::ComponentInfo &info = skin::kComponents[std::size_t(index)];
-        verifyShellBmp(before, QSize(info.width, info.height));
-    } else {
-        QVERIFY2(QFileInfo(before).size() > 0, qPrintable(before));
-    }
-    if (!notReached.isEmpty())
-        QVERIFY2(!QFileInfo::exists(target + notReached), qPrintable(notReached));
-    QVERIFY(QFileInfo(target + obstacle).exists()); // never deleted to make room
+    QDir(target).mkpath(QStringLiteral("ico")); // made by the save unless the obstacle is there
+    QStringList after = filesIn(target);
+    QCOMPARE(after, before);
 }
 
 // A folder we may not write into: the first file fails and nothing is half-written.
@@ -607,7 +598,8 @@ void TstWriteSkinFolder::collectionEntry()
     Run again;
     again.result = SaveIntoCollection(model, collection, {}, again.context());
     QCOMPARE(again.result.outcome, Outcome::Refused);
-    QCOMPARE(again.services.messages.first().text, text("Code01013") + QLatin1Char('\n') + text("Code01014"));
+    QCOMPARE(again.services.messages.first().text, text("Code01013") + QLatin1Char('\n') + text("Code01014")
+                                                       + QLatin1Char('\n') + QDir::toNativeSeparators(collection + "Lagon"));
 }
 
 void TstWriteSkinFolder::cardEntry_data()
