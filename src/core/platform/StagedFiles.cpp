@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QSet>
 
@@ -152,18 +153,6 @@ bool syncFolders(const QStringList &folders)
     return true;
 }
 
-// The entries of `folder` named `name` regardless of case, `keep` (exactly) excepted.
-QStringList entriesNamed(const QString &folder, const QString &name, const QString &keep = {})
-{
-    QStringList found;
-    const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &entry : entries) {
-        if (entry != keep && entry.compare(name, Qt::CaseInsensitive) == 0)
-            found << joined(folder, entry);
-    }
-    return found;
-}
-
 } // namespace
 
 StagedFiles::~StagedFiles()
@@ -229,31 +218,50 @@ FileResult StagedFiles::commit()
         return FileResult::failure(QStringLiteral("cannot sync the new files to disk"));
     }
 
-    while (!m_staged.empty()) {
-        const Staged file = m_staged.front();
-        const FileResult renamed = renameOver(file.temp, joined(file.folder, file.name));
-        if (!renamed) {
+    std::size_t renamed = 0;
+    for (; renamed < m_staged.size(); ++renamed) {
+        const Staged &file = m_staged[renamed];
+        const FileResult result = renameOver(file.temp, joined(file.folder, file.name));
+        if (!result) {
             m_failedLabel = file.label;
+            m_staged.erase(m_staged.begin(), m_staged.begin() + std::ptrdiff_t(renamed));
             discard();
-            return renamed;
-        }
-        m_staged.erase(m_staged.begin());
-        // The folder must not end up holding both "skin.ini" and "SKIN.INI".
-        for (const QString &twin : entriesNamed(file.folder, file.name, file.name)) {
-            if (!isSameFile(twin, joined(file.folder, file.name)))
-                removeFile(twin);
+            return result;
         }
     }
+
+    // One listing per folder: the case twins of what was written (the folder must not end
+    // up holding both "skin.ini" and "SKIN.INI"), then the files to remove.
     for (const auto &[folder, name] : m_removals) {
-        for (const QString &stale : entriesNamed(folder, name)) {
-            if (!removeFile(stale)) {
-                m_removals.clear();
-                return FileResult::failure(QStringLiteral("cannot remove %1").arg(stale));
-            }
-        }
         if (!folders.contains(folder))
             folders << folder;
     }
+    for (const QString &folder : std::as_const(folders)) {
+        QHash<QString, QString> written; // lower-case name -> name as written
+        for (const Staged &file : m_staged) {
+            if (file.folder == folder)
+                written.insert(file.name.toLower(), file.name);
+        }
+        QSet<QString> removed;
+        for (const auto &[removalFolder, name] : m_removals) {
+            if (removalFolder == folder)
+                removed.insert(name.toLower());
+        }
+        const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString &entry : entries) {
+            const QString key = entry.toLower();
+            const auto same = written.constFind(key);
+            if (same != written.constEnd()) {
+                if (same.value() != entry && !isSameFile(joined(folder, entry), joined(folder, same.value())))
+                    removeFile(joined(folder, entry));
+            } else if (removed.contains(key) && !removeFile(joined(folder, entry))) {
+                m_staged.clear();
+                m_removals.clear();
+                return FileResult::failure(QStringLiteral("cannot remove %1").arg(joined(folder, entry)));
+            }
+        }
+    }
+    m_staged.clear();
     m_removals.clear();
     if (!syncFolders(folders))
         return FileResult::failure(QStringLiteral("cannot sync the folder to disk"));
