@@ -76,6 +76,24 @@ FileResult writeTemp(const QString &temp, const QByteArray *content, const QStri
     return {};
 }
 
+// Whether `path` holds exactly `content` (or the bytes of `source`).
+bool holdsAlready(const QString &path, const QByteArray *content, const QString *source)
+{
+    QFile existing(path);
+    if (content) {
+        return existing.size() == content->size() && existing.open(QIODevice::ReadOnly) && existing.readAll() == *content;
+    }
+    QFile from(*source);
+    if (existing.size() != from.size() || !existing.open(QIODevice::ReadOnly) || !from.open(QIODevice::ReadOnly))
+        return false;
+    while (!from.atEnd()) {
+        const QByteArray chunk = from.read(1 << 20);
+        if (chunk.isEmpty() || existing.read(chunk.size()) != chunk)
+            return false;
+    }
+    return true;
+}
+
 // Puts `temp` in the place of `target` in one step: readers see the old file or the new one.
 FileResult renameOver(const QString &temp, const QString &target)
 {
@@ -180,6 +198,12 @@ FileResult StagedFiles::stage(const QString &folder, const QString &name, const 
     const QFileInfo target(joined(folder, name));
     if (target.exists() && !target.isFile())
         return FileResult::failure(QStringLiteral("cannot replace %1: it is not a file").arg(target.filePath()));
+    // A target that already holds these very bytes is left alone (no temporary file, no
+    // rename): saving again after a small change replaces only what changed.
+    if (target.isFile() && holdsAlready(target.filePath(), content, source)) {
+        m_staged.push_back({folder, name, QString(), label});
+        return {};
+    }
     const QString temp = tempPath(folder, name);
     FileResult written = writeTemp(temp, content, source);
     if (written)
@@ -211,9 +235,10 @@ FileResult StagedFiles::commit()
     for (const Staged &file : m_staged) {
         if (!folders.contains(file.folder))
             folders << file.folder;
-        temps << file.temp;
+        if (!file.temp.isEmpty())
+            temps << file.temp;
     }
-    if (!syncStaged(folders, temps)) {
+    if (!temps.isEmpty() && !syncStaged(folders, temps)) {
         discard();
         return FileResult::failure(QStringLiteral("cannot sync the new files to disk"));
     }
@@ -221,6 +246,8 @@ FileResult StagedFiles::commit()
     std::size_t renamed = 0;
     for (; renamed < m_staged.size(); ++renamed) {
         const Staged &file = m_staged[renamed];
+        if (file.temp.isEmpty())
+            continue; // unchanged
         const FileResult result = renameOver(file.temp, joined(file.folder, file.name));
         if (!result) {
             m_failedLabel = file.label;
@@ -270,8 +297,10 @@ FileResult StagedFiles::commit()
 
 void StagedFiles::discard()
 {
-    for (const Staged &file : m_staged)
-        removeFile(file.temp);
+    for (const Staged &file : m_staged) {
+        if (!file.temp.isEmpty())
+            removeFile(file.temp);
+    }
     m_staged.clear();
     m_removals.clear();
 }

@@ -33,7 +33,8 @@ public:
     // folder/name will hold `content` (or the bytes of `source`) once committed. An existing
     // entry of `folder` whose name differs only in case is replaced too. A target that
     // exists and is no file (a folder) fails here, before anything is replaced. `label`
-    // names the file's part of the whole for failedLabel().
+    // names the file's part of the whole for failedLabel(). A target that already holds the
+    // same bytes is kept as it is.
     FileResult stageBytes(const QString &folder, const QString &name, const QByteArray &content,
                           const QString &label = {});
     FileResult stageCopy(const QString &source, const QString &folder, const QString &name, const QString &label = {});
@@ -58,7 +59,7 @@ private:
     struct Staged {
         QString folder;
         QString name;
-        QString temp;
+        QString temp; // empty: the target holds these bytes already
         QString label;
     };
     FileResult stage(const QString &folder, const QString &name, const QByteArray *content, const QString *source,
