@@ -7,7 +7,10 @@
 #include "skin/SkinComponents.h"
 #include "skin/SkinModel.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 #include <array>
 #include <exception>
@@ -101,15 +104,76 @@ constexpr QSize kInfoBodySize(200, 90);
 constexpr QSize kMediaBarSize(256, 16);
 constexpr QSize kMenuCropSize(65, 65);
 
-// A file of `folder` named regardless of case; "" when there is none. An unset folder holds
-// nothing: it must never stand for the working directory.
-QString existingFile(const QString &folder, const QString &name)
+// The files of a folder and of its subfolders, looked up regardless of case (an exact match
+// first) as folderlookup::find does; each folder is listed at most once per load, when a
+// name is not found as spelled: a load asks for some sixty names. An unset folder
+// holds nothing: it must never stand for the working directory.
+class FileIndex
 {
-    if (folder.isEmpty() || name.isEmpty())
-        return {};
-    const QString path = folderlookup::find(folder, name);
-    return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
-}
+public:
+    explicit FileIndex(QString folder) : m_folder(std::move(folder)) {}
+
+    // The path of file `name` ("logo.bmp", "ico/nds.bmp"), or "" when there is none.
+    QString find(const QString &name)
+    {
+        if (m_folder.isEmpty() || name.isEmpty())
+            return {};
+        // The name as given is the usual case, and one stat; the listings only for the rest.
+        if (const QString exact = folderlookup::join(m_folder, name); QFileInfo(exact).isFile())
+            return exact;
+        const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
+        QString folder = m_folder;
+        if (slash >= 0) {
+            folder = lookUp(listing(m_folder).folders, name.left(slash), m_folder);
+            if (folder.isEmpty())
+                return {};
+        }
+        return lookUp(listing(folder).files, name.mid(slash + 1), folder);
+    }
+
+private:
+    struct Names {
+        QSet<QString> exact;
+        QHash<QString, QString> folded; // case-folded name -> the first entry spelled so
+    };
+    struct Listing {
+        Names files;
+        Names folders;
+    };
+
+    static void add(Names &names, const QStringList &entries)
+    {
+        for (const QString &entry : entries) {
+            names.exact.insert(entry);
+            names.folded.insert(entry.toCaseFolded(), entry); // insert keeps the first
+        }
+    }
+
+    static QString lookUp(const Names &names, const QString &name, const QString &folder)
+    {
+        if (names.exact.contains(name))
+            return folderlookup::join(folder, name);
+        const auto it = names.folded.constFind(name.toCaseFolded());
+        return it == names.folded.constEnd() ? QString() : folderlookup::join(folder, *it);
+    }
+
+    const Listing &listing(const QString &folder)
+    {
+        auto it = m_listings.find(folder);
+        if (it == m_listings.end()) {
+            const QDir dir(folder);
+            const QDir::Filters hidden = QDir::Hidden | QDir::System;
+            Listing listed;
+            add(listed.files, dir.entryList(QDir::Files | hidden, QDir::NoSort));
+            add(listed.folders, dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | hidden, QDir::Name));
+            it = m_listings.insert(folder, std::move(listed));
+        }
+        return *it;
+    }
+
+    QString m_folder;
+    QHash<QString, Listing> m_listings;
+};
 
 QImage putInto(QSize size, QRgb background, const QImage &picture)
 {
@@ -123,7 +187,8 @@ class Loader
 {
 public:
     Loader(SkinModel &model, const LoadSkinOptions &options, const LoadSkinHooks &hooks)
-        : m_model(model), m_options(options), m_hooks(hooks), m_source(model.sourceFolder())
+        : m_model(model), m_options(options), m_hooks(hooks), m_source(model.sourceFolder()),
+          m_sourceFiles(m_source), m_defaultFiles(options.defaultFolder)
     {
     }
 
@@ -215,7 +280,7 @@ private:
     {
         const skin::ComponentInfo &c = info(index);
         Picked picked;
-        if (const QString own = existingFile(m_source, fromView(c.file)); !own.isEmpty()) {
+        if (const QString own = m_sourceFiles.find(fromView(c.file)); !own.isEmpty()) {
             PictureResult loaded = picture::load(own);
             if (loaded.ok()) {
                 picked.picture = std::move(loaded.image);
@@ -225,7 +290,7 @@ private:
             fail(fromView(c.file), QStringLiteral("cannot be read as a picture"));
             picked.broken = true;
         }
-        const QString fallback = existingFile(m_options.defaultFolder, fromView(c.defaultFile));
+        const QString fallback = m_defaultFiles.find(fromView(c.defaultFile));
         PictureResult loaded = fallback.isEmpty() ? PictureResult{} : picture::load(fallback);
         if (loaded.ok()) {
             picked.picture = std::move(loaded.image);
@@ -335,7 +400,7 @@ private:
     // be decoded) the menus use plain colour.
     void menuBackground(int index)
     {
-        const QString path = existingFile(m_source, fromView(info(index).file));
+        const QString path = m_sourceFiles.find(fromView(info(index).file));
         PictureResult loaded = path.isEmpty() ? PictureResult{} : picture::load(path);
         const bool broken = !path.isEmpty() && !loaded.ok();
         if (broken)
@@ -388,13 +453,13 @@ private:
             indicate(sound.indicator, State::NotDealt);
         for (const Sound &sound : kSounds) {
             const QString name = fromView(sound.file);
-            if (const QString own = existingFile(m_source, name); !own.isEmpty()) {
+            if (const QString own = m_sourceFiles.find(name); !own.isEmpty()) {
                 (m_model.*sound.set)(own);
                 indicate(sound.indicator, State::Found);
                 continue;
             }
             // Never the previous skin's sound: none at all when the defaults lack it too.
-            (m_model.*sound.set)(existingFile(m_options.defaultFolder, name));
+            (m_model.*sound.set)(m_defaultFiles.find(name));
             indicate(sound.indicator, State::DefaultUsed);
         }
     }
@@ -403,6 +468,8 @@ private:
     const LoadSkinOptions &m_options;
     const LoadSkinHooks &m_hooks;
     const QString m_source;
+    FileIndex m_sourceFiles;
+    FileIndex m_defaultFiles;
     LoadSkinResult m_result;
     int m_group = 0;
 };
