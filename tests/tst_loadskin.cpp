@@ -453,7 +453,7 @@ void TstLoadSkin::missingDefaultFolderIsReportedNotFatal()
     QCOMPARE(model.indicator(QStringLiteral("Rsubmenu")), State::DefaultUsed);
     QCOMPARE(model.indicator(QStringLiteral("Rskin")), State::DefaultUsed);
     QCOMPARE(model.indicator(QStringLiteral("Rstartup")), State::DefaultUsed);
-    QVERIFY(model.startupSound().isEmpty());
+    QCOMPARE(model.startupSound(), opts.defaultFolder + QStringLiteral("startup.mp3")); // not Aurore's
 }
 
 // What a skin.ini does not say about the skin must not be the previous skin's: its Title

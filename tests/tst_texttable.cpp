@@ -58,7 +58,7 @@ private slots:
         QTest::newRow("Command") << int(Section::Command) << "[Command]" << "CMD01" << "CMD90" << 89
                                  << QStringList{"*"};
         QTest::newRow("Skin") << int(Section::Skin) << "[Skin]" << "Skin01" << "Skin04" << 4 << QStringList{};
-        QTest::newRow("CodeText") << int(Section::CodeText) << "[CodeText]" << "Code01001" << "Code01059" << 59
+        QTest::newRow("CodeText") << int(Section::CodeText) << "[CodeText]" << "Code01001" << "Code01063" << 63
                                   << QStringList{"*"};
         QTest::newRow("Comment") << int(Section::Comment) << "[Comment]" << "Cmt01" << "Cmt45" << 45
                                  << QStringList{"*"};
@@ -102,7 +102,7 @@ private slots:
         for (const auto &key : i18n::kTextKeys)
             QCOMPARE(i18n::findTextKey(key.key), &key);
         for (const char *miss : {"", "onglet01", "ONGLET01", "Onglet1", "Onglet01 ", " Onglet01", "Onglet15",
-                                 "CMD06", "CMD6", "CMD91", "Code01060", "Ligne02006", "Cmt00", "[Tabs]"})
+                                 "CMD06", "CMD6", "CMD91", "Code01064", "Ligne02006", "Cmt00", "[Tabs]"})
             QVERIFY2(!i18n::findTextKey(miss), miss);
     }
 

@@ -458,8 +458,12 @@ private:
                 indicate(sound.indicator, State::Found);
                 continue;
             }
-            // Never the previous skin's sound: none at all when the defaults lack it too.
-            (m_model.*sound.set)(m_defaultFiles.find(name));
+            // Never the previous skin's sound: the default's place even when the defaults
+            // lack it too (as at start-up), so that a save names it as not copied.
+            QString fallback = m_defaultFiles.find(name);
+            if (fallback.isEmpty() && !m_options.defaultFolder.isEmpty())
+                fallback = folderlookup::join(m_options.defaultFolder, name);
+            (m_model.*sound.set)(fallback);
             indicate(sound.indicator, State::DefaultUsed);
         }
     }
