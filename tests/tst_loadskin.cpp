@@ -147,6 +147,7 @@ private slots:
     void thumbnailChoice_data();
     void thumbnailChoice();
     void thumbnailOptionsFollowTheOptionsFile();
+    void unsetFoldersNeverMeanTheWorkingFolder();
 };
 
 void TstLoadSkin::completeFolderLoadsAllGreen()
@@ -569,6 +570,34 @@ void TstLoadSkin::thumbnailChoice()
 
     // Unticked "Afficher la Preview" hides both, whatever the folder holds.
     QVERIFY(!ChooseSkinThumbnail(folder, {false, own, fileAndDesktop}).visible);
+}
+
+// An unset source or default folder holds nothing; the working folder's files must not
+// stand in for them.
+void TstLoadSkin::unsetFoldersNeverMeanTheWorkingFolder()
+{
+    QTemporaryDir temp;
+    const QString work = temp.path() + QLatin1Char('/');
+    writeBmp(work + QStringLiteral("logo.bmp"), solid(QSize(256, 192), qRgb(1, 2, 3)));
+    writeBmp(work + QStringLiteral("c_file.bmp"), solid(QSize(256, 192), qRgb(1, 2, 3)));
+    writeBytes(work + QStringLiteral("skin.ini"), QByteArray("[SkinInfo]\r\nTitle=Working folder\r\n"));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(work));
+
+    const SkinThumbnail thumbnail = ChooseSkinThumbnail(QString(), ThumbnailOptions{});
+    SkinModel model;
+    model.setSourceFolder(QString());
+    model.setIniPath(QString());
+    LoadSkinOptions opts = options();
+    opts.defaultFolder.clear();
+    const LoadSkinResult result = LoadSkinComponents(model, opts);
+    QVERIFY(QDir::setCurrent(before));
+
+    QVERIFY(thumbnail.logoPicture.isEmpty());
+    QVERIFY(thumbnail.previewPicture.isEmpty());
+    QVERIFY(!result.ini.opened);
+    QVERIFY(model.setting(QStringLiteral("Title")) != QLatin1String("Working folder"));
+    QVERIFY(model.sourcePicture(indexOf("logo.bmp")).isNull());
 }
 
 void TstLoadSkin::thumbnailOptionsFollowTheOptionsFile()
