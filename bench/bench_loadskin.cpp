@@ -1,5 +1,5 @@
 // Loading a complete skin's components, beside the floor of decoding the same files with
-// QImage directly (and reading its skin.ini), measured in the same run. Aim: within 2x.
+// QImage directly (and reading its skin.ini), measured in the same run. Aim: within 1.5x.
 #include "BenchSupport.h"
 #include "platform/FolderLookup.h"
 #include "skin/SkinComponents.h"

@@ -219,8 +219,10 @@ void TstGuiPreview::brokenDefaultPictureLeavesBlackIndicatorsAndAUsableWindow()
     QVERIFY(m_frame->mainWindow()->isEnabled());
     using State = SkinModel::ReportState;
     QCOMPARE(m_frame->model().indicator("RSETPATCH"), State::Found);
-    for (const char *name : {"Rtitlea", "Rtitled", "Runcheck", "Rwait"})
-        QVERIFY2(m_frame->model().indicator(name) == State::NotDealt, name);
+    // Only the broken file is black; the rest of its group loads.
+    QCOMPARE(m_frame->model().indicator("Rtitlea"), State::NotDealt);
+    for (const char *name : {"Rtitled", "Runcheck", "Rwait"})
+        QVERIFY2(m_frame->model().indicator(name) == State::Found, name);
     // The groups after it still ran: the icons overlaid, the sounds picked.
     QCOMPARE(m_frame->model().indicator("Rstartup"), State::Found);
     QVERIFY(m_frame->preview().scene(SceneWindow::Main).find("imgC_FileA")->picture.size() == QSize(256, 192));

@@ -276,7 +276,8 @@ void TstSkinIniWriter::replaceQuestion()
     for (qsizetype i = 0; i < texts.size(); ++i) {
         const ScriptedServices::Message &m = services.messages[i];
         QCOMPARE(m.title, QStringLiteral("Palomir: Enregistrement du fichier skin.ini"));
-        QCOMPARE(m.text, texts[i]);
+        // The question names the folder on its last line.
+        QCOMPARE(m.text, i == 0 ? texts[i] + QLatin1Char('\n') + QDir::toNativeSeparators(dir.path()) : texts[i]);
         QCOMPARE(m.buttons, i == 0 ? Services::Buttons::YesNo : Services::Buttons::OkCancel);
         QCOMPARE(m.icon, i == 0 ? Services::Icon::Question : Services::Icon::Information);
     }

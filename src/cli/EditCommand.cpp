@@ -377,6 +377,8 @@ int editCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     std::optional<SaveTarget> saveTarget;
     if (parsed->out && !(saveTarget = cliSaveTarget(parsed->out->first, parsed->out->second, parsed->saveOptions, err)))
         return 1;
+    if (saveTarget)
+        saveTarget->allowDefaults = parsed->allowDefaults;
     std::optional<RenderTarget> renderTarget;
     if (parsed->render && !(renderTarget = cliRenderTarget(*parsed->render, parsed->window, err)))
         return 1;

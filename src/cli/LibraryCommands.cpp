@@ -93,8 +93,14 @@ int checkCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
 
     SkinModel model;
     cliLoadSkin(model, folder);
-    for (const library::ReportRow &row : library::kReportRows)
-        out << fromView(row.label) << ": " << reportWord(model.indicator(fromView(row.indicator))) << '\n';
+    bool anyError = false;
+    for (const library::ReportRow &row : library::kReportRows) {
+        const SkinModel::ReportState state = model.indicator(fromView(row.indicator));
+        anyError = anyError || state == SkinModel::ReportState::NotDealt;
+        out << fromView(row.label) << ": " << reportWord(state) << '\n';
+    }
+    for (const SkinModel::LoadProblem &problem : model.loadProblems())
+        err << "palomir-skin: " << problem.file << ": " << problem.reason << Qt::endl;
 
     const InterfaceTexts texts = InterfaceTexts::builtIn();
     for (const QString &line :
@@ -102,7 +108,9 @@ int checkCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
         out << line << '\n';
     const bool shellFindings = printShellFindings(folder, texts, out);
     out.flush();
-    return shellFindings ? 4 : 0;
+    // Scripts tell a skin that loads whole from one that would be saved with defaults (3),
+    // and one the handheld's shell would refuse or misread (4).
+    return anyError ? 3 : shellFindings ? 4 : 0;
 }
 
 std::optional<SaveTarget> cliSaveTarget(const QString &parentArg, const QString &name, const CliArgs &args, QTextStream &err)
@@ -128,6 +136,7 @@ std::optional<SaveTarget> cliSaveTarget(const QString &parentArg, const QString 
     target.copyQbmenub = !args.has(QStringLiteral("no-qbmenub"));
     target.savePreview = !args.has(QStringLiteral("no-preview"));
     target.replace = args.has(QStringLiteral("replace"));
+    target.allowDefaults = args.has(QStringLiteral("allow-defaults"));
     return target;
 }
 
@@ -151,6 +160,15 @@ int saveCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
 int cliSaveSkin(SkinModel &model, const SaveTarget &target,
                 QTextStream &out, QTextStream &err)
 {
+    if (!model.loadProblems().isEmpty() && !target.allowDefaults) {
+        err << "palomir-skin: " << QDir::toNativeSeparators(QDir::cleanPath(model.sourceFolder()))
+            << " has files that could not be read; saving would write the default pictures in their place"
+               " (use --allow-defaults to save anyway):"
+            << Qt::endl;
+        for (const SkinModel::LoadProblem &problem : model.loadProblems())
+            err << "  " << problem.file << ": " << problem.reason << Qt::endl;
+        return 1;
+    }
     model.setSaveLayout(target.layout == QLatin1String("sp3") ? SkinModel::SaveLayout::Sp3 : SkinModel::SaveLayout::Sp4);
     model.setCommentIni(target.layout == QLatin1String("sp4-commented"));
 
@@ -160,6 +178,8 @@ int cliSaveSkin(SkinModel &model, const SaveTarget &target,
 
     ScriptedServices services;
     services.defaultYes = target.replace;
+    if (target.allowDefaults && !model.loadProblems().isEmpty())
+        services.yesNoAnswers.append(true); // the question about the defaults comes first
     const InterfaceTexts texts = InterfaceTexts::builtIn();
     library::SaveContext context{services, texts, {}};
     context.haltingValues = haltingValuesWarning(err);

@@ -29,8 +29,9 @@ struct SaveTarget {
     bool copyQbmenub = true;
     bool savePreview = true;
     bool replace = false;
+    bool allowDefaults = false; // save a skin whose load had errors, defaults in their place
 };
-// `args` holds the save options (--layout, --no-qbmenub, --no-preview, --replace).
+// `args` holds the save options (--layout, --no-qbmenub, --no-preview, --replace, --allow-defaults).
 std::optional<SaveTarget> cliSaveTarget(const QString &parent, const QString &name, const CliArgs &args, QTextStream &err);
 // Saves the model as the editor's save does; prints the final progress value.
 int cliSaveSkin(SkinModel &model, const SaveTarget &target, QTextStream &out, QTextStream &err);

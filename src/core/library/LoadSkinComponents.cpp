@@ -1,5 +1,7 @@
 #include "library/LoadSkinComponents.h"
+
 #include "editors/CommandsIcons.h"
+#include "library/LoadReport.h"
 #include "platform/Canvas.h"
 #include "platform/FolderLookup.h"
 #include "platform/Picture.h"
@@ -7,7 +9,10 @@
 #include "skin/SkinComponents.h"
 #include "skin/SkinModel.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 #include <array>
 #include <exception>
@@ -46,15 +51,76 @@ constexpr QSize kInfoBodySize(200, 90);
 constexpr QSize kMediaBarSize(256, 16);
 constexpr QSize kMenuCropSize(65, 65);
 
-// A file of `folder` named regardless of case; "" when there is none. An unset folder holds
-// nothing: it must never stand for the working directory.
-QString existingFile(const QString &folder, const QString &name)
+// The files of a folder and of its subfolders, looked up regardless of case (an exact match
+// first) as folderlookup::find does; each folder is listed at most once per load, when a
+// name is not found as spelled: a load asks for some sixty names. An unset folder
+// holds nothing: it must never stand for the working directory.
+class FileIndex
 {
-    if (folder.isEmpty() || name.isEmpty())
-        return {};
-    const QString path = folderlookup::find(folder, name);
-    return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
-}
+public:
+    explicit FileIndex(QString folder) : m_folder(std::move(folder)) {}
+
+    // The path of file `name` ("logo.bmp", "ico/nds.bmp"), or "" when there is none.
+    QString find(const QString &name)
+    {
+        if (m_folder.isEmpty() || name.isEmpty())
+            return {};
+        // The name as given is the usual case, and one stat; the listings only for the rest.
+        if (const QString exact = folderlookup::join(m_folder, name); QFileInfo(exact).isFile())
+            return exact;
+        const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
+        QString folder = m_folder;
+        if (slash >= 0) {
+            folder = lookUp(listing(m_folder).folders, name.left(slash), m_folder);
+            if (folder.isEmpty())
+                return {};
+        }
+        return lookUp(listing(folder).files, name.mid(slash + 1), folder);
+    }
+
+private:
+    struct Names {
+        QSet<QString> exact;
+        QHash<QString, QString> folded; // case-folded name -> the first entry spelled so
+    };
+    struct Listing {
+        Names files;
+        Names folders;
+    };
+
+    static void add(Names &names, const QStringList &entries)
+    {
+        for (const QString &entry : entries) {
+            names.exact.insert(entry);
+            names.folded.insert(entry.toCaseFolded(), entry); // insert keeps the first
+        }
+    }
+
+    static QString lookUp(const Names &names, const QString &name, const QString &folder)
+    {
+        if (names.exact.contains(name))
+            return folderlookup::join(folder, name);
+        const auto it = names.folded.constFind(name.toCaseFolded());
+        return it == names.folded.constEnd() ? QString() : folderlookup::join(folder, *it);
+    }
+
+    const Listing &listing(const QString &folder)
+    {
+        auto it = m_listings.find(folder);
+        if (it == m_listings.end()) {
+            const QDir dir(folder);
+            const QDir::Filters hidden = QDir::Hidden | QDir::System;
+            Listing listed;
+            add(listed.files, dir.entryList(QDir::Files | hidden, QDir::NoSort));
+            add(listed.folders, dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | hidden, QDir::Name));
+            it = m_listings.insert(folder, std::move(listed));
+        }
+        return *it;
+    }
+
+    QString m_folder;
+    QHash<QString, Listing> m_listings;
+};
 
 QImage putInto(QSize size, QRgb background, const QImage &picture)
 {
@@ -68,7 +134,8 @@ class Loader
 {
 public:
     Loader(SkinModel &model, const LoadSkinOptions &options, const LoadSkinHooks &hooks)
-        : m_model(model), m_options(options), m_hooks(hooks), m_source(model.sourceFolder())
+        : m_model(model), m_options(options), m_hooks(hooks), m_source(model.sourceFolder()),
+          m_sourceFiles(m_source), m_defaultFiles(options.defaultFolder)
     {
     }
 
@@ -89,6 +156,11 @@ public:
                 m_hooks.composeFileWindow();
         });
         guarded(7, [this] { sounds(); });
+
+        QList<SkinModel::LoadProblem> problems;
+        for (const LoadFailure &failure : m_result.failures)
+            problems.append({failure.file, failure.reason});
+        m_model.setLoadProblems(problems);
         return std::move(m_result);
     }
 
@@ -96,7 +168,8 @@ private:
     // A picture ready to be placed, and where it came from.
     struct Picked {
         QImage picture;
-        bool found = false; // in the skin folder; otherwise from the defaults
+        bool found = false;  // in the skin folder; otherwise from the defaults
+        bool broken = false; // the skin's file (or the default standing in) could not be used
     };
 
     // Nothing that a group does may stop the groups after it.
@@ -121,8 +194,23 @@ private:
     void indicate(int index, State state) { m_model.setIndicator(fromView(info(index).indicator), state); }
     void indicate(const char *name, State state) { m_model.setIndicator(QString::fromLatin1(name), state); }
 
-    // Group 1.
-    void settings() { m_result.ini = ReadSkinIni(m_model, m_options.defaultFolder, m_options.programPage); }
+    // Group 1. Opening a folder starts from nothing of the previous skin: what its skin.ini
+    // does not say about the skin itself is the folder's name and empty fields, as for a
+    // folder without skin.ini. A skin.ini that cannot be read counts as missing.
+    void settings()
+    {
+        static const QString kInfo[] = {QStringLiteral("Title"), QStringLiteral("Author"), QStringLiteral("LastUpdate")};
+        m_model.setSetting(kInfo[0], skinFolderName(m_source));
+        m_model.setSetting(kInfo[1], QString());
+        m_model.setSetting(kInfo[2], QString());
+        m_result.ini = ReadSkinIni(m_model, m_options.defaultFolder, m_options.programPage);
+        if (m_result.ini.opened || m_result.ini.defaultUsed)
+            return;
+        fail(QFileInfo(m_result.ini.path).fileName(), QStringLiteral("cannot be read: %1").arg(m_result.ini.error));
+        m_model.setIniPath(QString());
+        m_result.ini = ReadSkinIni(m_model, m_options.defaultFolder, m_options.programPage);
+        indicate("Rskin", State::NotDealt);
+    }
 
     // Group 2.
     void preview()
@@ -135,50 +223,50 @@ private:
             m_hooks.showThumbnail(m_result.thumbnail);
     }
 
-    // The component's file from the skin folder, else its default; nullopt (and the group's
-    // failure recorded) when neither exists or the file cannot be decoded.
-    std::optional<Picked> pick(int index)
+    // The component's file from the skin folder, else its default. A skin file that cannot
+    // be decoded is recorded and stands aside for the default, as a missing one would: the
+    // canvas must never keep the previous skin's picture. `broken` is set then, and also
+    // when not even the default can be read (the picture stays null: an empty canvas).
+    Picked pick(int index)
     {
         const skin::ComponentInfo &c = info(index);
         Picked picked;
-        QString path = existingFile(m_source, fromView(c.file));
-        picked.found = !path.isEmpty();
-        if (!picked.found)
-            path = existingFile(m_options.defaultFolder, fromView(c.defaultFile));
-        if (path.isEmpty()) {
-            fail(fromView(c.file), QStringLiteral("missing from the skin and from the default folder"));
-            return std::nullopt;
+        if (const QString own = m_sourceFiles.find(fromView(c.file)); !own.isEmpty()) {
+            PictureResult loaded = picture::load(own);
+            if (loaded.ok()) {
+                picked.picture = std::move(loaded.image);
+                picked.found = true;
+                return picked;
+            }
+            fail(fromView(c.file), QStringLiteral("cannot be read as a picture"));
+            picked.broken = true;
         }
-        PictureResult loaded = picture::load(path);
-        if (!loaded.ok()) {
-            fail(fromView(c.file), loaded.error);
-            return std::nullopt;
+        const QString fallback = m_defaultFiles.find(fromView(c.defaultFile));
+        PictureResult loaded = fallback.isEmpty() ? PictureResult{} : picture::load(fallback);
+        if (loaded.ok()) {
+            picked.picture = std::move(loaded.image);
+        } else if (!picked.broken) {
+            fail(fromView(c.file), fallback.isEmpty() ? QStringLiteral("missing from the skin and from the default folder")
+                                                      : QStringLiteral("the default picture cannot be read"));
+            picked.broken = true;
         }
-        picked.picture = std::move(loaded.image);
         return picked;
     }
 
     // Found: the placement restarts at (0, 0). Default: drawn at (0, 0), the offset kept for
-    // the move pads, which go on from where the user left them.
+    // the move pads, which go on from where the user left them. Nothing at all: emptied.
     void place(int index, const Picked &picked)
     {
         const QPoint offset = m_model.placementOffset(index);
-        if (picked.found || offset.isNull()) {
+        if (picked.picture.isNull()) {
+            m_model.clearComponent(index);
+        } else if (picked.found || offset.isNull()) {
             m_model.setComponentPicture(index, picked.picture, QPoint());
         } else {
             m_model.setComponentPicture(index, picked.picture, offset);
             m_model.editCanvas(index, [&](Canvas &canvas) { canvas.load(picked.picture); });
         }
-        indicate(index, picked.found ? State::Found : State::DefaultUsed);
-    }
-
-    bool pickAndPlace(int index)
-    {
-        const std::optional<Picked> picked = pick(index);
-        if (!picked)
-            return false;
-        place(index, *picked);
-        return true;
+        indicate(index, picked.broken ? State::NotDealt : picked.found ? State::Found : State::DefaultUsed);
     }
 
     QImage copyPicture(int index, CopyOf of) const
@@ -230,16 +318,13 @@ private:
 
         for (int i : group) {
             if (i == submenu) {
-                if (!menuBackground(i))
-                    return;
+                menuBackground(i);
                 continue;
             }
-            const std::optional<Picked> picked = pick(i);
-            if (!picked)
-                return;
-            place(i, *picked);
+            const Picked picked = pick(i);
+            place(i, picked);
             if (i == qbmenub)
-                menuBarSwap(qbmenu, qbmenub, picked->found);
+                menuBarSwap(qbmenu, qbmenub, picked.found);
             giveCopies(i);
         }
     }
@@ -263,11 +348,16 @@ private:
         giveCopies(qbmenu);
     }
 
-    // The skin's submenu.bmp chooses the picture mode; without one the menus use plain colour.
-    bool menuBackground(int index)
+    // The skin's submenu.bmp chooses the picture mode; without one (or with one that cannot
+    // be decoded) the menus use plain colour.
+    void menuBackground(int index)
     {
-        const QString path = existingFile(m_source, fromView(info(index).file));
-        const MenuBackgroundMode mode = path.isEmpty() ? MenuBackgroundMode::PlainColour : MenuBackgroundMode::Picture;
+        const QString path = m_sourceFiles.find(fromView(info(index).file));
+        PictureResult loaded = path.isEmpty() ? PictureResult{} : picture::load(path);
+        const bool broken = !path.isEmpty() && !loaded.ok();
+        if (broken)
+            fail(fromView(info(index).file), QStringLiteral("cannot be read as a picture"));
+        const MenuBackgroundMode mode = loaded.ok() ? MenuBackgroundMode::Picture : MenuBackgroundMode::PlainColour;
         m_result.menuBackground = mode;
         m_model.setMenuBackgroundMode(mode);
         if (m_hooks.menuBackgroundMode)
@@ -276,18 +366,12 @@ private:
         if (mode == MenuBackgroundMode::PlainColour) {
             m_model.clearComponent(index); // also puts the offset back to (0, 0)
             giveCopies(index);
-            indicate(index, State::DefaultUsed);
-            return true;
-        }
-        PictureResult loaded = picture::load(path);
-        if (!loaded.ok()) {
-            fail(fromView(info(index).file), loaded.error);
-            return false;
+            indicate(index, broken ? State::NotDealt : State::DefaultUsed);
+            return;
         }
         m_model.setComponentPicture(index, loaded.image, QPoint());
         giveCopies(index);
         indicate(index, State::Found);
-        return true;
     }
 
     // Groups 4 and 5: every component of one kind, in table order.
@@ -301,8 +385,7 @@ private:
         for (int i : group)
             indicate(i, State::NotDealt);
         for (int i : group) {
-            if (!pickAndPlace(i))
-                return;
+            place(i, pick(i));
             giveCopies(i);
         }
     }
@@ -323,13 +406,17 @@ private:
             indicate(sound.indicator, State::NotDealt);
         for (const Sound &sound : kSounds) {
             const QString name = fromView(sound.file);
-            if (const QString own = existingFile(m_source, name); !own.isEmpty()) {
+            if (const QString own = m_sourceFiles.find(name); !own.isEmpty()) {
                 (m_model.*sound.set)(own);
                 indicate(sound.indicator, State::Found);
                 continue;
             }
-            if (const QString fallback = existingFile(m_options.defaultFolder, name); !fallback.isEmpty())
-                (m_model.*sound.set)(fallback);
+            // Never the previous skin's sound: the default's place even when the defaults
+            // lack it too (as at start-up), so that a save names it as not copied.
+            QString fallback = m_defaultFiles.find(name);
+            if (fallback.isEmpty() && !m_options.defaultFolder.isEmpty())
+                fallback = folderlookup::join(m_options.defaultFolder, name);
+            (m_model.*sound.set)(fallback);
             indicate(sound.indicator, State::DefaultUsed);
         }
     }
@@ -338,6 +425,8 @@ private:
     const LoadSkinOptions &m_options;
     const LoadSkinHooks &m_hooks;
     const QString m_source;
+    FileIndex m_sourceFiles;
+    FileIndex m_defaultFiles;
     LoadSkinResult m_result;
     int m_group = 0;
 };

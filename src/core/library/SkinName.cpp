@@ -1,5 +1,7 @@
 #include "library/SkinName.h"
 
+#include "platform/Windows1252.h"
+
 namespace library {
 
 namespace {
@@ -23,6 +25,17 @@ QString codeOf(QChar c)
 
 } // namespace
 
+QString charactersOutsideWindows1252(const QString &name)
+{
+    QString outside;
+    for (const char32_t code : name.toUcs4()) {
+        const QString character = QString::fromUcs4(&code, 1);
+        if (win1252::decode(win1252::encode(character)) != character && !outside.contains(character))
+            outside += character;
+    }
+    return outside;
+}
+
 SkinNameProblem skinNameProblem(const QString &name)
 {
     if (name.isEmpty())
@@ -37,10 +50,12 @@ SkinNameProblem skinNameProblem(const QString &name)
         return SkinNameProblem::ReservedCharacter;
     if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
         return SkinNameProblem::TrailingDotOrSpace;
+    if (!charactersOutsideWindows1252(name).isEmpty())
+        return SkinNameProblem::NotWindows1252;
     return SkinNameProblem::None;
 }
 
-QString skinNameRefusal(const QString &name)
+QString skinNameRefusal(const QString &name, const InterfaceTexts &texts)
 {
     const QString start = QStringLiteral("Le nom « %1 » ne peut pas servir de nom de dossier : ");
     switch (skinNameProblem(name)) {
@@ -67,6 +82,13 @@ QString skinNameRefusal(const QString &name)
             + QStringLiteral("il contient le caractère « %1 » (interdits : < > : \" / \\ | ? *).").arg(firstReserved(name));
     case SkinNameProblem::TrailingDotOrSpace:
         return start.arg(name) + QStringLiteral("il se termine par un point ou une espace.");
+    case SkinNameProblem::NotWindows1252: {
+        QStringList shown;
+        for (const char32_t code : charactersOutsideWindows1252(name).toUcs4())
+            shown << QString::fromUcs4(&code, 1);
+        return texts.text(QStringLiteral("Code01063")) + QLatin1Char(' ') + shown.join(QLatin1Char(' ')) + QStringLiteral(" (")
+            + name + QLatin1Char(')');
+    }
     }
     return {};
 }

@@ -51,6 +51,9 @@ QString join(const QString &folder, const QString &name)
 
 QString find(const QString &folder, const QString &name)
 {
+    // An unset folder holds nothing: it must never stand for the working folder.
+    if (folder.isEmpty())
+        return {};
     QString current = folder;
     const QStringList parts = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (parts.isEmpty())

@@ -10,7 +10,7 @@
 namespace folderlookup {
 
 // Path of the entry of `folder` named `name` regardless of case (an exact match wins),
-// or an empty string when there is none. `name` may hold "/"-separated parts ("ico/bmp.bmp"),
+// or an empty string when there is none (always so for an empty `folder`). `name` may hold "/"-separated parts ("ico/bmp.bmp"),
 // each looked up in turn.
 QString find(const QString &folder, const QString &name);
 
