@@ -54,11 +54,12 @@ std::optional<preview::SceneWindow> sceneOf(std::string_view window)
     return std::nullopt;
 }
 
-// A picture box shows the picture of `path`, or nothing when there is none or it cannot
-// be read.
+// A picture box shows the picture of `path`, a skin folder's file, or nothing when there is
+// none or it cannot be read within a skin picture's limits.
 void showPictureFile(QLabel *box, const QString &path)
 {
-    const PictureResult picture = path.isEmpty() ? PictureResult{} : picture::load(path);
+    picture::Budget budget;
+    const PictureResult picture = path.isEmpty() ? PictureResult{} : picture::loadFromSkin(path, budget);
     if (picture.ok())
         box->setPixmap(QPixmap::fromImage(picture.image));
     else

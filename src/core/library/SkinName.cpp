@@ -1,5 +1,7 @@
 #include "library/SkinName.h"
 
+#include <array>
+
 namespace library {
 
 namespace {
@@ -13,6 +15,27 @@ QChar firstReserved(const QString &name)
             return c;
     }
     return {};
+}
+
+// Names that FAT and Windows keep for devices, whatever their case and whatever follows
+// a dot ("nul.txt" is the device too).
+constexpr std::array<QStringView, 4> kDeviceNames = {u"CON", u"NUL", u"AUX", u"PRN"};
+constexpr std::array<QStringView, 2> kNumberedDevices = {u"COM", u"LPT"};
+
+bool isDeviceName(const QString &name)
+{
+    QStringView stem = QStringView(name).left(name.indexOf(QLatin1Char('.')));
+    while (stem.endsWith(QLatin1Char(' '))) // Windows drops them: "CON .txt" is CON
+        stem.chop(1);
+    for (QStringView device : kDeviceNames) {
+        if (stem.compare(device, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    for (QStringView device : kNumberedDevices) {
+        if (stem.size() == 4 && stem.startsWith(device, Qt::CaseInsensitive) && stem[3] >= u'1' && stem[3] <= u'9')
+            return true;
+    }
+    return false;
 }
 
 // Control characters shown by code, since they have no glyph.
@@ -37,6 +60,8 @@ SkinNameProblem skinNameProblem(const QString &name)
         return SkinNameProblem::ReservedCharacter;
     if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
         return SkinNameProblem::TrailingDotOrSpace;
+    if (isDeviceName(name))
+        return SkinNameProblem::DeviceName;
     return SkinNameProblem::None;
 }
 
@@ -67,6 +92,9 @@ QString skinNameRefusal(const QString &name)
             + QStringLiteral("il contient le caractère « %1 » (interdits : < > : \" / \\ | ? *).").arg(firstReserved(name));
     case SkinNameProblem::TrailingDotOrSpace:
         return start.arg(name) + QStringLiteral("il se termine par un point ou une espace.");
+    case SkinNameProblem::DeviceName:
+        return start.arg(name)
+            + QStringLiteral("Windows et la carte le réservent à un périphérique (CON, NUL, AUX, PRN, COM1 à COM9, LPT1 à LPT9).");
     }
     return {};
 }

@@ -13,7 +13,8 @@ enum class SkinNameProblem {
     DotName,           // "." or "..": the parent itself or the folder above it
     ControlCharacter,  // any control character, line breaks included
     ReservedCharacter, // < > : " / \ | ? *, which a FAT card refuses ("/" and "\" also leave the parent)
-    TrailingDotOrSpace // dropped or refused by FAT and Windows: the folder would get another name
+    TrailingDotOrSpace, // dropped or refused by FAT and Windows: the folder would get another name
+    DeviceName          // CON, NUL, AUX, PRN, COM1-9, LPT1-9, with or without an extension: a device there
 };
 
 SkinNameProblem skinNameProblem(const QString &name);

@@ -4,21 +4,93 @@
 
 namespace picture {
 
-PictureResult load(const QString &path)
+namespace {
+
+PictureResult failure(PictureResult::Problem problem, QString why)
 {
     PictureResult result;
-    QImageReader reader(path);
-    reader.setAllocationLimit(kAllocationLimitMiB);
+    result.problem = problem;
+    result.error = std::move(why);
+    return result;
+}
+
+bool tooLarge(QSize size)
+{
+    return size.width() > kSkinPictureMaxSide || size.height() > kSkinPictureMaxSide;
+}
+
+QString tooLargeReason(const QString &name, QSize size)
+{
+    return QStringLiteral("picture %1 is too large: %2x%3 pixels (at most %4x%4)")
+        .arg(name)
+        .arg(size.width())
+        .arg(size.height())
+        .arg(kSkinPictureMaxSide);
+}
+
+QString overBudgetReason(const QString &name)
+{
+    return QStringLiteral("picture %1 is not read: the skin's pictures would take more than %2 MiB")
+        .arg(name)
+        .arg(kSkinLoadBudgetBytes / (1024 * 1024));
+}
+
+PictureResult decode(QImageReader &reader, const QString &name)
+{
+    QImageReader::setAllocationLimit(kAllocationLimitMiB);
     reader.setAutoTransform(false);
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
-        result.error = QStringLiteral("cannot read picture %1: %2").arg(path, reader.errorString());
-        return result;
+        return failure(PictureResult::Problem::Unreadable,
+                       QStringLiteral("cannot read picture %1: %2").arg(name, reader.errorString()));
     }
+    PictureResult result;
     result.image = image.convertToFormat(QImage::Format_RGB32);
     if (result.image.isNull())
-        result.error = QStringLiteral("cannot read picture %1: out of memory").arg(path);
+        return failure(PictureResult::Problem::Unreadable, QStringLiteral("cannot read picture %1: out of memory").arg(name));
     return result;
+}
+
+PictureResult fromSkin(QImageReader &reader, const QString &name, Budget &budget)
+{
+    // The header's promise, before a pixel is decoded. A format that cannot tell its size
+    // beforehand is decoded under Qt's single limit and measured afterwards.
+    const QSize promised = reader.size();
+    if (promised.isValid()) {
+        if (tooLarge(promised))
+            return failure(PictureResult::Problem::TooLarge, tooLargeReason(name, promised));
+        if (decodedBytes(promised) > budget.remaining())
+            return failure(PictureResult::Problem::OverBudget, overBudgetReason(name));
+    }
+    PictureResult result = decode(reader, name);
+    if (!result.ok())
+        return result;
+    const QSize size = result.image.size();
+    if (tooLarge(size))
+        return failure(PictureResult::Problem::TooLarge, tooLargeReason(name, size));
+    if (!budget.take(decodedBytes(size)))
+        return failure(PictureResult::Problem::OverBudget, overBudgetReason(name));
+    return result;
+}
+
+} // namespace
+
+PictureResult load(const QString &path)
+{
+    QImageReader reader(path);
+    return decode(reader, path);
+}
+
+PictureResult loadFromSkin(const QString &path, Budget &budget)
+{
+    QImageReader reader(path);
+    return fromSkin(reader, path, budget);
+}
+
+PictureResult loadFromSkin(QIODevice *device, const QString &name, Budget &budget)
+{
+    QImageReader reader(device);
+    return fromSkin(reader, name, budget);
 }
 
 } // namespace picture
