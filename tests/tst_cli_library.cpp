@@ -147,7 +147,7 @@ void TstCliLibrary::failureIsOneLine()
     QCOMPARE(r.out, QString());
     QCOMPARE(r.err.count('\n'), 1);
     QVERIFY2(r.err.startsWith("palomir-skin: Une erreur c'est produite ! :Image Commandes"), qPrintable(r.err));
-    QVERIFY(QFileInfo(temp.filePath("Blue/sb_part.bmp")).size() > 0); // written before the failure
+    QVERIFY(!QFileInfo::exists(temp.filePath("Blue/sb_part.bmp"))); // nothing put in place before the failure
 }
 
 void TstCliLibrary::badArguments_data()

@@ -139,8 +139,10 @@ private slots:
     void logoIsCutOrPadded();
     void offsetsRestartOnlyForFoundComponents();
     void menuBarsSwapWhenTheBoxIsTicked();
-    void undecodablePictureEndsItsGroupOnly();
+    void undecodablePictureStandsAsideAlone_data();
+    void undecodablePictureStandsAsideAlone();
     void missingDefaultFolderIsReportedNotFatal();
+    void openingResetsTheSkinInformation();
     void hooksFireInTheLoadOrder();
     void thumbnailChoice_data();
     void thumbnailChoice();
@@ -363,36 +365,62 @@ void TstLoadSkin::menuBarsSwapWhenTheBoxIsTicked()
     }
 }
 
-void TstLoadSkin::undecodablePictureEndsItsGroupOnly()
+void TstLoadSkin::undecodablePictureStandsAsideAlone_data()
 {
+    QTest::addColumn<QString>("broken");
+    QTest::addColumn<QString>("neighbour"); // a valid file of the same group, from the skin
+    QTest::addColumn<int>("group");
+    QTest::newRow("screen") << QStringLiteral("logo.bmp") << QStringLiteral("desktop.bmp") << 3;
+    QTest::newRow("menu background") << QStringLiteral("submenu.bmp") << QStringLiteral("c_text.bmp") << 3;
+    QTest::newRow("icon") << QStringLiteral("ico/nds.bmp") << QStringLiteral("ico/wav.bmp") << 4;
+    QTest::newRow("command") << QStringLiteral("titlea.bmp") << QStringLiteral("uncheck.bmp") << 5;
+}
+
+// A skin whose one picture is broken must not take the previous skin's picture for it,
+// nor leave the rest of its group to the previous skin.
+void TstLoadSkin::undecodablePictureStandsAsideAlone()
+{
+    QFETCH(QString, broken);
+    QFETCH(QString, neighbour);
+    QFETCH(int, group);
     QTemporaryDir temp;
     const QString folder = temp.path() + QLatin1Char('/');
-    writeBytes(folder + QStringLiteral("titlea.bmp"), QByteArray("BM this is no picture at all"));
-    writeBytes(folder + QStringLiteral("startup.mp3"), QByteArray("ID3"));
+    writeBytes(folder + broken, QByteArray("BM this is no picture at all"));
+    const int own = indexOf(neighbour.toLatin1().constData());
+    const skin::ComponentInfo &ownInfo = skin::kComponents[std::size_t(own)];
+    const QImage ownPicture = gradient(ownInfo.width, ownInfo.height);
+    writeBmp(folder + neighbour, ownPicture);
 
-    // Start from a complete skin, so that "left alone" shows.
     SkinModel model;
     QVERIFY(load(model, collectionSkin(QStringLiteral("Aurore"))).ok());
-    const int titled = indexOf("titled.bmp");
-    const QImage previousTitled = model.canvas(titled).image();
-
     const LoadSkinResult result = load(model, folder);
 
     QCOMPARE(result.failures.size(), std::size_t(1));
-    QCOMPARE(result.failures.front().group, 5);
-    QCOMPARE(result.failures.front().file, QStringLiteral("titlea.bmp"));
+    QCOMPARE(result.failures.front().group, group);
+    QCOMPARE(result.failures.front().file, broken);
+    QCOMPARE(result.failures.front().reason, QStringLiteral("cannot be read as a picture"));
+    QCOMPARE(model.loadProblems(), (QList<SkinModel::LoadProblem>{{broken, QStringLiteral("cannot be read as a picture")}}));
 
-    const QStringList blackened = {QStringLiteral("Rtitlea"), QStringLiteral("Rtitled"), QStringLiteral("Runcheck"),
-                                   QStringLiteral("Rwait")};
-    for (const QString &indicator : fileIndicators()) {
-        const State want = blackened.contains(indicator) ? State::NotDealt
-                           : indicator == QLatin1String("Rstartup") ? State::Found
-                                                                    : State::DefaultUsed;
-        QVERIFY2(model.indicator(indicator) == want, qPrintable(indicator));
+    const int index = indexOf(broken.toLatin1().constData());
+    const skin::ComponentInfo &info = skin::kComponents[std::size_t(index)];
+    QCOMPARE(model.indicator(name(info.indicator)), State::NotDealt);
+    if (info.kind == skin::ComponentKind::MenuBackground) {
+        // As when the file is missing: plain colour, nothing of Aurore's picture.
+        QCOMPARE(result.menuBackground, MenuBackgroundMode::PlainColour);
+        QVERIFY(model.sourcePicture(index).isNull());
+    } else {
+        QCOMPARE(model.sourcePicture(index), decoded(defaultFolder() + name(info.defaultFile)));
     }
-    QCOMPARE(model.canvas(titled).image(), previousTitled);
-    QCOMPARE(model.startupSound(), folder + QStringLiteral("startup.mp3"));
-    QCOMPARE(model.shutdownSound(), defaultFolder() + QStringLiteral("shutdown.mp3"));
+    QCOMPARE(model.indicator(name(ownInfo.indicator)), State::Found);
+    QCOMPARE(model.canvas(own).image(), expectedCanvas(own, ownPicture));
+    for (const QString &indicator : fileIndicators()) {
+        if (indicator != name(info.indicator) && indicator != name(ownInfo.indicator))
+            QVERIFY2(model.indicator(indicator) == State::DefaultUsed, qPrintable(indicator));
+    }
+
+    // A later load of a sound skin forgets the problem.
+    QVERIFY(load(model, collectionSkin(QStringLiteral("Aurore"))).ok());
+    QVERIFY(model.loadProblems().isEmpty());
 }
 
 void TstLoadSkin::missingDefaultFolderIsReportedNotFatal()
@@ -403,24 +431,48 @@ void TstLoadSkin::missingDefaultFolderIsReportedNotFatal()
     writeBmp(folder + QStringLiteral("ico/bmp.bmp"), solid(QSize(32, 32), qRgb(1, 2, 3)));
 
     SkinModel model;
+    QVERIFY(load(model, collectionSkin(QStringLiteral("Aurore"))).ok());
     LoadSkinOptions opts = options();
     opts.defaultFolder = temp.filePath(QStringLiteral("no such folder")) + QLatin1Char('/');
     const LoadSkinResult result = load(model, folder, opts);
 
-    // Screens, icons and commands each stop at their first file found nowhere.
-    QCOMPARE(result.failures.size(), std::size_t(3));
-    QCOMPARE(result.failures[0].file, QStringLiteral("logo.bmp"));
-    QCOMPARE(result.failures[1].file, QStringLiteral("ico/dpg.bmp"));
-    QCOMPARE(result.failures[2].file, QStringLiteral("ADD.bmp"));
+    // Every picture found nowhere is named, and emptied rather than left to Aurore.
+    QStringList failed;
+    for (const LoadFailure &failure : result.failures)
+        failed << failure.file;
+    for (const skin::ComponentInfo &info : skin::kComponents) {
+        const QString file = name(info.file);
+        const bool expectFailure = file != QLatin1String("ico/bmp.bmp") && file != QLatin1String("submenu.bmp");
+        QVERIFY2(failed.contains(file) == expectFailure, qPrintable(file));
+        if (expectFailure) {
+            QVERIFY2(model.indicator(name(info.indicator)) == State::NotDealt, qPrintable(file));
+            QVERIFY2(model.sourcePicture(indexOf(info.file)).isNull(), qPrintable(file));
+        }
+    }
     QCOMPARE(model.indicator(QStringLiteral("Rbmp")), State::Found);
-    QCOMPARE(model.indicator(QStringLiteral("Rdpg")), State::NotDealt);
-    QCOMPARE(model.indicator(QStringLiteral("Rlogo")), State::NotDealt);
-    QCOMPARE(model.indicator(QStringLiteral("Rsubmenu")), State::NotDealt);
-    QCOMPARE(model.indicator(QStringLiteral("Rwait")), State::NotDealt);
+    QCOMPARE(model.indicator(QStringLiteral("Rsubmenu")), State::DefaultUsed);
     QCOMPARE(model.indicator(QStringLiteral("Rskin")), State::DefaultUsed);
     QCOMPARE(model.indicator(QStringLiteral("Rstartup")), State::DefaultUsed);
     QVERIFY(model.startupSound().isEmpty());
-    QVERIFY(model.sourcePicture(indexOf("logo.bmp")).isNull());
+}
+
+// What a skin.ini does not say about the skin must not be the previous skin's: its Title
+// would make the next collection save write over that skin.
+void TstLoadSkin::openingResetsTheSkinInformation()
+{
+    QTemporaryDir temp;
+    const QString folder = temp.filePath(QStringLiteral("Lagune")) + QLatin1Char('/');
+    QVERIFY(QDir().mkpath(folder));
+    writeBytes(folder + QStringLiteral("skin.ini"), QByteArray("[SkinInfo]\r\nAuthor=Moi\r\n"));
+
+    SkinModel model;
+    QVERIFY(load(model, collectionSkin(QStringLiteral("Aurore"))).ok());
+    QVERIFY(!model.setting(QStringLiteral("LastUpdate")).isEmpty());
+    load(model, folder);
+    QCOMPARE(model.setting(QStringLiteral("Title")), QStringLiteral("Lagune"));
+    QCOMPARE(model.setting(QStringLiteral("Author")), QStringLiteral("Moi"));
+    QCOMPARE(model.setting(QStringLiteral("LastUpdate")), QString());
+    QCOMPARE(model.indicator(QStringLiteral("Rskin")), State::Found);
 }
 
 void TstLoadSkin::hooksFireInTheLoadOrder()

@@ -30,10 +30,10 @@ private slots:
             if (key.kind == KeyKind::Message && key.builtIn.empty())
                 messagesWithoutText << name(key);
         }
-        QCOMPARE(int(i18n::kTextKeys.size()), 342);
+        QCOMPARE(int(i18n::kTextKeys.size()), 346);
         QCOMPARE(captions, 143);
-        QCOMPARE(messages, 199);
-        QCOMPARE(builtIn, 195);
+        QCOMPARE(messages, 203);
+        QCOMPARE(builtIn, 199);
         QCOMPARE(captionsWithText, 0);
         QCOMPARE(messagesWithoutText, (QStringList{"Ligne11003", "CMD90", "Code01058", "Code01059"}));
     }
@@ -154,7 +154,7 @@ private slots:
             QCOMPARE(value.isEmpty(), key.builtIn.empty());
             filled += value.isEmpty() ? 0 : 1;
         }
-        QCOMPARE(filled, 195);
+        QCOMPARE(filled, 199);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "support/TestData.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -143,6 +144,12 @@ private slots:
     void readOnlyFolderFails();
     void folderFailureComesBeforeAnyItem_data();
     void folderFailureComesBeforeAnyItem();
+    void brokenFilesAskBeforeTheDefaults();
+    void replacingRemovesTheOldSkinsOptionalFiles();
+    void folderFoundRegardlessOfCase();
+    void crossedSoundsBothArrive();
+    void goneSoundIsNamed();
+    void leftoverTemporaryFilesAreSwept();
     void skinNames_data();
     void skinNames();
     void everyEntryRefusesABadTitle();
@@ -282,7 +289,9 @@ void TstWriteSkinFolder::replacingAsksTwice()
 
     QCOMPARE(run.result.outcome, outcome);
     QCOMPARE(run.questions(), answers.size());
-    QCOMPARE(run.services.messages.first().text, text("Code01013") + QLatin1Char('\n') + text("Code01014"));
+    // The question names the folder it is about.
+    QCOMPARE(run.services.messages.first().text, text("Code01013") + QLatin1Char('\n') + text("Code01014")
+                                                     + QLatin1Char('\n') + QDir::toNativeSeparators(temp.filePath("Aurore")));
     QCOMPARE(run.services.messages.first().title, saveTitle());
     QCOMPARE(run.notices(), notices);
     QCOMPARE(run.result.progress, outcome == Outcome::Saved ? 44 : 0);
@@ -384,30 +393,26 @@ void TstWriteSkinFolder::failureStopsWithOneNotice_data()
     QTest::addColumn<bool>("asFolder");
     QTest::addColumn<QString>("stage");
     QTest::addColumn<int>("progress");
-    QTest::addColumn<QString>("writtenBefore");
-    QTest::addColumn<QString>("notReached");
     // Replacing: 0, then 5 screens, the bars, the menu background, 10 icons, 24 commands, ...
-    QTest::newRow("screen") << "client.bmp" << true << "Images des menus" << 2 << "c_text.bmp" << "c_file.bmp";
-    QTest::newRow("menu bar copy") << "qbmenub.bmp" << true << "qbmenub copy" << 5 << "qbmenu.bmp" << "submenu.bmp";
-    QTest::newRow("menu background") << "submenu.bmp" << true << "Image Submenu" << 6 << "qbmenub.bmp" << "ico/bmp.bmp";
-    QTest::newRow("icon folder") << "ico" << false << "Image Icônes" << 7 << "submenu.bmp" << "ADD.bmp";
-    QTest::newRow("command") << "titlea.bmp" << true << "Image Commandes" << 37 << "SETPATCH.bmp" << "titled.bmp";
-    QTest::newRow("settings") << "SKIN.INI" << true << "Skin.ini" << 41 << "wait.bmp" << "startup.mp3";
-    QTest::newRow("start-up sound") << "startup.mp3" << true << "Audio StartUp" << 42 << "SKIN.INI" << "shutdown.mp3";
-    QTest::newRow("shut-down sound") << "shutdown.mp3" << true << "Audio ShutDown" << 43 << "startup.mp3" << "Preview.jpg";
-    QTest::newRow("preview") << "Preview.jpg" << true << "Preview copy" << 44 << "shutdown.mp3" << "";
+    QTest::newRow("screen") << "client.bmp" << true << "Images des menus" << 2;
+    QTest::newRow("menu bar copy") << "qbmenub.bmp" << true << "qbmenub copy" << 5;
+    QTest::newRow("menu background") << "submenu.bmp" << true << "Image Submenu" << 6;
+    QTest::newRow("icon folder") << "ico" << false << "Image Icônes" << 7;
+    QTest::newRow("command") << "titlea.bmp" << true << "Image Commandes" << 37;
+    QTest::newRow("settings") << "SKIN.INI" << true << "Skin.ini" << 41;
+    QTest::newRow("start-up sound") << "startup.mp3" << true << "Audio StartUp" << 42;
+    QTest::newRow("shut-down sound") << "shutdown.mp3" << true << "Audio ShutDown" << 43;
+    QTest::newRow("preview") << "Preview.jpg" << true << "Preview copy" << 44;
 }
 
 // A failure at any stage stops the save with one notice naming the stage, and no
-// completion box; what was written before it is complete.
+// completion box; nothing is put in place and no temporary file stays.
 void TstWriteSkinFolder::failureStopsWithOneNotice()
 {
     QFETCH(QString, obstacle);
     QFETCH(bool, asFolder);
     QFETCH(QString, stage);
     QFETCH(int, progress);
-    QFETCH(QString, writtenBefore);
-    QFETCH(QString, notReached);
 
     QTemporaryDir temp;
     const QString target = temp.filePath(QStringLiteral("Aurore/"));
@@ -416,6 +421,7 @@ void TstWriteSkinFolder::failureStopsWithOneNotice()
         QVERIFY(QDir().mkpath(target + obstacle + QStringLiteral("/inside")));
     else
         QVERIFY(testdata::writeBytes(target + obstacle, "a file"));
+    const QStringList before = filesIn(target);
 
     SkinModel model;
     const LoadSkinResult loaded = load(model, collectionSkin(QStringLiteral("Aurore")));
@@ -431,17 +437,9 @@ void TstWriteSkinFolder::failureStopsWithOneNotice()
     QCOMPARE(run.result.progress, progress);
     QCOMPARE(run.progress.last(), progress);
 
-    const QString before = target + writtenBefore;
-    const int index = skin::componentIndex(writtenBefore.toLatin1().toStdString());
-    if (index >= 0) {
-        const skin::ComponentInfo &info = skin::kComponents[std::size_t(index)];
-        verifyShellBmp(before, QSize(info.width, info.height));
-    } else {
-        QVERIFY2(QFileInfo(before).size() > 0, qPrintable(before));
-    }
-    if (!notReached.isEmpty())
-        QVERIFY2(!QFileInfo::exists(target + notReached), qPrintable(notReached));
-    QVERIFY(QFileInfo(target + obstacle).exists()); // never deleted to make room
+    QDir(target).mkpath(QStringLiteral("ico")); // made by the save unless the obstacle is there
+    QStringList after = filesIn(target);
+    QCOMPARE(after, before);
 }
 
 // A folder we may not write into: the first file fails and nothing is half-written.
@@ -507,6 +505,199 @@ void TstWriteSkinFolder::folderFailureComesBeforeAnyItem()
     QVERIFY(QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
 
+// A skin whose titlea.bmp is broken: saving asks first, naming the file; No writes nothing,
+// Yes writes the default picture for it and the skin's own files beside it.
+void TstWriteSkinFolder::brokenFilesAskBeforeTheDefaults()
+{
+    QTemporaryDir temp;
+    const QString broken = temp.filePath(QStringLiteral("Cassee/"));
+    QVERIFY(testdata::copyTree(collectionSkin(QStringLiteral("Aurore")), broken));
+    QVERIFY(testdata::writeBytes(broken + QStringLiteral("titlea.bmp"), "BM not a picture"));
+
+    SkinModel model;
+    load(model, collectionSkin(QStringLiteral("Lagon")));
+    const LoadSkinResult loaded = load(model, broken);
+    QCOMPARE(model.loadProblems().size(), 1);
+
+    const QString parent = temp.filePath(QStringLiteral("Out/"));
+    QVERIFY(QDir().mkpath(parent));
+    const QString question = text("Code01060") + QStringLiteral("\ntitlea.bmp : cannot be read as a picture\n")
+        + text("Code01061");
+    const std::array<std::function<SaveResult(Run &)>, 3> entries = {
+        [&](Run &run) { return WriteSkinFolder(model, parent, QStringLiteral("Copie"), optionsFor(loaded), run.context()); },
+        [&](Run &run) { return SaveIntoCollection(model, parent, optionsFor(loaded), run.context()); },
+        [&](Run &run) {
+            run.services.dialogAnswers << parent + QStringLiteral("Copie");
+            return SaveSkinAs(model, optionsFor(loaded), run.context());
+        },
+    };
+    for (const auto &entry : entries) {
+        Run refused;
+        refused.services.yesNoAnswers = {false};
+        refused.result = entry(refused);
+        QCOMPARE(refused.result.outcome, Outcome::Refused);
+        QCOMPARE(refused.services.messages.first().text, question);
+        QCOMPARE(refused.questions(), 1);
+        QCOMPARE(refused.notices(), QStringList{text("Code01009")});
+        QVERIFY(refused.services.dialogs.isEmpty());
+        QCOMPARE(filesIn(parent), QStringList());
+    }
+
+    Run accepted;
+    accepted.services.yesNoAnswers = {true};
+    accepted.result = WriteSkinFolder(model, parent, QStringLiteral("Copie"), optionsFor(loaded), accepted.context());
+    QCOMPARE(accepted.result.outcome, Outcome::Saved);
+    QCOMPARE(accepted.questions(), 1); // asked once, not again by the folder writer
+    SkinModel reopened;
+    load(reopened, parent + QStringLiteral("Copie/"));
+    const int titlea = skin::componentIndex("titlea.bmp");
+    const int titled = skin::componentIndex("titled.bmp");
+    SkinModel defaults;
+    load(defaults, testdata::sourceData() + QStringLiteral("/Defaut/"));
+    SkinModel aurore;
+    load(aurore, collectionSkin(QStringLiteral("Aurore")));
+    QCOMPARE(reopened.canvas(titlea).image(), defaults.canvas(titlea).image());
+    QCOMPARE(reopened.canvas(titled).image(), aurore.canvas(titled).image());
+}
+
+// Saving Lagon over a saved Aurore: Aurore's bar variant, menu background and thumbnail
+// must not stay to be read as Lagon's. A skin saved back into its own folder keeps them.
+void TstWriteSkinFolder::replacingRemovesTheOldSkinsOptionalFiles()
+{
+    QTemporaryDir temp;
+    saveAurore(temp.path());
+    const QString target = temp.filePath(QStringLiteral("Aurore/"));
+    QVERIFY(testdata::writeBytes(target + QStringLiteral("PREVIEW.BMP"), "an old thumbnail"));
+    QVERIFY(testdata::writeBytes(target + QStringLiteral("notes.txt"), "mine"));
+    const QStringList optional{QStringLiteral("qbmenub.bmp"), QStringLiteral("submenu.bmp"), QStringLiteral("Preview.jpg"),
+                               QStringLiteral("PREVIEW.BMP")};
+    for (const QString &file : optional)
+        QVERIFY2(QFileInfo::exists(target + file), qPrintable(file));
+
+    SkinModel model;
+    const LoadSkinResult lagon = load(model, collectionSkin(QStringLiteral("Lagon")));
+    SaveOptions options = optionsFor(lagon);
+    options.copyQbmenub = false;
+    Run run;
+    run.services.defaultYes = true;
+    run.result = WriteSkinFolder(model, temp.path(), QStringLiteral("Aurore"), options, run.context());
+    QCOMPARE(run.result.outcome, Outcome::Saved);
+    const QStringList files = filesIn(target);
+    for (const QString &file : optional)
+        QVERIFY2(!files.contains(file), qPrintable(file));
+    QVERIFY(files.contains(QStringLiteral("notes.txt")));
+    QVERIFY(files.contains(QStringLiteral("qbmenu.bmp")));
+
+    // Its own folder: the files are the skin's own, kept whatever the options.
+    const QString own = temp.filePath(QStringLiteral("Own/"));
+    QVERIFY(testdata::copyTree(collectionSkin(QStringLiteral("Aurore")), own));
+    SkinModel itself;
+    load(itself, own);
+    SaveOptions none;
+    none.copyQbmenub = false;
+    none.savePreview = false;
+    Run again;
+    again.services.defaultYes = true;
+    again.result = WriteSkinFolder(itself, temp.path(), QStringLiteral("Own"), none, again.context());
+    QCOMPARE(again.result.outcome, Outcome::Saved);
+    for (const QString &file : {QStringLiteral("qbmenub.bmp"), QStringLiteral("submenu.bmp"), QStringLiteral("Preview.jpg")})
+        QVERIFY2(QFileInfo::exists(own + file), qPrintable(file));
+}
+
+// "aurore" beside "Aurore" is one folder on the card: the question is asked and the
+// existing folder written into.
+void TstWriteSkinFolder::folderFoundRegardlessOfCase()
+{
+    QTemporaryDir temp;
+    saveAurore(temp.path());
+    SkinModel model;
+    const LoadSkinResult lagon = load(model, collectionSkin(QStringLiteral("Lagon")));
+    Run refused;
+    refused.result = WriteSkinFolder(model, temp.path(), QStringLiteral("aurore"), optionsFor(lagon), refused.context());
+    QCOMPARE(refused.result.outcome, Outcome::Refused);
+    QVERIFY(refused.services.messages.first().text.endsWith(QDir::toNativeSeparators(temp.filePath("Aurore"))));
+
+    Run run;
+    run.services.defaultYes = true;
+    run.result = WriteSkinFolder(model, temp.path(), QStringLiteral("aurore"), optionsFor(lagon), run.context());
+    QCOMPARE(run.result.outcome, Outcome::Saved);
+    QCOMPARE(run.result.folder, temp.filePath(QStringLiteral("Aurore/")));
+    QCOMPARE(QDir(temp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Aurore")});
+    QVERIFY(testdata::readAll(temp.filePath(QStringLiteral("Aurore/SKIN.INI"))).contains("Title=Lagon"));
+}
+
+// Each sound chosen as the other's file of the same folder: both are read before either
+// is replaced, so they change places.
+void TstWriteSkinFolder::crossedSoundsBothArrive()
+{
+    QTemporaryDir temp;
+    const QString folder = temp.filePath(QStringLiteral("Aurore/"));
+    QVERIFY(testdata::copyTree(collectionSkin(QStringLiteral("Aurore")), folder));
+    const QByteArray startup = testdata::readAll(folder + QStringLiteral("startup.mp3"));
+    const QByteArray shutdown = testdata::readAll(folder + QStringLiteral("shutdown.mp3"));
+    QVERIFY(startup != shutdown);
+
+    SkinModel model;
+    const LoadSkinResult loaded = load(model, folder);
+    model.setStartupSound(folder + QStringLiteral("shutdown.mp3"));
+    model.setShutdownSound(folder + QStringLiteral("startup.mp3"));
+    Run run;
+    run.services.defaultYes = true;
+    run.result = WriteSkinFolder(model, temp.path(), QStringLiteral("Aurore"), optionsFor(loaded), run.context());
+    QCOMPARE(run.result.outcome, Outcome::Saved);
+    QCOMPARE(testdata::readAll(folder + QStringLiteral("startup.mp3")), shutdown);
+    QCOMPARE(testdata::readAll(folder + QStringLiteral("shutdown.mp3")), startup);
+}
+
+// A sound deleted after it was chosen is named in the completion box, not passed over.
+void TstWriteSkinFolder::goneSoundIsNamed()
+{
+    QTemporaryDir temp;
+    const QString sound = temp.filePath(QStringLiteral("jingle.mp3"));
+    QVERIFY(testdata::writeBytes(sound, "ID3 jingle"));
+    SkinModel model;
+    const LoadSkinResult loaded = load(model, collectionSkin(QStringLiteral("Aurore")));
+    model.setStartupSound(sound);
+    QVERIFY(QFile::remove(sound));
+
+    Run run;
+    run.result = WriteSkinFolder(model, temp.path(), QStringLiteral("Copie"), optionsFor(loaded), run.context());
+    QCOMPARE(run.result.outcome, Outcome::Saved);
+    const QString named = QStringLiteral("startup.mp3 : ") + QDir::toNativeSeparators(sound);
+    QCOMPARE(run.result.uncopiedSounds, QStringList{named});
+    QCOMPARE(run.notices(), QStringList{text("Code01020") + QLatin1Char('\n') + text("Code01062") + QLatin1Char('\n') + named});
+    QVERIFY(!QFileInfo::exists(temp.filePath(QStringLiteral("Copie/startup.mp3"))));
+    QVERIFY(QFileInfo::exists(temp.filePath(QStringLiteral("Copie/shutdown.mp3"))));
+}
+
+// What an interrupted save left behind goes with the next save into that folder; a
+// complete save leaves no temporary file of its own.
+void TstWriteSkinFolder::leftoverTemporaryFilesAreSwept()
+{
+    QTemporaryDir temp;
+    saveAurore(temp.path());
+    const QString target = temp.filePath(QStringLiteral("Aurore/"));
+    QVERIFY(testdata::writeBytes(target + QStringLiteral(".palomir-staged-1a2b-logo.bmp"), "half"));
+    QVERIFY(testdata::writeBytes(target + QStringLiteral("ico/.palomir-staged-3c-nds.bmp"), "half"));
+    QVERIFY(testdata::writeBytes(target + QStringLiteral(".hidden-but-mine"), "mine"));
+
+    SkinModel model;
+    const LoadSkinResult loaded = load(model, collectionSkin(QStringLiteral("Aurore")));
+    Run run;
+    run.services.defaultYes = true;
+    run.result = WriteSkinFolder(model, temp.path(), QStringLiteral("Aurore"), optionsFor(loaded), run.context());
+    QCOMPARE(run.result.outcome, Outcome::Saved);
+    QStringList left;
+    QDirIterator it(target, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (QFileInfo(file).fileName().startsWith(QLatin1String(".palomir-staged-")))
+            left << file;
+    }
+    QCOMPARE(left, QStringList());
+    QCOMPARE(testdata::readAll(target + QStringLiteral(".hidden-but-mine")), QByteArray("mine"));
+}
+
 void TstWriteSkinFolder::skinNames_data()
 {
     QTest::addColumn<QString>("name");
@@ -533,6 +724,9 @@ void TstWriteSkinFolder::skinNames_data()
         QTest::newRow(device) << QString::fromLatin1(device) << P::DeviceName;
     for (const char *near : {"CONSOLE", "NULL", "COM", "COM0", "COM10", "LPT", "xCON", "Aux-Blue", "ACON.txt"})
         QTest::newRow(near) << QString::fromLatin1(near) << P::None;
+    QTest::newRow("euro sign") << QStringLiteral("\u20acuro") << P::None; // Windows-1252 has it
+    QTest::newRow("polish") << QStringLiteral("\u0141\u00f3d\u017a") << P::NotWindows1252;
+    QTest::newRow("outside the plane") << QStringLiteral("Blue \U0001F600") << P::NotWindows1252;
 }
 
 // Each refused name is explained in one box and writes nothing, not even the progress bar.
@@ -545,6 +739,11 @@ void TstWriteSkinFolder::skinNames()
     if (problem == SkinNameProblem::None)
         return;
     QVERIFY(!skinNameRefusal(name).contains(QLatin1Char('\n'))); // one line, also on the command line
+    if (problem == SkinNameProblem::NotWindows1252) {
+        // Names the characters that would not survive skin.ini, and only those.
+        QVERIFY(skinNameRefusal(name).startsWith(text("Code01063") + QLatin1Char(' ') + charactersOutsideWindows1252(name).front()));
+        QVERIFY(!charactersOutsideWindows1252(name).contains(QChar(0xf3)));
+    }
 
     SkinModel model;
     QTemporaryDir temp;
@@ -612,7 +811,8 @@ void TstWriteSkinFolder::collectionEntry()
     Run again;
     again.result = SaveIntoCollection(model, collection, {}, again.context());
     QCOMPARE(again.result.outcome, Outcome::Refused);
-    QCOMPARE(again.services.messages.first().text, text("Code01013") + QLatin1Char('\n') + text("Code01014"));
+    QCOMPARE(again.services.messages.first().text, text("Code01013") + QLatin1Char('\n') + text("Code01014")
+                                                       + QLatin1Char('\n') + QDir::toNativeSeparators(collection + "Lagon"));
 }
 
 void TstWriteSkinFolder::cardEntry_data()

@@ -30,16 +30,21 @@ const char kHelp[] =
     "      Load a skin folder as the editor opens it and print its load report, one\n"
     "      'file: found|default|error' line per report row (default: the file is\n"
     "      missing and the default skin's is used), then the quick diagnosis: the\n"
-    "      count of missing files and their names.\n"
+    "      count of missing files and their names. Each file that could not be used\n"
+    "      (a picture that cannot be decoded, ...) is named on standard error with\n"
+    "      the reason, and the exit status is then 3.\n"
     "\n"
     "  save SKINDIR PARENT NAME [--layout sp4|sp4-commented|sp3] [--no-qbmenub]\n"
-    "       [--no-preview] [--replace]\n"
+    "       [--no-preview] [--replace] [--allow-defaults]\n"
     "      Load SKINDIR, then save the whole skin as PARENT/NAME: every picture as a\n"
     "      24-bit BMP of its exact size, SKIN.INI in the layout (default sp4), the\n"
     "      sounds and the preview. --no-qbmenub leaves out qbmenub.bmp, --no-preview\n"
     "      the preview copy. An existing PARENT/NAME (and its SKIN.INI) is replaced\n"
     "      only with --replace. Prints the final progress value (46, or 44 when\n"
-    "      replacing).\n"
+    "      replacing). When SKINDIR has files that could not be used, they are\n"
+    "      listed and nothing is saved, unless --allow-defaults lets the default\n"
+    "      pictures be written in their place. Sounds that could not be copied\n"
+    "      are named on standard error.\n"
     "\n"
     "  render SKINDIR OUT.png [--window main|editor|photo]\n"
     "      Load a skin folder (every file it lacks taken from DATA/Defaut) and write\n"
@@ -50,7 +55,9 @@ const char kHelp[] =
     "  --help\n"
     "      Show this text.\n"
     "\n"
-    "Exit status: 0 on success, 1 on failure with one line on standard error.\n";
+    "Exit status: 0 on success, 1 on failure with one line on standard error\n"
+    "(save: one more line per file that could not be used), 3 when check found\n"
+    "a file that could not be used.\n";
 
 } // namespace
 
@@ -95,7 +102,8 @@ int runCli(const QStringList &args, QTextStream &out, QTextStream &err)
     }
     if (command == QLatin1String("save")) {
         const auto parsed = parseCliArgs(rest, {QStringLiteral("layout")},
-                                         {QStringLiteral("no-qbmenub"), QStringLiteral("no-preview"), QStringLiteral("replace")},
+                                         {QStringLiteral("no-qbmenub"), QStringLiteral("no-preview"), QStringLiteral("replace"),
+                                          QStringLiteral("allow-defaults")},
                                          &error);
         if (!parsed) {
             err << "palomir-skin: " << error << Qt::endl;

@@ -80,15 +80,22 @@ int checkCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
 
     SkinModel model;
     load(model, folder);
-    for (const library::ReportRow &row : library::kReportRows)
-        out << fromView(row.label) << ": " << reportWord(model.indicator(fromView(row.indicator))) << '\n';
+    bool anyError = false;
+    for (const library::ReportRow &row : library::kReportRows) {
+        const SkinModel::ReportState state = model.indicator(fromView(row.indicator));
+        anyError = anyError || state == SkinModel::ReportState::NotDealt;
+        out << fromView(row.label) << ": " << reportWord(state) << '\n';
+    }
+    for (const SkinModel::LoadProblem &problem : model.loadProblems())
+        err << "palomir-skin: " << problem.file << ": " << problem.reason << Qt::endl;
 
     const InterfaceTexts texts = InterfaceTexts::builtIn();
     for (const QString &line :
          library::FillDiagnosticList(folder, folderName(folder), texts.text(QStringLiteral("CMD05")), texts))
         out << line << '\n';
     out.flush();
-    return 0;
+    // Scripts tell a skin that loads whole from one that would be saved with defaults.
+    return anyError ? 3 : 0;
 }
 
 int saveCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
@@ -119,6 +126,16 @@ int saveCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
 
     SkinModel model;
     const library::LoadSkinResult loaded = load(model, folder);
+    const bool allowDefaults = args.has(QStringLiteral("allow-defaults"));
+    if (!model.loadProblems().isEmpty() && !allowDefaults) {
+        err << "palomir-skin: " << QDir::toNativeSeparators(QDir::cleanPath(folder))
+            << " has files that could not be read; saving would write the default pictures in their place"
+               " (use --allow-defaults to save anyway):"
+            << Qt::endl;
+        for (const SkinModel::LoadProblem &problem : model.loadProblems())
+            err << "  " << problem.file << ": " << problem.reason << Qt::endl;
+        return 1;
+    }
     model.setSaveLayout(layout == QLatin1String("sp3") ? SkinModel::SaveLayout::Sp3 : SkinModel::SaveLayout::Sp4);
     model.setCommentIni(layout == QLatin1String("sp4-commented"));
 
@@ -129,6 +146,8 @@ int saveCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
 
     ScriptedServices services;
     services.defaultYes = args.has(QStringLiteral("replace"));
+    if (allowDefaults && !model.loadProblems().isEmpty())
+        services.yesNoAnswers.append(true); // the question about the defaults comes first
     const InterfaceTexts texts = InterfaceTexts::builtIn();
     const library::SaveResult result = library::WriteSkinFolder(model, parent, name, options, {services, texts, {}});
 

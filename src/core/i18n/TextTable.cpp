@@ -311,6 +311,10 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"Code01057", S::CodeText, K::Message, "Enregistrement terminé!"},
     {"Code01058", S::CodeText, K::Message, ""},
     {"Code01059", S::CodeText, K::Message, ""},
+    {"Code01060", S::CodeText, K::Message, "Ces fichiers de la skin n'ont pas pu être lus :"},
+    {"Code01061", S::CodeText, K::Message, "Les images et réglages par défaut seront enregistrés à leur place. Voulez-vous continuer ?"},
+    {"Code01062", S::CodeText, K::Message, "Ces sons n'ont pas été copiés, leur fichier est introuvable :"},
+    {"Code01063", S::CodeText, K::Message, "Ces caractères du nom ne peuvent pas être enregistrés dans skin.ini :"},
     {"Cmt01", S::Comment, K::Message, ";Remplacer Windows par le nom de la SKIN que vous avez créée"},
     {"Cmt02", S::Comment, K::Message, ";Remplacer Ambrelin par votre nom"},
     {"Cmt03", S::Comment, K::Message, ";Remplacer la date par la date de dernière modification apportée à votre SKIN"},
@@ -367,8 +371,8 @@ constexpr int countIf(auto pred)
 }
 
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption; }) == 143);
-static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 199);
-static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 195);
+static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 203);
+static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 199);
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption && !k.builtIn.empty(); }) == 0);
 
 // Indices of kRows in key order, for a binary search.

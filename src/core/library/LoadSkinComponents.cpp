@@ -1,5 +1,6 @@
 #include "library/LoadSkinComponents.h"
 
+#include "library/LoadReport.h"
 #include "platform/Canvas.h"
 #include "platform/FolderLookup.h"
 #include "platform/Picture.h"
@@ -139,6 +140,11 @@ public:
                 m_hooks.composeFileWindow();
         });
         guarded(7, [this] { sounds(); });
+
+        QList<SkinModel::LoadProblem> problems;
+        for (const LoadFailure &failure : m_result.failures)
+            problems.append({failure.file, failure.reason});
+        m_model.setLoadProblems(problems);
         return std::move(m_result);
     }
 
@@ -146,7 +152,8 @@ private:
     // A picture ready to be placed, and where it came from.
     struct Picked {
         QImage picture;
-        bool found = false; // in the skin folder; otherwise from the defaults
+        bool found = false;  // in the skin folder; otherwise from the defaults
+        bool broken = false; // the skin's file (or the default standing in) could not be used
     };
 
     // Nothing that a group does may stop the groups after it.
@@ -171,8 +178,23 @@ private:
     void indicate(int index, State state) { m_model.setIndicator(fromView(info(index).indicator), state); }
     void indicate(const char *name, State state) { m_model.setIndicator(QString::fromLatin1(name), state); }
 
-    // Group 1.
-    void settings() { m_result.ini = ReadSkinIni(m_model, m_options.defaultFolder, m_options.programPage); }
+    // Group 1. Opening a folder starts from nothing of the previous skin: what its skin.ini
+    // does not say about the skin itself is the folder's name and empty fields, as for a
+    // folder without skin.ini. A skin.ini that cannot be read counts as missing.
+    void settings()
+    {
+        static const QString kInfo[] = {QStringLiteral("Title"), QStringLiteral("Author"), QStringLiteral("LastUpdate")};
+        m_model.setSetting(kInfo[0], skinFolderName(m_source));
+        m_model.setSetting(kInfo[1], QString());
+        m_model.setSetting(kInfo[2], QString());
+        m_result.ini = ReadSkinIni(m_model, m_options.defaultFolder, m_options.programPage);
+        if (m_result.ini.opened || m_result.ini.defaultUsed)
+            return;
+        fail(QFileInfo(m_result.ini.path).fileName(), QStringLiteral("cannot be read: %1").arg(m_result.ini.error));
+        m_model.setIniPath(QString());
+        m_result.ini = ReadSkinIni(m_model, m_options.defaultFolder, m_options.programPage);
+        indicate("Rskin", State::NotDealt);
+    }
 
     // Group 2.
     void preview()
@@ -185,50 +207,50 @@ private:
             m_hooks.showThumbnail(m_result.thumbnail);
     }
 
-    // The component's file from the skin folder, else its default; nullopt (and the group's
-    // failure recorded) when neither exists or the file cannot be decoded.
-    std::optional<Picked> pick(int index)
+    // The component's file from the skin folder, else its default. A skin file that cannot
+    // be decoded is recorded and stands aside for the default, as a missing one would: the
+    // canvas must never keep the previous skin's picture. `broken` is set then, and also
+    // when not even the default can be read (the picture stays null: an empty canvas).
+    Picked pick(int index)
     {
         const skin::ComponentInfo &c = info(index);
         Picked picked;
-        QString path = existingFile(m_source, fromView(c.file));
-        picked.found = !path.isEmpty();
-        if (!picked.found)
-            path = existingFile(m_options.defaultFolder, fromView(c.defaultFile));
-        if (path.isEmpty()) {
-            fail(fromView(c.file), QStringLiteral("missing from the skin and from the default folder"));
-            return std::nullopt;
+        if (const QString own = existingFile(m_source, fromView(c.file)); !own.isEmpty()) {
+            PictureResult loaded = picture::load(own);
+            if (loaded.ok()) {
+                picked.picture = std::move(loaded.image);
+                picked.found = true;
+                return picked;
+            }
+            fail(fromView(c.file), QStringLiteral("cannot be read as a picture"));
+            picked.broken = true;
         }
-        PictureResult loaded = picture::load(path);
-        if (!loaded.ok()) {
-            fail(fromView(c.file), loaded.error);
-            return std::nullopt;
+        const QString fallback = existingFile(m_options.defaultFolder, fromView(c.defaultFile));
+        PictureResult loaded = fallback.isEmpty() ? PictureResult{} : picture::load(fallback);
+        if (loaded.ok()) {
+            picked.picture = std::move(loaded.image);
+        } else if (!picked.broken) {
+            fail(fromView(c.file), fallback.isEmpty() ? QStringLiteral("missing from the skin and from the default folder")
+                                                      : QStringLiteral("the default picture cannot be read"));
+            picked.broken = true;
         }
-        picked.picture = std::move(loaded.image);
         return picked;
     }
 
     // Found: the placement restarts at (0, 0). Default: drawn at (0, 0), the offset kept for
-    // the move pads, which go on from where the user left them.
+    // the move pads, which go on from where the user left them. Nothing at all: emptied.
     void place(int index, const Picked &picked)
     {
         const QPoint offset = m_model.placementOffset(index);
-        if (picked.found || offset.isNull()) {
+        if (picked.picture.isNull()) {
+            m_model.clearComponent(index);
+        } else if (picked.found || offset.isNull()) {
             m_model.setComponentPicture(index, picked.picture, QPoint());
         } else {
             m_model.setComponentPicture(index, picked.picture, offset);
             m_model.editCanvas(index, [&](Canvas &canvas) { canvas.load(picked.picture); });
         }
-        indicate(index, picked.found ? State::Found : State::DefaultUsed);
-    }
-
-    bool pickAndPlace(int index)
-    {
-        const std::optional<Picked> picked = pick(index);
-        if (!picked)
-            return false;
-        place(index, *picked);
-        return true;
+        indicate(index, picked.broken ? State::NotDealt : picked.found ? State::Found : State::DefaultUsed);
     }
 
     QImage copyPicture(int index, CopyOf of) const
@@ -280,16 +302,13 @@ private:
 
         for (int i : group) {
             if (i == submenu) {
-                if (!menuBackground(i))
-                    return;
+                menuBackground(i);
                 continue;
             }
-            const std::optional<Picked> picked = pick(i);
-            if (!picked)
-                return;
-            place(i, *picked);
+            const Picked picked = pick(i);
+            place(i, picked);
             if (i == qbmenub)
-                menuBarSwap(qbmenu, qbmenub, picked->found);
+                menuBarSwap(qbmenu, qbmenub, picked.found);
             giveCopies(i);
         }
     }
@@ -312,11 +331,16 @@ private:
         giveCopies(qbmenu);
     }
 
-    // The skin's submenu.bmp chooses the picture mode; without one the menus use plain colour.
-    bool menuBackground(int index)
+    // The skin's submenu.bmp chooses the picture mode; without one (or with one that cannot
+    // be decoded) the menus use plain colour.
+    void menuBackground(int index)
     {
         const QString path = existingFile(m_source, fromView(info(index).file));
-        const MenuBackgroundMode mode = path.isEmpty() ? MenuBackgroundMode::PlainColour : MenuBackgroundMode::Picture;
+        PictureResult loaded = path.isEmpty() ? PictureResult{} : picture::load(path);
+        const bool broken = !path.isEmpty() && !loaded.ok();
+        if (broken)
+            fail(fromView(info(index).file), QStringLiteral("cannot be read as a picture"));
+        const MenuBackgroundMode mode = loaded.ok() ? MenuBackgroundMode::Picture : MenuBackgroundMode::PlainColour;
         m_result.menuBackground = mode;
         if (m_hooks.menuBackgroundMode)
             m_hooks.menuBackgroundMode(mode);
@@ -324,18 +348,12 @@ private:
         if (mode == MenuBackgroundMode::PlainColour) {
             m_model.clearComponent(index); // also puts the offset back to (0, 0)
             giveCopies(index);
-            indicate(index, State::DefaultUsed);
-            return true;
-        }
-        PictureResult loaded = picture::load(path);
-        if (!loaded.ok()) {
-            fail(fromView(info(index).file), loaded.error);
-            return false;
+            indicate(index, broken ? State::NotDealt : State::DefaultUsed);
+            return;
         }
         m_model.setComponentPicture(index, loaded.image, QPoint());
         giveCopies(index);
         indicate(index, State::Found);
-        return true;
     }
 
     // Groups 4 and 5: every component of one kind, in table order.
@@ -349,8 +367,7 @@ private:
         for (int i : group)
             indicate(i, State::NotDealt);
         for (int i : group) {
-            if (!pickAndPlace(i))
-                return;
+            place(i, pick(i));
             giveCopies(i);
         }
     }
@@ -376,8 +393,8 @@ private:
                 indicate(sound.indicator, State::Found);
                 continue;
             }
-            if (const QString fallback = existingFile(m_options.defaultFolder, name); !fallback.isEmpty())
-                (m_model.*sound.set)(fallback);
+            // Never the previous skin's sound: none at all when the defaults lack it too.
+            (m_model.*sound.set)(existingFile(m_options.defaultFolder, name));
             indicate(sound.indicator, State::DefaultUsed);
         }
     }

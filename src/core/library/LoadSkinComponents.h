@@ -66,7 +66,7 @@ struct LoadSkinHooks {
     std::function<void()> composeFileWindow;
 };
 
-// A group that ended early; its indicators not reached stay black.
+// A file the load could not use; its indicator stays black.
 struct LoadFailure {
     int group = 0;
     QString file;   // the file that ended it, as the skin names it
@@ -99,9 +99,13 @@ struct LoadSkinResult {
 //   6. the file window's composition (hook);
 //   7. the two sounds, tested for existence only.
 // Every file is looked up regardless of case in SourceFolder, else in the default folder
-// (indicator green, else orange). Groups 1 to 7 are guarded each on its own: a picture that
-// is missing everywhere or cannot be decoded ends its group, leaving that group's remaining
-// indicators black and its remaining components as they were, and loading goes on.
+// (indicator green, else orange). Each file is guarded on its own: a skin file that cannot
+// be decoded takes the default's picture, as a missing one would (never the previous
+// skin's), its indicator stays black and the rest of its group still loads from the skin;
+// a component whose default is missing too is emptied. Each such file is recorded in the
+// result's failures and in the model's load problems, which a save asks about. Opening
+// resets the skin's Title (to the folder's name), Author and LastUpdate before skin.ini is
+// read, so nothing of the previous skin survives that the new one does not say.
 // Components found in the skin restart at offset (0, 0); those taken from the defaults are
 // drawn at (0, 0) and keep their offset. Nothing is shown to the user.
 //

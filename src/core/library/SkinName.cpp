@@ -1,5 +1,7 @@
 #include "library/SkinName.h"
 
+#include "platform/Windows1252.h"
+
 #include <array>
 
 namespace library {
@@ -46,6 +48,17 @@ QString codeOf(QChar c)
 
 } // namespace
 
+QString charactersOutsideWindows1252(const QString &name)
+{
+    QString outside;
+    for (const char32_t code : name.toUcs4()) {
+        const QString character = QString::fromUcs4(&code, 1);
+        if (win1252::decode(win1252::encode(character)) != character && !outside.contains(character))
+            outside += character;
+    }
+    return outside;
+}
+
 SkinNameProblem skinNameProblem(const QString &name)
 {
     if (name.isEmpty())
@@ -62,10 +75,12 @@ SkinNameProblem skinNameProblem(const QString &name)
         return SkinNameProblem::TrailingDotOrSpace;
     if (isDeviceName(name))
         return SkinNameProblem::DeviceName;
+    if (!charactersOutsideWindows1252(name).isEmpty())
+        return SkinNameProblem::NotWindows1252;
     return SkinNameProblem::None;
 }
 
-QString skinNameRefusal(const QString &name)
+QString skinNameRefusal(const QString &name, const InterfaceTexts &texts)
 {
     const QString start = QStringLiteral("Le nom « %1 » ne peut pas servir de nom de dossier : ");
     switch (skinNameProblem(name)) {
@@ -95,6 +110,13 @@ QString skinNameRefusal(const QString &name)
     case SkinNameProblem::DeviceName:
         return start.arg(name)
             + QStringLiteral("Windows et la carte le réservent à un périphérique (CON, NUL, AUX, PRN, COM1 à COM9, LPT1 à LPT9).");
+    case SkinNameProblem::NotWindows1252: {
+        QStringList shown;
+        for (const char32_t code : charactersOutsideWindows1252(name).toUcs4())
+            shown << QString::fromUcs4(&code, 1);
+        return texts.text(QStringLiteral("Code01063")) + QLatin1Char(' ') + shown.join(QLatin1Char(' ')) + QStringLiteral(" (")
+            + name + QLatin1Char(')');
+    }
     }
     return {};
 }

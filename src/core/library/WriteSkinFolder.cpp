@@ -5,7 +5,10 @@
 #include "library/CardFolder.h"
 #include "library/SkinName.h"
 #include "platform/FolderLookup.h"
+#include "platform/Bmp.h"
 #include "platform/SafeFile.h"
+#include "platform/StagedFiles.h"
+#include "platform/TextFile.h"
 #include "platform/Services.h"
 #include "skin/SkinComponents.h"
 #include "skin/SkinIniWriter.h"
@@ -40,73 +43,54 @@ QString stageFolder() { return QStringLiteral("Dossier"); }
 constexpr std::array<std::string_view, 5> kScreenFiles = {"logo.bmp", "c_text.bmp", "client.bmp", "c_file.bmp",
                                                           "desktop.bmp"};
 
-// Lets the skin.ini writer ask its question at once but holds back its boxes: when it
-// fails, the save shows the one failure notice that names the stage instead of the
-// writer's own.
-class HeldNotices : public Services
+QString saveTitle(const InterfaceTexts &texts)
 {
-public:
-    explicit HeldNotices(Services &inner) : m_inner(inner) {}
+    return QStringLiteral("Palomir: ") + texts.text(QStringLiteral("Code01012"));
+}
 
-    std::optional<QString> openFileDialog(const QString &title, const QString &initialName,
-                                          const QString &filter) override
-    {
-        return m_inner.openFileDialog(title, initialName, filter);
-    }
-    std::optional<QString> saveFileDialog(const QString &title, const QString &initialName,
-                                          const QString &filter) override
-    {
-        return m_inner.saveFileDialog(title, initialName, filter);
-    }
-    Answer message(const QString &title, const QString &text, Buttons buttons, Icon icon) override
-    {
-        if (buttons == Buttons::YesNo)
-            return m_inner.message(title, text, buttons, icon);
-        m_held.append({title, text, icon});
-        return Answer::Ok; // a notice's answer is never used
-    }
-    void openFolder(const QString &folder) override { m_inner.openFolder(folder); }
-    void openWebAddress(const QString &address) override { m_inner.openWebAddress(address); }
-    QList<Drive> drives() override { return m_inner.drives(); }
-    QDateTime now() override { return m_inner.now(); }
-    void playSound(const QString &path) override { m_inner.playSound(path); }
-
-    void release()
-    {
-        for (const Held &notice : std::as_const(m_held))
-            m_inner.message(notice.title, notice.text, Buttons::OkCancel, notice.icon);
-        m_held.clear();
-    }
-
-private:
-    struct Held {
-        QString title;
-        QString text;
-        Icon icon;
-    };
-    Services &m_inner;
-    QList<Held> m_held;
-};
+// A skin whose last load could not use some files holds defaults in their place; saving
+// writes those defaults over the broken files, so it is asked first.
+bool defaultsAccepted(const SkinModel &model, const SaveContext &context)
+{
+    const QList<SkinModel::LoadProblem> &problems = model.loadProblems();
+    if (problems.isEmpty())
+        return true;
+    const InterfaceTexts &texts = context.texts;
+    QStringList lines{texts.text(QStringLiteral("Code01060"))};
+    for (const SkinModel::LoadProblem &problem : problems)
+        lines << problem.file + QStringLiteral(" : ") + problem.reason;
+    lines << texts.text(QStringLiteral("Code01061"));
+    if (context.services.ask(saveTitle(texts), lines.join(QLatin1Char('\n'))))
+        return true;
+    context.services.notify(saveTitle(texts), texts.text(QStringLiteral("Code01009")));
+    return false;
+}
 
 class FolderWriter
 {
 public:
     FolderWriter(const SkinModel &model, const SaveOptions &options, const SaveContext &context)
-        : m_model(model), m_options(options), m_context(context),
-          m_title(QStringLiteral("Palomir: ") + context.texts.text(QStringLiteral("Code01012")))
+        : m_model(model), m_options(options), m_context(context), m_title(saveTitle(context.texts))
     {
     }
 
-    SaveResult run(const QString &parent, const QString &name)
+    SaveResult run(const QString &parent, const QString &name, bool defaultsAsked)
     {
         if (!isValidSkinName(name)) {
-            m_context.services.notify(m_title, skinNameRefusal(name));
+            m_context.services.notify(m_title, skinNameRefusal(name, m_context.texts));
             m_result.outcome = Outcome::InvalidName;
             return m_result;
         }
         if (parent.isEmpty()) // never a folder relative to wherever the program runs
             return fail(stageFolder(), QStringLiteral("no parent folder given"));
-        m_folder = withSlash(folderlookup::join(parent, name));
+        if (!defaultsAsked && !defaultsAccepted(m_model, m_context)) {
+            m_result.outcome = Outcome::Refused;
+            return m_result;
+        }
+        // The skin folder as the disk spells it: "aurore" beside "Aurore" is the same
+        // folder once the skin is copied to the card's FAT file system.
+        const QString existingName = folderlookup::find(parent, name);
+        m_folder = withSlash(existingName.isEmpty() ? folderlookup::join(parent, name) : existingName);
         m_result.folder = m_folder;
 
         report(0);
@@ -115,12 +99,14 @@ public:
             if (!existing.isDir())
                 return fail(stageFolder(), QStringLiteral("%1 exists and is not a folder").arg(existing.filePath()));
             const QString question = m_context.texts.text(QStringLiteral("Code01013")) + QLatin1Char('\n')
-                + m_context.texts.text(QStringLiteral("Code01014"));
+                + m_context.texts.text(QStringLiteral("Code01014")) + QLatin1Char('\n')
+                + QDir::toNativeSeparators(existing.filePath());
             if (!m_context.services.ask(m_title, question)) {
                 m_context.services.notify(m_title, m_context.texts.text(QStringLiteral("Code01009")));
                 m_result.outcome = Outcome::Refused;
                 return m_result;
             }
+            m_replacing = true;
         } else {
             if (!QDir().mkdir(m_folder))
                 return fail(stageFolder(), QStringLiteral("cannot create the folder %1").arg(m_folder));
@@ -129,15 +115,32 @@ public:
             advance(2);
         }
 
-        if (!writeItems())
-            return m_result;
+        // Every question before the first byte is written.
+        const SkinIniLayout layout = chosenSkinIniLayout(m_model);
+        m_writeIni = mayReplaceSkinIni(m_folder + fromView(skin::kSkinIniWritten), layout, iniContext());
+        m_result.iniSkipped = !m_writeIni;
 
-        m_context.services.notify(m_title, m_context.texts.text(QStringLiteral("Code01020")));
+        if (!stageItems())
+            return m_result;
+        if (const FileResult committed = m_staged.commit(); !committed)
+            return fail(m_staged.failedLabel().isEmpty() ? stageFolder() : m_staged.failedLabel(), committed.error);
+
+        QString done = m_context.texts.text(QStringLiteral("Code01020"));
+        if (!m_uncopiedSounds.isEmpty())
+            done += QLatin1Char('\n') + m_context.texts.text(QStringLiteral("Code01062")) + QLatin1Char('\n')
+                + m_uncopiedSounds.join(QLatin1Char('\n'));
+        m_context.services.notify(m_title, done);
+        m_result.uncopiedSounds = m_uncopiedSounds;
         m_result.outcome = Outcome::Saved;
         return m_result;
     }
 
 private:
+    SkinIniWriteContext iniContext() const
+    {
+        return {m_context.services, m_context.texts, m_context.versionCaption, m_context.forumAddress};
+    }
+
     void report(int value)
     {
         m_result.progress = value;
@@ -148,6 +151,7 @@ private:
 
     SaveResult fail(const QString &stage, const QString &why)
     {
+        m_staged.discard();
         m_context.services.notify(m_title, m_context.texts.text(QStringLiteral("Code01011")) + QStringLiteral(" :") + stage);
         m_result.outcome = Outcome::Failed;
         m_result.stage = stage;
@@ -160,67 +164,95 @@ private:
         return false;
     }
 
-    bool writeCanvas(std::string_view file, const QString &folder, const QString &stage)
+    bool stageCanvas(std::string_view file, const QString &folder, const QString &stage)
     {
         const int index = skin::componentIndex(file);
         const QString name = fromView(file).section(QLatin1Char('/'), -1);
-        const FileResult written = m_model.canvas(index).saveBmp(folderlookup::join(folder, name));
-        return written ? true : failed(stage, written.error);
+        const FileResult staged =
+            m_staged.stageBytes(folder, name, bmp::encode24(m_model.canvas(index).image()), stage);
+        return staged ? true : failed(stage, staged.error);
     }
 
-    bool writeItems()
+    // Writes every new file beside its target; nothing is replaced until all are written.
+    bool stageItems()
     {
+        StagedFiles::sweep(m_folder); // what an interrupted save left
+
         const QString images = QStringLiteral("Images des menus");
         for (std::string_view file : kScreenFiles) {
-            if (!writeCanvas(file, m_folder, images))
+            if (!stageCanvas(file, m_folder, images))
                 return false;
             advance();
         }
 
         const QString bars = QStringLiteral("qbmenub copy");
-        if (!writeCanvas("qbmenu.bmp", m_folder, bars))
+        if (!stageCanvas("qbmenu.bmp", m_folder, bars))
             return false;
-        if (m_options.copyQbmenub && !writeCanvas("qbmenub.bmp", m_folder, bars))
-            return false;
+        if (m_options.copyQbmenub) {
+            if (!stageCanvas("qbmenub.bmp", m_folder, bars))
+                return false;
+        } else {
+            removeStale(QStringLiteral("qbmenub.bmp"));
+        }
         advance();
 
-        if (m_options.menuBackground == MenuBackgroundMode::Picture
-            && !writeCanvas("submenu.bmp", m_folder, QStringLiteral("Image Submenu")))
-            return false;
+        if (m_options.menuBackground == MenuBackgroundMode::Picture) {
+            if (!stageCanvas("submenu.bmp", m_folder, QStringLiteral("Image Submenu")))
+                return false;
+        } else {
+            removeStale(QStringLiteral("submenu.bmp"));
+        }
         advance();
 
         const QString icons = QStringLiteral("Image Icônes");
         const QString iconFolder = ensureIconFolder();
         if (iconFolder.isEmpty())
             return failed(icons, QStringLiteral("cannot create the folder %1ico").arg(m_folder));
+        StagedFiles::sweep(iconFolder);
         const QString commands = QStringLiteral("Image Commandes");
         for (const skin::ComponentInfo &info : skin::kComponents) {
             if (info.kind == skin::ComponentKind::Icon) {
-                if (!writeCanvas(info.file, iconFolder, icons))
+                if (!stageCanvas(info.file, iconFolder, icons))
                     return false;
                 advance();
             }
         }
         for (const skin::ComponentInfo &info : skin::kComponents) {
             if (info.kind == skin::ComponentKind::Command) {
-                if (!writeCanvas(info.file, m_folder, commands))
+                if (!stageCanvas(info.file, m_folder, commands))
                     return false;
                 advance();
             }
         }
 
-        if (!writeSkinIni())
+        if (m_writeIni) {
+            const QStringList lines = SkinIniLines(m_model, chosenSkinIniLayout(m_model), m_context.texts,
+                                                   m_context.versionCaption, m_context.forumAddress);
+            const FileResult staged =
+                m_staged.stageBytes(m_folder, fromView(skin::kSkinIniWritten), textfile::encodeLines(lines),
+                                    QStringLiteral("Skin.ini"));
+            if (!staged)
+                return failed(QStringLiteral("Skin.ini"), staged.error);
+        }
+        advance();
+
+        if (!stageSound(m_model.startupSound(), skin::kStartupSound, QStringLiteral("Audio StartUp")))
+            return false;
+        advance();
+        if (!stageSound(m_model.shutdownSound(), skin::kShutdownSound, QStringLiteral("Audio ShutDown")))
             return false;
         advance();
 
-        if (!copySound(m_model.startupSound(), skin::kStartupSound, QStringLiteral("Audio StartUp")))
-            return false;
-        advance();
-        if (!copySound(m_model.shutdownSound(), skin::kShutdownSound, QStringLiteral("Audio ShutDown")))
-            return false;
-        advance();
+        return stagePreview();
+    }
 
-        return !m_options.savePreview || copyPreview();
+    // Replacing another skin's folder: an optional file this save does not write would
+    // otherwise stay and be read as part of the new skin. A skin saved back into its own
+    // folder keeps them: they are its own.
+    void removeStale(const QString &name)
+    {
+        if (m_replacing && !isSameFile(m_folder, m_model.sourceFolder()))
+            m_staged.removeOnCommit(m_folder, name);
     }
 
     // ico/ as the folder spells it already, else created.
@@ -235,44 +267,45 @@ private:
         return m_folder + name + QLatin1Char('/');
     }
 
-    bool writeSkinIni()
+    bool stageSound(const QString &source, std::string_view file, const QString &stage)
     {
-        HeldNotices held(m_context.services);
-        const SkinIniWriteResult written =
-            WriteSkinIni(m_model, m_folder + fromView(skin::kSkinIniWritten), false,
-                         {held, m_context.texts, m_context.versionCaption, m_context.forumAddress});
-        if (written.outcome == SkinIniWriteResult::Outcome::Failed)
-            return failed(QStringLiteral("Skin.ini"), written.error);
-        held.release();
-        m_result.iniSkipped = written.outcome == SkinIniWriteResult::Outcome::Refused;
-        return true;
-    }
-
-    bool copySound(const QString &source, std::string_view file, const QString &stage)
-    {
-        if (source.isEmpty() || !QFileInfo(source).isFile())
+        if (source.isEmpty())
             return true; // nothing chosen, nothing to copy
-        return copyBeside(source, fromView(file), stage);
+        if (!QFileInfo(source).isFile()) {
+            // Gone since it was chosen: said in the completion box, not passed off as saved.
+            m_uncopiedSounds << fromView(file) + QStringLiteral(" : ") + QDir::toNativeSeparators(source);
+            return true;
+        }
+        return stageCopy(source, fromView(file), stage);
     }
 
-    bool copyPreview()
+    bool stagePreview()
     {
         const QString from = m_model.sourceFolder();
-        if (from.isEmpty())
-            return true;
-        for (const QString &name : {QStringLiteral("Preview.jpg"), QStringLiteral("Preview.bmp")}) {
-            const QString source = folderlookup::find(from, name);
-            if (!source.isEmpty() && QFileInfo(source).isFile())
-                return copyBeside(source, name, QStringLiteral("Preview copy"));
+        const QStringList names{QStringLiteral("Preview.jpg"), QStringLiteral("Preview.bmp")};
+        QString written;
+        if (m_options.savePreview && !from.isEmpty()) {
+            for (const QString &name : names) {
+                const QString source = folderlookup::find(from, name);
+                if (!source.isEmpty() && QFileInfo(source).isFile()) {
+                    if (!stageCopy(source, name, QStringLiteral("Preview copy")))
+                        return false;
+                    written = name;
+                    break;
+                }
+            }
+        }
+        for (const QString &name : names) {
+            if (name != written)
+                removeStale(name);
         }
         return true;
     }
 
-    // Copied beside the target and renamed over it, so the old file stays whole until the
-    // new one is. Skipped when the folder already holds the source itself under this name,
-    // whatever its case (a skin saved back where it was opened from, a hard link): copying
-    // a file onto itself would at best do nothing and at worst empty it.
-    bool copyBeside(const QString &source, const QString &name, const QString &stage)
+    // Copied beside the target, renamed over it at commit. Skipped when the folder already
+    // holds the source itself under this name, whatever its case (a skin saved back where
+    // it was opened from, a hard link): there is nothing to copy.
+    bool stageCopy(const QString &source, const QString &name, const QString &stage)
     {
         const QDir dir(m_folder);
         const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
@@ -280,8 +313,8 @@ private:
             if (entry.compare(name, Qt::CaseInsensitive) == 0 && isSameFile(dir.filePath(entry), source))
                 return true;
         }
-        const FileResult copied = folderlookup::copyFile(source, m_folder, name);
-        return copied ? true : failed(stage, copied.error);
+        const FileResult staged = m_staged.stageCopy(source, m_folder, name, stage);
+        return staged ? true : failed(stage, staged.error);
     }
 
     const SkinModel &m_model;
@@ -289,13 +322,12 @@ private:
     const SaveContext &m_context;
     const QString m_title;
     QString m_folder;
+    bool m_replacing = false;
+    bool m_writeIni = true;
+    StagedFiles m_staged;
+    QStringList m_uncopiedSounds;
     SaveResult m_result;
 };
-
-QString saveTitle(const InterfaceTexts &texts)
-{
-    return QStringLiteral("Palomir: ") + texts.text(QStringLiteral("Code01012"));
-}
 
 QString skinTitle(const SkinModel &model)
 {
@@ -307,7 +339,7 @@ bool refuseBadName(const QString &name, const SaveContext &context, SaveResult &
 {
     if (isValidSkinName(name))
         return false;
-    context.services.notify(saveTitle(context.texts), skinNameRefusal(name));
+    context.services.notify(saveTitle(context.texts), skinNameRefusal(name, context.texts));
     result.outcome = Outcome::InvalidName;
     return true;
 }
@@ -355,8 +387,26 @@ SaveOptions SaveOptions::fromState(const AppState &state, MenuBackgroundMode men
 SaveResult WriteSkinFolder(const SkinModel &model, const QString &parent, const QString &name,
                            const SaveOptions &options, const SaveContext &context)
 {
-    return FolderWriter(model, options, context).run(parent, name);
+    return FolderWriter(model, options, context).run(parent, name, false);
 }
+
+namespace {
+
+// After the caller asked about the defaults itself, before a question of its own.
+SaveResult writeAfterAsking(const SkinModel &model, const QString &parent, const QString &name,
+                            const SaveOptions &options, const SaveContext &context)
+{
+    return FolderWriter(model, options, context).run(parent, name, true);
+}
+
+SaveResult refusedDefaults()
+{
+    SaveResult result;
+    result.outcome = Outcome::Refused;
+    return result;
+}
+
+} // namespace
 
 SaveResult SaveIntoCollection(const SkinModel &model, const QString &collectionFolder, const SaveOptions &options,
                               const SaveContext &context)
@@ -365,6 +415,8 @@ SaveResult SaveIntoCollection(const SkinModel &model, const QString &collectionF
     SaveResult result;
     if (refuseBadName(name, context, result))
         return result;
+    if (!defaultsAccepted(model, context))
+        return refusedDefaults();
     if (collectionFolder.isEmpty())
         return folderFailure(context, QStringLiteral("no collection folder"));
     if (!QFileInfo(collectionFolder).isDir()) {
@@ -379,7 +431,7 @@ SaveResult SaveIntoCollection(const SkinModel &model, const QString &collectionF
         if (!QDir().mkdir(collectionFolder))
             return folderFailure(context, QStringLiteral("cannot create the folder %1").arg(collectionFolder));
     }
-    return WriteSkinFolder(model, collectionFolder, name, options, context);
+    return writeAfterAsking(model, collectionFolder, name, options, context);
 }
 
 SaveResult SaveOntoCard(const SkinModel &model, const QString &volumeRoot, const SaveOptions &options,
@@ -389,6 +441,8 @@ SaveResult SaveOntoCard(const SkinModel &model, const QString &volumeRoot, const
     SaveResult result;
     if (refuseBadName(name, context, result))
         return result;
+    if (!defaultsAccepted(model, context))
+        return refusedDefaults();
     if (volumeRoot.isEmpty())
         return folderFailure(context, QStringLiteral("no card chosen"));
 
@@ -400,7 +454,7 @@ SaveResult SaveOntoCard(const SkinModel &model, const QString &volumeRoot, const
             + texts.text(QStringLiteral("Code01036")) + QLatin1Char('\n') + QDir::toNativeSeparators(folder);
         if (!context.services.ask(title, question))
             return refused(context, "Code01009");
-        return WriteSkinFolder(model, folder, name, options, context);
+        return writeAfterAsking(model, folder, name, options, context);
     }
 
     QStringList lines;
@@ -413,11 +467,13 @@ SaveResult SaveOntoCard(const SkinModel &model, const QString &volumeRoot, const
     if (shell.isEmpty() || folderInside(shell, QStringLiteral("skin")).isEmpty())
         return folderFailure(context, QStringLiteral("cannot create %1").arg(folder));
     folder = CardSkinFolder(volumeRoot);
-    return WriteSkinFolder(model, folder, name, options, context);
+    return writeAfterAsking(model, folder, name, options, context);
 }
 
 SaveResult SaveSkinAs(const SkinModel &model, const SaveOptions &options, const SaveContext &context)
 {
+    if (!defaultsAccepted(model, context))
+        return refusedDefaults();
     const std::optional<QString> chosen = context.services.saveFileDialog(
         QStringLiteral("Tessaly QBY1: ") + context.texts.text(QStringLiteral("Code01041")), skinTitle(model),
         QStringLiteral("Skin QBX1 (*.*) |*.*"));
@@ -431,7 +487,7 @@ SaveResult SaveSkinAs(const SkinModel &model, const SaveOptions &options, const 
     // A name without a folder cannot say where to save.
     const QString parent = slash < 0 ? QString() : path.left(slash + 1);
     const QString name = path.mid(slash + 1);
-    return WriteSkinFolder(model, parent, name, options, context);
+    return writeAfterAsking(model, parent, name, options, context);
 }
 
 } // namespace library

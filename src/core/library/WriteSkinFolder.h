@@ -4,6 +4,7 @@
 #include "library/LoadSkinComponents.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -57,16 +58,26 @@ struct SaveResult {
     QString stage;           // Failed: the stage of the notice ("Dossier", "Image Icônes", ...)
     QString error;           // Failed: the reason, for logs and the command line
     bool iniSkipped = false; // the user kept the SKIN.INI the folder had
+    QStringList uncopiedSounds; // Saved: "startup.mp3 : <source>" for each sound whose file had gone
 
     bool saved() const { return outcome == Outcome::Saved; }
 };
 
-// Saves the model as `parent` + `name`. An existing skin folder is written over only after
-// a question (files of the same name, whatever their case, are replaced; other files stay);
-// SKIN.INI then asks its own question, and keeping it only skips that file. The sounds and
-// the preview are copied unless the destination already is the source file. Any failure
-// shows one Code01011 notice ending with " :" and its stage ("Dossier" when the folders
-// could not be made) and stops the save; no completion box follows it.
+// Saves the model as `parent` + `name`. A skin whose last load could not use some files
+// (SkinModel::loadProblems) asks first, naming them: defaults are written in their place.
+// An existing skin folder, found regardless of case, is written into only after a
+// question naming it (files of the same name, whatever their case, are replaced; other
+// files stay, except the optional ones this save does not write, which would otherwise
+// be read as part of the new skin: qbmenub.bmp, submenu.bmp, Preview.jpg, Preview.bmp);
+// SKIN.INI then asks its own question, and keeping it only skips that file.
+//
+// The save is staged: every file is written beside its target first, all are synced at
+// once, then each is renamed over its target. Every source (sounds, preview) is read
+// before anything is replaced, and a crash leaves every file whole, old or new. The
+// sounds and the preview are copied unless the destination already is the source file;
+// a sound whose file has gone is named in the completion box. Any failure shows one
+// Code01011 notice ending with " :" and its stage ("Dossier" when the folders could not be
+// made or the files not put in place) and stops the save; no completion box follows it.
 SaveResult WriteSkinFolder(const SkinModel &model, const QString &parent, const QString &name,
                            const SaveOptions &options, const SaveContext &context);
 

@@ -73,6 +73,9 @@ bool isLink(const QString &path)
 
 Entry lookup(const QString &folder, const QString &name)
 {
+    // An unset folder holds nothing: it must never stand for the working folder.
+    if (folder.isEmpty())
+        return {};
     const QStringList parts = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (parts.isEmpty())
         return {};

@@ -28,7 +28,8 @@ Entry lookup(const QString &folder, const QString &name);
 // True for a symbolic link, shortcut or junction, dangling or not.
 bool isLink(const QString &path);
 
-// The path of lookup()'s entry when it is a real file or folder, else an empty string.
+// The path of lookup()'s entry when it is a real file or folder, else an empty string
+// (always so for an empty `folder`).
 QString find(const QString &folder, const QString &name);
 
 bool fileExists(const QString &folder, const QString &name);

@@ -278,7 +278,7 @@ ReadSkinIniResult ReadSkinIni(SkinModel &model, const QString &defaultFolder, co
         model.setIndicator(kRskin, State::Found);
     } else {
         path = folderlookup::find(defaultFolder, latin1(skin::kSkinIni));
-        if (path.isEmpty())
+        if (path.isEmpty() && !defaultFolder.isEmpty()) // never a skin.ini of the working folder
             path = folderlookup::join(defaultFolder, latin1(skin::kSkinIni));
         model.setIniPath(path);
         model.setIndicator(kRskin, State::DefaultUsed);

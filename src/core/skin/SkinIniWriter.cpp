@@ -7,6 +7,7 @@
 #include "skin/SkinKeys.h"
 #include "skin/SkinModel.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -119,14 +120,8 @@ SkinIniWriteResult writeLayout(const SkinModel &model, const QString &target, bo
     const QString folder = info.path();
     const QString name = info.fileName();
 
-    if (folderlookup::fileExists(folder, name)) {
-        const QString replace = texts.text(layout == SkinIniLayout::Sp3 ? QStringLiteral("Code01014")
-                                                                         : QStringLiteral("Code01008"));
-        if (!services.ask(title, texts.text(QStringLiteral("Code01007")) + QLatin1Char('\n') + replace)) {
-            services.notify(title, texts.text(QStringLiteral("Code01009")));
-            return {SkinIniWriteResult::Outcome::Refused, {}};
-        }
-    }
+    if (!mayReplaceSkinIni(target, layout, context))
+        return {SkinIniWriteResult::Outcome::Refused, {}};
 
     const QStringList lines = SkinIniLines(model, layout, texts, context.versionCaption, context.forumAddress);
     const FileResult written = folderlookup::writeFile(folder, name, textfile::encodeLines(lines));
@@ -140,6 +135,24 @@ SkinIniWriteResult writeLayout(const SkinModel &model, const QString &target, bo
 }
 
 } // namespace
+
+bool mayReplaceSkinIni(const QString &target, SkinIniLayout layout, const SkinIniWriteContext &context)
+{
+    const QFileInfo info(target);
+    if (!folderlookup::fileExists(info.path(), info.fileName()))
+        return true;
+    const InterfaceTexts &texts = context.texts;
+    const QString title = QStringLiteral("Palomir: ") + texts.text(QStringLiteral("Code01006"));
+    const QString replace =
+        texts.text(layout == SkinIniLayout::Sp3 ? QStringLiteral("Code01014") : QStringLiteral("Code01008"));
+    // The last line names the folder, so the user knows which skin is meant.
+    const QString question = texts.text(QStringLiteral("Code01007")) + QLatin1Char('\n') + replace + QLatin1Char('\n')
+        + QDir::toNativeSeparators(info.path());
+    if (context.services.ask(title, question))
+        return true;
+    context.services.notify(title, texts.text(QStringLiteral("Code01009")));
+    return false;
+}
 
 SkinIniLayout chosenSkinIniLayout(const SkinModel &model)
 {

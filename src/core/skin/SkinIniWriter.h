@@ -38,6 +38,10 @@ struct SkinIniWriteResult {
     bool written() const { return outcome == Outcome::Written; }
 };
 
+// When `target` exists (whatever the case of its name), asks whether to replace it, naming
+// its folder; a refusal is shown. True when the file may be written.
+bool mayReplaceSkinIni(const QString &target, SkinIniLayout layout, const SkinIniWriteContext &context);
+
 // Writes `target` (Windows-1252, CR LF) in the chosen layout. An existing file, whatever
 // the case of its name, is replaced only after a question; a refusal and a failure are
 // each shown once, and a success is announced when `announce` is set. The file is written

@@ -326,3 +326,11 @@ bool SkinModel::setIndicator(const QString &name, ReportState state)
     }
     return true;
 }
+
+void SkinModel::setLoadProblems(const QList<LoadProblem> &problems)
+{
+    if (problems == m_loadProblems)
+        return;
+    m_loadProblems = problems;
+    emit loadProblemsChanged();
+}

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -111,6 +112,17 @@ public:
     // False for a name that is no indicator.
     bool setIndicator(const QString &name, ReportState state);
 
+    // The skin files the last load could not use (a picture that cannot be decoded, a
+    // skin.ini that cannot be read), each replaced by its default. A save asks before it
+    // writes those defaults over them.
+    struct LoadProblem {
+        QString file;   // as the skin names it: "titlea.bmp", "ico/nds.bmp", "skin.ini"
+        QString reason; // "cannot be read as a picture", ...
+        friend bool operator==(const LoadProblem &, const LoadProblem &) = default;
+    };
+    const QList<LoadProblem> &loadProblems() const { return m_loadProblems; }
+    void setLoadProblems(const QList<LoadProblem> &problems);
+
 signals:
     void componentChanged(int index);
     void progressBarWidthChanged(int width);
@@ -127,6 +139,7 @@ signals:
     void urlButtonChanged();
     void saveOptionsChanged();
     void indicatorChanged(const QString &name, SkinModel::ReportState state);
+    void loadProblemsChanged();
 
 private:
     bool validComponent(int index) const { return index >= 0 && index < componentCount(); }
@@ -156,4 +169,5 @@ private:
     bool m_commentIni = false;
 
     QHash<QString, ReportState> m_indicators;
+    QList<LoadProblem> m_loadProblems;
 };

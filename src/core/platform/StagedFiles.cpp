@@ -1,0 +1,269 @@
+#include "platform/StagedFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSet>
+
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <io.h>
+#endif
+
+namespace {
+
+std::filesystem::path fsPath(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    const QByteArray bytes = QFile::encodeName(path);
+    return std::filesystem::path(std::string(bytes.constData(), std::size_t(bytes.size())));
+#endif
+}
+
+QString joined(const QString &folder, const QString &name)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+QString tempPath(const QString &folder, const QString &name)
+{
+    const quint32 tag = QRandomGenerator::global()->generate();
+    return joined(folder, QLatin1String(StagedFiles::kTempPrefix) + QString::number(tag, 16) + QLatin1Char('-') + name);
+}
+
+// --- The three steps that touch the disk ----------------------------------------------------
+
+// Creates `temp` (never an existing file) with `content`, or with the bytes of `source`.
+FileResult writeTemp(const QString &temp, const QByteArray *content, const QString *source)
+{
+    QFile out(temp);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return FileResult::failure(QStringLiteral("cannot write %1: %2").arg(temp, out.errorString()));
+    auto failed = [&](const QString &why) {
+        out.close();
+        QFile::remove(temp);
+        return FileResult::failure(why);
+    };
+    if (content) {
+        if (out.write(*content) != content->size())
+            return failed(QStringLiteral("cannot write %1: %2").arg(temp, out.errorString()));
+    } else {
+        QFile in(*source);
+        if (!in.open(QIODevice::ReadOnly))
+            return failed(QStringLiteral("cannot read %1: %2").arg(*source, in.errorString()));
+        while (!in.atEnd()) {
+            const QByteArray chunk = in.read(1 << 20);
+            if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
+                return failed(QStringLiteral("cannot read %1: %2").arg(*source, in.errorString()));
+            if (out.write(chunk) != chunk.size())
+                return failed(QStringLiteral("cannot write %1: %2").arg(temp, out.errorString()));
+        }
+    }
+    if (!out.flush())
+        return failed(QStringLiteral("cannot write %1: %2").arg(temp, out.errorString()));
+    out.close();
+    return {};
+}
+
+// Puts `temp` in the place of `target` in one step: readers see the old file or the new one.
+FileResult renameOver(const QString &temp, const QString &target)
+{
+    std::error_code ec;
+    std::filesystem::rename(fsPath(temp), fsPath(target), ec);
+    if (ec)
+        return FileResult::failure(
+            QStringLiteral("cannot replace %1: %2").arg(target, QString::fromLocal8Bit(ec.message())));
+    return {};
+}
+
+bool removeFile(const QString &path)
+{
+    return QFile::remove(path);
+}
+
+// --- Syncing --------------------------------------------------------------------------------
+
+// Every staged file on disk before any is renamed: one sync of each file system on Linux,
+// each file elsewhere.
+bool syncStaged(const QStringList &folders, const QStringList &files)
+{
+#if defined(Q_OS_LINUX)
+    Q_UNUSED(files);
+    QSet<dev_t> done;
+    for (const QString &folder : folders) {
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        struct stat st {};
+        bool ok = ::fstat(fd, &st) == 0;
+        if (ok && !done.contains(st.st_dev)) {
+            ok = ::syncfs(fd) == 0;
+            done.insert(st.st_dev);
+        }
+        ::close(fd);
+        if (!ok)
+            return false;
+    }
+    return true;
+#else
+    Q_UNUSED(folders);
+    for (const QString &path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite))
+            return false;
+#if defined(Q_OS_WIN)
+        const bool ok = ::_commit(file.handle()) == 0;
+#else
+        const bool ok = ::fsync(file.handle()) == 0;
+#endif
+        if (!ok)
+            return false;
+    }
+    return true;
+#endif
+}
+
+// The renames and removals on disk (a folder's entries are written only when it is synced).
+bool syncFolders(const QStringList &folders)
+{
+#ifdef Q_OS_UNIX
+    for (const QString &folder : folders) {
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        const bool ok = ::fsync(fd) == 0;
+        ::close(fd);
+        if (!ok)
+            return false;
+    }
+#else
+    Q_UNUSED(folders);
+#endif
+    return true;
+}
+
+// The entries of `folder` named `name` regardless of case, `keep` (exactly) excepted.
+QStringList entriesNamed(const QString &folder, const QString &name, const QString &keep = {})
+{
+    QStringList found;
+    const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &entry : entries) {
+        if (entry != keep && entry.compare(name, Qt::CaseInsensitive) == 0)
+            found << joined(folder, entry);
+    }
+    return found;
+}
+
+} // namespace
+
+StagedFiles::~StagedFiles()
+{
+    discard();
+}
+
+bool StagedFiles::isTempName(const QString &fileName)
+{
+    return fileName.startsWith(QLatin1String(kTempPrefix));
+}
+
+void StagedFiles::sweep(const QString &folder)
+{
+    const QDir dir(folder);
+    const QStringList entries = dir.entryList({QLatin1String(kTempPrefix) + QLatin1Char('*')},
+                                              QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &entry : entries)
+        removeFile(dir.filePath(entry));
+}
+
+FileResult StagedFiles::stage(const QString &folder, const QString &name, const QByteArray *content, const QString *source,
+                              const QString &label)
+{
+    const QFileInfo target(joined(folder, name));
+    if (target.exists() && !target.isFile())
+        return FileResult::failure(QStringLiteral("cannot replace %1: it is not a file").arg(target.filePath()));
+    const QString temp = tempPath(folder, name);
+    FileResult written = writeTemp(temp, content, source);
+    if (written)
+        m_staged.push_back({folder, name, temp, label});
+    return written;
+}
+
+FileResult StagedFiles::stageBytes(const QString &folder, const QString &name, const QByteArray &content,
+                                   const QString &label)
+{
+    return stage(folder, name, &content, nullptr, label);
+}
+
+FileResult StagedFiles::stageCopy(const QString &source, const QString &folder, const QString &name, const QString &label)
+{
+    return stage(folder, name, nullptr, &source, label);
+}
+
+void StagedFiles::removeOnCommit(const QString &folder, const QString &name)
+{
+    m_removals.emplace_back(folder, name);
+}
+
+FileResult StagedFiles::commit()
+{
+    m_failedLabel.clear();
+    QStringList folders;
+    QStringList temps;
+    for (const Staged &file : m_staged) {
+        if (!folders.contains(file.folder))
+            folders << file.folder;
+        temps << file.temp;
+    }
+    if (!syncStaged(folders, temps)) {
+        discard();
+        return FileResult::failure(QStringLiteral("cannot sync the new files to disk"));
+    }
+
+    while (!m_staged.empty()) {
+        const Staged file = m_staged.front();
+        const FileResult renamed = renameOver(file.temp, joined(file.folder, file.name));
+        if (!renamed) {
+            m_failedLabel = file.label;
+            discard();
+            return renamed;
+        }
+        m_staged.erase(m_staged.begin());
+        // The folder must not end up holding both "skin.ini" and "SKIN.INI".
+        for (const QString &twin : entriesNamed(file.folder, file.name, file.name)) {
+            if (!isSameFile(twin, joined(file.folder, file.name)))
+                removeFile(twin);
+        }
+    }
+    for (const auto &[folder, name] : m_removals) {
+        for (const QString &stale : entriesNamed(folder, name)) {
+            if (!removeFile(stale)) {
+                m_removals.clear();
+                return FileResult::failure(QStringLiteral("cannot remove %1").arg(stale));
+            }
+        }
+        if (!folders.contains(folder))
+            folders << folder;
+    }
+    m_removals.clear();
+    if (!syncFolders(folders))
+        return FileResult::failure(QStringLiteral("cannot sync the folder to disk"));
+    return {};
+}
+
+void StagedFiles::discard()
+{
+    for (const Staged &file : m_staged)
+        removeFile(file.temp);
+    m_staged.clear();
+    m_removals.clear();
+}

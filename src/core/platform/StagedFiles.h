@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/SafeFile.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// A set of files replaced together, as a save replaces a whole skin folder:
+//   1. stage: every new file is written beside its target under a temporary name (sources
+//      are read here, so a file that is both a source and a target is read before anything
+//      is replaced);
+//   2. commit: one sync puts every staged file on disk, then each is renamed over its
+//      target, files marked for removal are removed, and the folders are synced.
+// A crash at any moment leaves every target whole, old or new. Temporary files all start
+// with kTempPrefix, and sweep() removes those a crash left behind.
+//
+// The three steps that touch the disk (write a temporary file, rename it over its target,
+// remove a file) are the functions writeTemp, renameOver and removeFile of the .cpp, so a
+// check that applies to every write, rename or removal goes in one place.
+class StagedFiles
+{
+public:
+    static constexpr char kTempPrefix[] = ".palomir-staged-";
+
+    StagedFiles() = default;
+    StagedFiles(const StagedFiles &) = delete;
+    StagedFiles &operator=(const StagedFiles &) = delete;
+    ~StagedFiles(); // whatever was not committed is discarded
+
+    // folder/name will hold `content` (or the bytes of `source`) once committed. An existing
+    // entry of `folder` whose name differs only in case is replaced too. A target that
+    // exists and is no file (a folder) fails here, before anything is replaced. `label`
+    // names the file's part of the whole for failedLabel().
+    FileResult stageBytes(const QString &folder, const QString &name, const QByteArray &content,
+                          const QString &label = {});
+    FileResult stageCopy(const QString &source, const QString &folder, const QString &name, const QString &label = {});
+    // folder/name, whatever its case, is removed once the staged files are in place.
+    void removeOnCommit(const QString &folder, const QString &name);
+
+    // Syncs, renames, removes, syncs the folders. On a failure the files already renamed
+    // stay (each is whole) and the temporary files left are removed.
+    FileResult commit();
+    // Removes every temporary file not yet renamed.
+    void discard();
+
+    int stagedCount() const { return int(m_staged.size()); }
+    // The label of the file a failed commit could not put in place.
+    const QString &failedLabel() const { return m_failedLabel; }
+
+    // Removes the temporary files an interrupted save left in `folder` (not below it).
+    static void sweep(const QString &folder);
+    static bool isTempName(const QString &fileName);
+
+private:
+    struct Staged {
+        QString folder;
+        QString name;
+        QString temp;
+        QString label;
+    };
+    FileResult stage(const QString &folder, const QString &name, const QByteArray *content, const QString *source,
+                     const QString &label);
+
+    std::vector<Staged> m_staged;
+    std::vector<std::pair<QString, QString>> m_removals;
+    QString m_failedLabel;
+};
