@@ -61,6 +61,15 @@ library::LoadSkinResult load(SkinModel &model, const QString &folder)
     return library::LoadSkinComponents(model, options);
 }
 
+// A skin folder that cannot be listed opens as nothing: one line, and the command stops.
+bool openFailed(const library::LoadSkinResult &loaded, const QString &folder, QTextStream &err)
+{
+    if (loaded.folderError.isEmpty())
+        return false;
+    err << "palomir-skin: cannot open " << folder << ": " << loaded.folderError << Qt::endl;
+    return true;
+}
+
 QString folderName(const QString &folder)
 {
     return QDir(folder).dirName();
@@ -79,7 +88,8 @@ int checkCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
         return 1;
 
     SkinModel model;
-    load(model, folder);
+    if (openFailed(load(model, folder), folder, err))
+        return 1;
     bool anyError = false;
     for (const library::ReportRow &row : library::kReportRows) {
         const SkinModel::ReportState state = model.indicator(fromView(row.indicator));
@@ -126,6 +136,8 @@ int saveCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
 
     SkinModel model;
     const library::LoadSkinResult loaded = load(model, folder);
+    if (openFailed(loaded, folder, err))
+        return 1;
     const bool allowDefaults = args.has(QStringLiteral("allow-defaults"));
     if (!model.loadProblems().isEmpty() && !allowDefaults) {
         err << "palomir-skin: " << QDir::toNativeSeparators(QDir::cleanPath(folder))
