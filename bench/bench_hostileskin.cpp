@@ -27,7 +27,6 @@ QByteArray monoPng(QSize size)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    writer.setCompression(9);
     writer.write(image);
     return bytes;
 }

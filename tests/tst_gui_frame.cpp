@@ -1,5 +1,6 @@
 #include "app/WebAddresses.h"
 #include "gui/AppFrame.h"
+#include "gui/HomePage.h"
 #include "gui/CommandsIconsWindow.h"
 #include "gui/Controls.h"
 #include "gui/MainWindow.h"
@@ -333,7 +334,7 @@ void TstGuiFrame::diagnosticOptionPlacesTheCollectionList()
 {
     m_frame->state().OptDiag = "0";
     m_frame->state().OptPreview01 = "0";
-    m_frame->applyOptionsToMainWindow();
+    m_frame->homePage()->applyOptions();
     QVERIFY(!control("Lanceur", "CbListeDiagnostic")->isVisible());
     QCOMPARE(control("Lanceur", "CblisteOpenSkin")->geometry().height(), 212);
     QCOMPARE(control("Lanceur", "CmdOpenCollection")->geometry().top(), 304);
@@ -341,7 +342,7 @@ void TstGuiFrame::diagnosticOptionPlacesTheCollectionList()
 
     m_frame->state().OptDiag = "yes"; // any text but "0" ticks
     m_frame->state().OptPreview01 = "1";
-    m_frame->applyOptionsToMainWindow();
+    m_frame->homePage()->applyOptions();
     QVERIFY(control("Lanceur", "CbListeDiagnostic")->isVisible());
     QCOMPARE(control("Lanceur", "CblisteOpenSkin")->geometry(), QRect(456, 88, 297, 147));
     QCOMPARE(control("Lanceur", "CmdOpenCollection")->geometry().top(), 240);

@@ -1,4 +1,5 @@
 #include "gui/AppFrame.h"
+#include "gui/HomePage.h"
 #include "gui/BundledPictures.h"
 #include "gui/MainWindow.h"
 #include "platform/ScriptedServices.h"
@@ -79,9 +80,9 @@ void TstGuiPictures::bannerFollowsTheForumOption()
 
     // From the other banner to the one the option names, so that a change is seen.
     frame.state().Forum = subSilver ? "0" : "1";
-    frame.applyOptionsToMainWindow();
+    frame.homePage()->applyOptions();
     frame.state().Forum = forum;
-    frame.applyOptionsToMainWindow();
+    frame.homePage()->applyOptions();
     QCOMPARE(banner->pixmap().toImage(), subSilver ? subSilver2 : proSilver);
 }
 

@@ -1,3 +1,4 @@
+#include "gui/SkinOpener.h"
 #include "library/SkinName.h"
 #include "support/GuiFixture.h"
 
@@ -149,8 +150,8 @@ void TstGuiSave::loadedMenuPictureIsSaved()
     SkinModel &model = m_frame->model();
     model.setSourceFolder(collection() + "Aurore/");
     model.setIniPath(collection() + "Aurore/skin.ini");
-    QVERIFY(m_frame->LoadSkinComponents());
-    QCOMPARE(m_frame->menuBackgroundMode(), library::MenuBackgroundMode::Picture);
+    m_frame->skinOpener().load();
+    QCOMPARE(m_frame->skinOpener().menuBackgroundMode(), library::MenuBackgroundMode::Picture);
 
     setTitle("Aurore copy");
     find<QPushButton>("CmdSaveCollection")->click();

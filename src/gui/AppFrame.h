@@ -3,8 +3,8 @@
 #include "app/AppPaths.h"
 #include "app/AppState.h"
 #include "app/Startup.h"
+#include "gui/EditorContext.h"
 #include "i18n/InterfaceTexts.h"
-#include "library/LoadSkinComponents.h"
 #include "skin/SkinModel.h"
 
 #include <QObject>
@@ -15,7 +15,6 @@
 
 class CommandsIconsWindow;
 class HomePage;
-class QComboBox;
 class FrameWindow;
 class MainWindow;
 class OptionsWindow;
@@ -25,17 +24,17 @@ class SavePage;
 class Services;
 class SkinInfoControls;
 class SkinIniWindow;
+class SkinOpener;
+class WindowLists;
 class WorkWindow;
 
-namespace library {
-struct SkinThumbnail;
-}
 namespace preview {
 class PreviewScenes;
 }
 
-// The application frame: the seven windows, the switches between them, the start-up
-// sequence, the lists fed from DATA and the interface texts.
+// The application frame: it makes the document, the seven windows and their controllers,
+// hands each controller what it uses, connects them, switches between the windows and runs
+// the start-up sequence. The reactions to the user live in the controllers.
 class AppFrame : public QObject, private StartupHost
 {
     Q_OBJECT
@@ -60,6 +59,10 @@ public:
     // The three preview scenes, bound to the model.
     preview::PreviewScenes &preview() { return *m_preview; }
     Services &services() { return m_services; }
+    // What every controller is handed.
+    const EditorContext &context() const { return m_context; }
+    // Opening a skin, for every command that opens or reloads one.
+    SkinOpener &skinOpener() { return *m_opener; }
 
     // Runs the start-up sequence; the main window is shown at its end.
     bool runStartup();
@@ -76,51 +79,14 @@ public:
     void ApplyLanguageFile();
     // The built-in message texts; no caption changes.
     void LoadBuiltInTexts();
-    // Clears and refills every list fed from DATA and the collection; false when a listing
-    // failed (its box was shown).
-    bool RebuildLists();
-    void OpenWebAddress(const QString &address);
 
-    // Every picture of the three scenes from the skin's current canvases.
-    void RefreshPreviewPictures();
-    // The file window with its icons, in the three scenes.
-    void ComposeFileWindow();
     // The game icon chosen in the options and its label, in the three scenes, as "Retour"
     // of the options window applies them.
     void ApplyPreviewIcon();
 
-    // The main window's reactions to the options just read: the diagnostic list and the
-    // collection list's height, the thumbnails.
-    void applyOptionsToMainWindow();
-
-    // --- Skin library: opening and the card drives ---
     HomePage *homePage() const { return m_home.get(); }
-    // The skin of the model's SourceFolder and IniPath into the model, the scenes and the
-    // report. Failures inside the load leave black indicators and are no failure of the caller.
-    bool LoadSkinComponents();
-    // The home page's two thumbnails.
-    void showSkinThumbnail(const library::SkinThumbnail &thumbnail);
-    // cmdSaveInIAS and CmdSaveSkinAs, disabled until a skin has been loaded.
-    void enableSaveCommands();
-    // The clock read again, into the date bar of the three scenes.
-    void refreshDateBar();
-    // A card drive list (DriverCard2, DriverCard) refilled with the mounted volumes, each as
-    // its root and volume name; the drive chosen before stays chosen while it is mounted,
-    // else the default card drive is. Fires no change of the list.
-    void fillDriveList(QComboBox *list);
-    // The volume root a card drive list has chosen; empty when none is.
-    static QString driveRoot(const QComboBox *list);
-    // CheckCardFolder for the save page's drive: its check label says whether the card's
-    // skin folder exists.
-    void CheckCardFolder();
-
-    // --- Skin information and saving ---
     SkinInfoControls *skinInfoControls() const { return m_skinInfo.get(); }
     SavePage *savePage() const { return m_savePage.get(); }
-    // What a save does with submenu.bmp: the menu background editor's choice, or the one
-    // the last load made while that editor has no choice to offer.
-    library::MenuBackgroundMode menuBackgroundMode() const;
-    // ---
 
 private:
     // StartupHost
@@ -144,6 +110,7 @@ private:
     // start-up writes another one than "Retour" does.
     void applyPreviewIcon(const QString &defaultAlias);
     void connectWindows();
+    void connectControllers();
     void openReportWindow();
     void endProgram();
     // Sets the caption or text of a named control; a control that does not exist yet is skipped.
@@ -157,6 +124,7 @@ private:
     SkinModel m_model;
     // Made before the windows, which show its scenes, and ended after them.
     std::unique_ptr<preview::PreviewScenes> m_preview;
+    EditorContext m_context;
 
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<SkinIniWindow> m_editor;
@@ -165,13 +133,12 @@ private:
     std::unique_ptr<PhotoWindow> m_photo;
     std::unique_ptr<ResultWindow> m_result;
     std::unique_ptr<WorkWindow> m_work;
-    // The home page's reactions, made once the windows exist and ended before them.
+    std::unique_ptr<SkinOpener> m_opener;
+    std::unique_ptr<WindowLists> m_lists;
+    // The controllers, made once the windows exist and ended before them.
     std::unique_ptr<HomePage> m_home;
-    // --- Skin information and saving ---
     std::unique_ptr<SkinInfoControls> m_skinInfo;
     std::unique_ptr<SavePage> m_savePage;
-    library::MenuBackgroundMode m_menuBackground = library::MenuBackgroundMode::PlainColour;
-    // ---
 
     std::function<void()> m_exit;
     bool m_ending = false;

@@ -1,12 +1,15 @@
 #include "gui/HomePage.h"
 
 #include "gui/DisabledWhile.h"
-#include "app/WebAddresses.h"
-#include "gui/AppFrame.h"
+#include "app/AppPaths.h"
+#include "app/AppState.h"
+#include "i18n/InterfaceTexts.h"
+#include "platform/Picture.h"
+#include "gui/BundledPictures.h"
+#include "gui/DriveLists.h"
+#include "gui/SkinOpener.h"
+#include "gui/WindowLists.h"
 #include "gui/MainWindow.h"
-#include "gui/OptionsWindow.h"
-#include "gui/PhotoWindow.h"
-#include "gui/ResultWindow.h"
 #include "library/CardFolder.h"
 #include "library/Diagnostic.h"
 #include "library/LoadReport.h"
@@ -14,6 +17,7 @@
 #include "platform/FolderLookup.h"
 #include "platform/Services.h"
 #include "skin/SkinIniReader.h"
+#include "skin/SkinModel.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -46,12 +50,24 @@ bool previewOnRowChange(int row)
     return row >= 0 && QGuiApplication::mouseButtons() == Qt::NoButton;
 }
 
+// A picture box shows the picture of `path`, a skin folder's file, or nothing when there is
+// none or it cannot be read within a skin picture's limits.
+void showPictureFile(QLabel *box, const QString &path)
+{
+    picture::Budget budget;
+    const PictureResult picture = path.isEmpty() ? PictureResult{} : picture::loadFromSkin(path, budget);
+    if (picture.ok())
+        box->setPixmap(QPixmap::fromImage(picture.image));
+    else
+        box->clear();
+}
+
 } // namespace
 
-HomePage::HomePage(AppFrame &frame)
-    : m_frame(frame)
+HomePage::HomePage(const EditorContext &context, SkinOpener &opener, WindowLists &lists, MainWindow &mainWindow)
+    : m_context(context), m_opener(opener), m_lists(lists), m_window(mainWindow)
 {
-    MainWindow *window = frame.mainWindow();
+    MainWindow *window = &mainWindow;
     m_collection = window->findChild<QListWidget *>(QStringLiteral("CblisteOpenSkin"));
     m_card = window->findChild<QListWidget *>(QStringLiteral("CblisteOpenSkinMicro"));
     m_diagnostic = window->findChild<QListWidget *>(QStringLiteral("CbListeDiagnostic"));
@@ -95,39 +111,71 @@ HomePage::HomePage(AppFrame &frame)
     };
     onClick(window, "CmdActualise", [this] { actualise(); });
     onClick(window, "CmdOpenCollection", [this] {
-        library::openCollectionFolder(m_frame.state().CollectionFolder, m_frame.services(), m_frame.texts());
+        library::openCollectionFolder(m_context.state.CollectionFolder, m_context.services, m_context.texts);
     });
     onClick(window, "CmdOpenMicroSD", [this] {
-        library::openCardSkinFolder(AppFrame::driveRoot(m_cardDrive), m_frame.services(), m_frame.texts());
+        library::openCardSkinFolder(drivelists::root(m_cardDrive), m_context.services, m_context.texts);
     });
     onClick(window, "CmdOuvrirSkin", [this] { chooseSkinIni(); });
     onClick(window, "CmdNouveauSkin", [this] { newSkin(); });
-    // The main window's and the photo workshop's reload buttons do the same.
     onClick(window, "CmdReloadSkin", [this] { reloadSkin(); });
-    onClick(frame.photoWindow(), "CmdReloadSkin", [this] { reloadSkin(); });
     onClick(window, "cmdOpen", [this] { importSkinIni(); });
     if (auto *settings = window->findChild<QComboBox *>(QStringLiteral("CbINI")))
         connect(settings, &QComboBox::activated, this, &HomePage::takeCollectionSettings);
+    connect(&m_opener, &SkinOpener::thumbnailChosen, this, &HomePage::showSkinThumbnail);
 }
 
-MainWindow *HomePage::main() const
+void HomePage::applyOptions()
 {
-    return m_frame.mainWindow();
+    // Any text but "0" ticks a box.
+    const bool diagnostic = m_context.state.OptDiag != QLatin1String("0");
+    m_diagnostic->setVisible(diagnostic);
+    m_collection->setGeometry(456, 88, 297, diagnostic ? 147 : 212);
+    if (QWidget *open = main()->findChild<QWidget *>(QStringLiteral("CmdOpenCollection")))
+        open->move(456, diagnostic ? 240 : 304);
+
+    const bool thumbnails = m_context.state.OptPreview01 != QLatin1String("0");
+    for (const char *name : {"ImgPreview", "ImgPreviewLogo"}) {
+        if (QWidget *thumbnail = main()->findChild<QWidget *>(QLatin1String(name)))
+            thumbnail->setVisible(thumbnails);
+    }
+
+    if (auto *banner = main()->findChild<QLabel *>(QStringLiteral("ImgSponsor01")))
+        banner->setPixmap(bundledpictures::forumBanner(m_context.state.Forum));
+}
+
+void HomePage::showSkinThumbnail(const library::SkinThumbnail &thumbnail)
+{
+    auto *logo = main()->findChild<QLabel *>(QStringLiteral("ImgPreviewLogo"));
+    auto *preview = main()->findChild<QLabel *>(QStringLiteral("ImgPreview"));
+    if (!logo || !preview)
+        return;
+    if (!thumbnail.visible) {
+        // Hidden, they keep their pictures and size.
+        logo->hide();
+        preview->hide();
+        return;
+    }
+    showPictureFile(logo, thumbnail.logoPicture);
+    preview->setGeometry(thumbnail.previewGeometry());
+    showPictureFile(preview, thumbnail.previewPicture);
+    logo->show();
+    preview->show();
 }
 
 QString HomePage::text(const char *key) const
 {
-    return m_frame.texts().text(QString::fromLatin1(key));
+    return m_context.texts.text(QString::fromLatin1(key));
 }
 
 QString HomePage::collectionSkinFolder(const QString &item) const
 {
-    return asFolder(m_frame.state().CollectionFolder) + item + QLatin1Char('/');
+    return asFolder(m_context.state.CollectionFolder) + item + QLatin1Char('/');
 }
 
 QString HomePage::cardSkinFolder(const QString &item) const
 {
-    const QString folder = library::CardSkinFolder(AppFrame::driveRoot(m_cardDrive));
+    const QString folder = library::CardSkinFolder(drivelists::root(m_cardDrive));
     // Without a chosen drive there is no card folder, and never one relative to the
     // working folder.
     return folder.isEmpty() ? QString() : folder + item + QLatin1Char('/');
@@ -135,25 +183,22 @@ QString HomePage::cardSkinFolder(const QString &item) const
 
 bool HomePage::diagnosticEnabled() const
 {
-    // The options window's box where it exists; the option as read otherwise.
-    if (auto *box = m_frame.optionsWindow()->findChild<QAbstractButton *>(QStringLiteral("CheckDiag")))
-        return box->isChecked();
-    return m_frame.state().OptDiag != QLatin1String("0");
+    return m_context.state.OptDiag != QLatin1String("0");
 }
 
 QString HomePage::shownTitle() const
 {
     if (auto *box = main()->findChild<QLineEdit *>(QStringLiteral("Title")))
         return box->text();
-    return m_frame.model().setting(QStringLiteral("Title"));
+    return m_context.model.setting(QStringLiteral("Title"));
 }
 
 // --- Lists -----------------------------------------------------------------------------------
 
 bool HomePage::listCardSkins()
 {
-    const library::CardSkinList list = library::ListCardSkins(AppFrame::driveRoot(m_cardDrive));
-    m_cardCheck->setText(library::cardCheckText(list.check, m_frame.texts()));
+    const library::CardSkinList list = library::ListCardSkins(drivelists::root(m_cardDrive));
+    m_cardCheck->setText(library::cardCheckText(list.check, m_context.texts));
     m_card->clear();
     m_card->addItems(list.skins);
     return list.check != library::CardCheck::Error;
@@ -162,18 +207,13 @@ bool HomePage::listCardSkins()
 bool HomePage::actualise()
 {
     const DisabledWhile disabled(main());
-    m_frame.refreshDateBar();
-    if (!m_frame.RebuildLists())
+    refreshDateBar(m_context);
+    if (!m_lists.rebuild())
         return false;
-    m_frame.enableSaveCommands();
+    emit skinOpened();
+    emit drivesRefreshed();
 
-    if (auto *saveDrive = main()->findChild<QComboBox *>(QStringLiteral("DriverCard")))
-        m_frame.fillDriveList(saveDrive);
-    if (auto *saveCheck = main()->findChild<QLabel *>(QStringLiteral("LbResultatCheckFolder")))
-        saveCheck->setText(library::cardCheckText(library::CardCheck::Waiting, m_frame.texts()));
-    m_frame.CheckCardFolder();
-
-    m_frame.fillDriveList(m_cardDrive);
+    drivelists::fill(m_cardDrive, m_context.services);
     return listCardSkins();
 }
 
@@ -182,34 +222,37 @@ bool HomePage::actualise()
 void HomePage::previewSkin(const QString &folder, const QString &item, const QString &caption)
 {
     // Whatever can be shown is shown; a missing folder is no error here.
-    m_frame.showSkinThumbnail(
-        library::ChooseSkinThumbnail(folder, library::ThumbnailOptions::fromState(m_frame.state())));
+    showSkinThumbnail(library::ChooseSkinThumbnail(folder, library::ThumbnailOptions::fromState(m_context.state)));
     if (!diagnosticEnabled())
         return;
     m_diagnostic->clear();
-    m_diagnostic->addItems(library::FillDiagnosticList(folder, item, caption, m_frame.texts()));
+    m_diagnostic->addItems(library::FillDiagnosticList(folder, item, caption, m_context.texts));
 }
 
 void HomePage::openSkin(const QString &folder, const QString &iniPath)
 {
-    SkinModel &model = m_frame.model();
-    model.setSourceFolder(asFolder(folder));
-    model.setIniPath(iniPath);
     {
         const DisabledWhile disabled(main());
-        m_frame.LoadSkinComponents();
+        const library::LoadSkinResult loaded = m_opener.open(asFolder(folder), iniPath);
+        if (!loaded.folderError.isEmpty()) {
+            // Nothing of it could be read: one notice, rather than a report of defaults.
+            m_context.services.notify(QStringLiteral("Palomir"),
+                                      QStringLiteral("Impossible d'ouvrir la skin :\n%1\n%2")
+                                          .arg(QDir::toNativeSeparators(folder), loaded.folderError));
+            return;
+        }
         // Asked in every case: a failed group shows only in the report.
-        const library::ReportQuestion question =
-            library::openedSkinQuestion(library::skinFolderName(model.sourceFolder()), shownTitle(), m_frame.texts());
-        if (m_frame.services().ask(question.title, question.text))
-            m_frame.switchWindow(m_frame.resultWindow(), main());
+        const library::ReportQuestion question = library::openedSkinQuestion(
+            library::skinFolderName(m_context.model.sourceFolder()), shownTitle(), m_context.texts);
+        if (m_context.services.ask(question.title, question.text))
+            emit reportRequested();
     }
-    m_frame.enableSaveCommands();
+    emit skinOpened();
 }
 
 void HomePage::chooseSkinIni()
 {
-    const std::optional<QString> chosen = m_frame.services().openFileDialog(
+    const std::optional<QString> chosen = m_context.services.openFileDialog(
         QStringLiteral("Palomir QBX1: ") + text("Code01001"), QString(), QStringLiteral("Skin.ini (*.ini)|*.ini"));
     if (!chosen)
         return;
@@ -220,23 +263,19 @@ void HomePage::chooseSkinIni()
 
 void HomePage::newSkin()
 {
-    const QString folder = m_frame.paths().defaultFolder();
-    m_frame.model().setSourceFolder(folder);
-    m_frame.model().setIniPath(folder + QStringLiteral("skin.ini"));
+    const QString folder = m_context.paths.defaultFolder();
     {
         const DisabledWhile disabled(main());
-        m_frame.LoadSkinComponents();
+        m_opener.open(folder, folder + QStringLiteral("skin.ini"));
         main()->setCurrentPage(1);
     }
-    m_frame.enableSaveCommands();
+    emit skinOpened();
 }
 
 void HomePage::reloadSkin()
 {
     const DisabledWhile disabled(main());
-    m_frame.LoadSkinComponents();
-    m_frame.RefreshPreviewPictures();
-    m_frame.ComposeFileWindow();
+    m_opener.reload();
 }
 
 // --- Settings only ---------------------------------------------------------------------------
@@ -244,14 +283,13 @@ void HomePage::reloadSkin()
 void HomePage::importSkinIni()
 {
     const std::optional<QString> chosen =
-        m_frame.services().openFileDialog(QStringLiteral("Tessaly QBX1: ") + text("Code01028"), QStringLiteral("skin.ini"),
+        m_context.services.openFileDialog(QStringLiteral("Tessaly QBX1: ") + text("Code01028"), QStringLiteral("skin.ini"),
                                           text("Code01029") + QStringLiteral(" (*.ini)|*.ini"));
     if (!chosen)
         return;
     // The pictures, the sounds and the source folder stay.
-    m_frame.model().setIniPath(QDir::fromNativeSeparators(*chosen));
-    ReadSkinIni(m_frame.model(), m_frame.paths().defaultFolder(), webaddress::programPage());
-    m_frame.enableSaveCommands();
+    m_opener.importSettings(*chosen);
+    emit skinOpened();
 }
 
 void HomePage::takeCollectionSettings(int index)
@@ -262,9 +300,8 @@ void HomePage::takeCollectionSettings(int index)
     const QString folder = collectionSkinFolder(settings->itemText(index));
     QString iniPath = folderlookup::find(folder, QStringLiteral("skin.ini"));
     if (iniPath.isEmpty())
-        iniPath = m_frame.paths().defaultFolder() + QStringLiteral("skin.ini");
-    m_frame.model().setIniPath(iniPath);
-    ReadSkinIni(m_frame.model(), m_frame.paths().defaultFolder(), webaddress::programPage());
+        iniPath = m_context.paths.defaultFolder() + QStringLiteral("skin.ini");
+    m_opener.importSettings(iniPath);
     if (QWidget *exportCommand = main()->findChild<QWidget *>(QStringLiteral("cmdSaveInIAS")))
         exportCommand->setEnabled(true);
 }

@@ -1,23 +1,36 @@
 #pragma once
 
+#include "gui/EditorContext.h"
+
 #include <QObject>
 #include <QString>
 
-class AppFrame;
 class MainWindow;
+class SkinOpener;
+class WindowLists;
 class QComboBox;
 class QLabel;
 class QListWidget;
 
+namespace library {
+struct SkinThumbnail;
+}
+
 // The home page's reactions: the collection and card lists, the card drive, the refresh,
-// and every way of opening a skin (from the lists, from a folder, anew, again) or of taking
-// only the settings of another skin.ini. The frame owns the windows and the model; this
-// class only forwards the user's actions to them and to the core.
+// the thumbnails, and every way of opening a skin (from the lists, from a folder, anew,
+// again) or of taking only the settings of another skin.ini. It forwards the user's actions
+// to the core and to the skin opener; what other pages do in answer goes out as signals.
 class HomePage : public QObject
 {
     Q_OBJECT
 public:
-    explicit HomePage(AppFrame &frame);
+    HomePage(const EditorContext &context, SkinOpener &opener, WindowLists &lists, MainWindow &window);
+
+    // The options just read: the diagnostic list and the collection list's height, the
+    // thumbnails, the forum banner.
+    void applyOptions();
+    // The two thumbnails of a skin.
+    void showSkinThumbnail(const library::SkinThumbnail &thumbnail);
 
     // The card list and its check label for the drive chosen in DriverCard2. False when the
     // skin folder could not be listed to its end ("Error"; the list keeps what was read).
@@ -44,15 +57,26 @@ public:
     QString collectionSkinFolder(const QString &item) const;
     QString cardSkinFolder(const QString &item) const;
 
+signals:
+    // A skin, or its settings alone, now stand in the model: the save commands are offered.
+    void skinOpened();
+    // "Actualisation" renews the save page's card drive too.
+    void drivesRefreshed();
+    // The user asked to see the report of the skin just opened.
+    void reportRequested();
+
 private:
-    MainWindow *main() const;
+    MainWindow *main() const { return &m_window; }
     void chooseSkinIni();
     bool diagnosticEnabled() const;
     // The text of the main window's title box, or the model's title where there is no box.
     QString shownTitle() const;
     QString text(const char *key) const;
 
-    AppFrame &m_frame;
+    EditorContext m_context;
+    SkinOpener &m_opener;
+    WindowLists &m_lists;
+    MainWindow &m_window;
     QListWidget *m_collection = nullptr;
     QListWidget *m_card = nullptr;
     QListWidget *m_diagnostic = nullptr;

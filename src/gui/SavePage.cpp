@@ -1,12 +1,19 @@
 #include "gui/SavePage.h"
 
 #include "gui/DisabledWhile.h"
-#include "gui/AppFrame.h"
 #include "gui/Controls.h"
+#include "gui/DriveLists.h"
+#include "gui/SkinOpener.h"
+#include "gui/WindowLists.h"
 #include "gui/MainWindow.h"
 #include "library/CardFolder.h"
 #include "platform/Services.h"
+#include "app/AppState.h"
+#include "i18n/InterfaceTexts.h"
 #include "skin/SkinIniWriter.h"
+#include "skin/SkinModel.h"
+
+#include <QComboBox>
 
 #include <QProgressBar>
 
@@ -48,8 +55,9 @@ void buildSaveControls(QWidget *page)
 
 } // namespace savepage
 
-SavePage::SavePage(AppFrame &frame, QObject *parent)
-    : QObject(parent), m_frame(frame)
+SavePage::SavePage(const EditorContext &context, SkinOpener &opener, WindowLists &lists, MainWindow &window,
+                   QObject *parent)
+    : QObject(parent), m_context(context), m_opener(opener), m_lists(lists), m_window(window)
 {
     connect(find<QPushButton>("CmdSaveCollection"), &QPushButton::clicked, this, [this] { saveIntoCollection(); });
     connect(find<QPushButton>("CmdSaveDriverCard"), &QPushButton::clicked, this, [this] { saveOntoCard(); });
@@ -59,22 +67,35 @@ SavePage::SavePage(AppFrame &frame, QObject *parent)
     // The frame fills the drive list and checks it at start-up; a change of drive and
     // "Actualiser" check again.
     auto *drives = find<QComboBox>("DriverCard");
-    connect(drives, &QComboBox::currentIndexChanged, &m_frame, &AppFrame::CheckCardFolder);
-    connect(find<QPushButton>("CmdActualiseDriverCard"), &QPushButton::clicked, this, [this, drives] {
-        m_frame.fillDriveList(drives);
-        find<QLabel>("LbResultatCheckFolder")
-            ->setText(library::cardCheckText(library::CardCheck::Waiting, m_frame.texts()));
-        m_frame.CheckCardFolder();
-    });
+    connect(drives, &QComboBox::currentIndexChanged, this, &SavePage::checkCardFolder);
+    connect(find<QPushButton>("CmdActualiseDriverCard"), &QPushButton::clicked, this, &SavePage::refreshCardDrive);
 
-    connect(&m_frame.model(), &SkinModel::saveOptionsChanged, this, &SavePage::showLayout);
+    connect(&m_context.model, &SkinModel::saveOptionsChanged, this, &SavePage::showLayout);
     showLayout();
+}
+
+void SavePage::enableSaveCommands()
+{
+    for (const char *name : {"cmdSaveInIAS", "CmdSaveSkinAs"})
+        find<QWidget>(name)->setEnabled(true);
+}
+
+void SavePage::checkCardFolder()
+{
+    drivelists::checkCardFolder(find<QComboBox>("DriverCard"), find<QLabel>("LbResultatCheckFolder"), m_context.texts);
+}
+
+void SavePage::refreshCardDrive()
+{
+    drivelists::fill(find<QComboBox>("DriverCard"), m_context.services);
+    find<QLabel>("LbResultatCheckFolder")->setText(library::cardCheckText(library::CardCheck::Waiting, m_context.texts));
+    checkCardFolder();
 }
 
 template <typename T>
 T *SavePage::find(const char *name) const
 {
-    return m_frame.mainWindow()->findChild<T *>(QLatin1String(name));
+    return m_window.findChild<T *>(QLatin1String(name));
 }
 
 library::SaveResult SavePage::runSave(const std::function<library::SaveResult(const library::SaveContext &)> &save)
@@ -82,8 +103,8 @@ library::SaveResult SavePage::runSave(const std::function<library::SaveResult(co
     auto *bar = find<QProgressBar>("ProgressBar1");
     library::SaveResult result;
     {
-        const DisabledWhile disabled(m_frame.mainWindow());
-        const library::SaveContext context{m_frame.services(), m_frame.texts(), [bar](int value, int maximum) {
+        const DisabledWhile disabled(&m_window);
+        const library::SaveContext context{m_context.services, m_context.texts, [bar](int value, int maximum) {
                                                bar->show();
                                                bar->setRange(0, maximum);
                                                bar->setValue(value);
@@ -97,59 +118,59 @@ library::SaveResult SavePage::runSave(const std::function<library::SaveResult(co
 library::SaveResult SavePage::saveIntoCollection()
 {
     const library::SaveOptions options =
-        library::SaveOptions::fromState(m_frame.state(), m_frame.menuBackgroundMode());
+        library::SaveOptions::fromState(m_context.state, m_opener.menuBackgroundMode());
     const library::SaveResult result = runSave([&](const library::SaveContext &context) {
-        return library::SaveIntoCollection(m_frame.model(), m_frame.state().CollectionFolder, options, context);
+        return library::SaveIntoCollection(m_context.model, m_context.state.CollectionFolder, options, context);
     });
     // The new skin shows in the collection list and in every choice box.
     if (result.saved())
-        m_frame.RebuildLists();
+        m_lists.rebuild();
     return result;
 }
 
 library::SaveResult SavePage::saveOntoCard()
 {
     const library::SaveOptions options =
-        library::SaveOptions::fromState(m_frame.state(), m_frame.menuBackgroundMode());
+        library::SaveOptions::fromState(m_context.state, m_opener.menuBackgroundMode());
     const QString root = cardRoot();
     const library::SaveResult result = runSave([&](const library::SaveContext &context) {
-        return library::SaveOntoCard(m_frame.model(), root, options, context);
+        return library::SaveOntoCard(m_context.model, root, options, context);
     });
-    m_frame.fillDriveList(find<QComboBox>("DriverCard"));
-    m_frame.CheckCardFolder();
+    drivelists::fill(find<QComboBox>("DriverCard"), m_context.services);
+    checkCardFolder();
     return result;
 }
 
 library::SaveResult SavePage::saveSkinAs()
 {
     const library::SaveOptions options =
-        library::SaveOptions::fromState(m_frame.state(), m_frame.menuBackgroundMode());
+        library::SaveOptions::fromState(m_context.state, m_opener.menuBackgroundMode());
     return runSave([&](const library::SaveContext &context) {
-        return library::SaveSkinAs(m_frame.model(), options, context);
+        return library::SaveSkinAs(m_context.model, options, context);
     });
 }
 
 void SavePage::exportSkinIni()
 {
-    const DisabledWhile disabled(m_frame.mainWindow());
-    const InterfaceTexts &texts = m_frame.texts();
-    const std::optional<QString> target = m_frame.services().saveFileDialog(
+    const DisabledWhile disabled(&m_window);
+    const InterfaceTexts &texts = m_context.texts;
+    const std::optional<QString> target = m_context.services.saveFileDialog(
         QStringLiteral("Tessaly QBX1: ") + texts.text(QStringLiteral("Code01030")), QStringLiteral("skin.ini"),
         texts.text(QStringLiteral("Code01031")) + QStringLiteral(" (*.ini)|*.ini"));
     if (!target)
         return;
-    WriteSkinIni(m_frame.model(), *target, true, SkinIniWriteContext{m_frame.services(), texts});
+    WriteSkinIni(m_context.model, *target, true, SkinIniWriteContext{m_context.services, texts});
 }
 
 QString SavePage::cardRoot() const
 {
-    return AppFrame::driveRoot(find<QComboBox>("DriverCard"));
+    return drivelists::root(find<QComboBox>("DriverCard"));
 }
 
 void SavePage::showLayout()
 {
     // Saving onto the card is offered only with the newer layout.
-    const bool sp4 = m_frame.model().saveLayout() == SkinModel::SaveLayout::Sp4;
+    const bool sp4 = m_context.model.saveLayout() == SkinModel::SaveLayout::Sp4;
     for (const char *name : {"DriverCard", "CmdSaveDriverCard", "CmdActualiseDriverCard"})
         find<QWidget>(name)->setEnabled(sp4);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/EditorContext.h"
 #include "library/WriteSkinFolder.h"
 
 #include <QObject>
@@ -7,8 +8,10 @@
 
 #include <functional>
 
-class AppFrame;
+class MainWindow;
 class QWidget;
+class SkinOpener;
+class WindowLists;
 
 namespace savepage {
 
@@ -25,7 +28,15 @@ class SavePage : public QObject
 {
     Q_OBJECT
 public:
-    explicit SavePage(AppFrame &frame, QObject *parent = nullptr);
+    SavePage(const EditorContext &context, SkinOpener &opener, WindowLists &lists, MainWindow &window,
+             QObject *parent = nullptr);
+
+    // cmdSaveInIAS and CmdSaveSkinAs, disabled until a skin has been loaded.
+    void enableSaveCommands();
+    // CheckCardFolder for the drive DriverCard shows.
+    void checkCardFolder();
+    // The drive list refilled, its check waiting, then done again.
+    void refreshCardDrive();
 
     // CmdSaveCollection; a skin saved there joins the collection's lists.
     library::SaveResult saveIntoCollection();
@@ -47,5 +58,8 @@ private:
     // The card controls follow the layout: the card only takes the newer one.
     void showLayout();
 
-    AppFrame &m_frame;
+    EditorContext m_context;
+    SkinOpener &m_opener;
+    WindowLists &m_lists;
+    MainWindow &m_window;
 };

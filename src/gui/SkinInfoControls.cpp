@@ -1,12 +1,13 @@
 #include "gui/SkinInfoControls.h"
 
 #include "app/WebAddresses.h"
-#include "gui/AppFrame.h"
+#include "app/AppState.h"
+#include "i18n/InterfaceTexts.h"
 #include "gui/Controls.h"
 #include "gui/MainWindow.h"
-#include "gui/OptionsWindow.h"
 #include "platform/Services.h"
 #include "platform/TextFile.h"
+#include "skin/SkinModel.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -112,8 +113,8 @@ void buildSkinIniFrame(QWidget *page)
 
 } // namespace skininfo
 
-SkinInfoControls::SkinInfoControls(AppFrame &frame, QObject *parent)
-    : QObject(parent), m_frame(frame)
+SkinInfoControls::SkinInfoControls(const EditorContext &context, MainWindow &window, QObject *parent)
+    : QObject(parent), m_context(context), m_window(window)
 {
     bindInfoBoxes();
     bindAddress();
@@ -123,14 +124,14 @@ SkinInfoControls::SkinInfoControls(AppFrame &frame, QObject *parent)
 template <typename T>
 T *SkinInfoControls::find(const char *name) const
 {
-    return m_frame.mainWindow()->findChild<T *>(QLatin1String(name));
+    return m_window.findChild<T *>(QLatin1String(name));
 }
 
 void SkinInfoControls::bindInfoBoxes()
 {
-    SkinModel &model = m_frame.model();
+    SkinModel &model = m_context.model;
     for (const QString &name : kInfoNames) {
-        auto *box = m_frame.mainWindow()->findChild<QLineEdit *>(name);
+        auto *box = m_window.findChild<QLineEdit *>(name);
         box->setText(model.setting(name));
         // Typed or set by the program, the text is the setting.
         connect(box, &QLineEdit::textChanged, this, [&model, name](const QString &text) { model.setSetting(name, text); });
@@ -138,8 +139,8 @@ void SkinInfoControls::bindInfoBoxes()
     connect(&model, &SkinModel::settingChanged, this, [this](const QString &name) {
         if (!std::count(std::begin(kInfoNames), std::end(kInfoNames), name))
             return;
-        auto *box = m_frame.mainWindow()->findChild<QLineEdit *>(name);
-        const QString value = m_frame.model().setting(name);
+        auto *box = m_window.findChild<QLineEdit *>(name);
+        const QString value = m_context.model.setting(name);
         if (box->text() != value)
             box->setText(value);
     });
@@ -156,7 +157,7 @@ void SkinInfoControls::bindInfoBoxes()
 
 void SkinInfoControls::bindAddress()
 {
-    SkinModel &model = m_frame.model();
+    SkinModel &model = m_context.model;
 
     auto *address = find<QLineEdit>("URLINI");
     address->setText(model.urlToWrite());
@@ -176,7 +177,7 @@ void SkinInfoControls::bindAddress()
     connect(&model, &SkinModel::detectedUrlChanged, detected, &QLabel::setText);
     connect(detected, &ClickableLabel::clicked, this, [this] {
         // A click on an empty label asks nothing.
-        if (!trimmed(m_frame.model().detectedUrl()).isEmpty())
+        if (!trimmed(m_context.model.detectedUrl()).isEmpty())
             openDetectedUrl();
     });
     connect(find<QPushButton>("CmdURL"), &QPushButton::clicked, this, &SkinInfoControls::openDetectedUrl);
@@ -189,7 +190,7 @@ void SkinInfoControls::bindAddress()
 
 void SkinInfoControls::bindLayout()
 {
-    SkinModel &model = m_frame.model();
+    SkinModel &model = m_context.model;
     connect(find<QRadioButton>("OptSaveType1"), &QRadioButton::toggled, &model, [&model](bool chosen) {
         if (chosen)
             model.setSaveLayout(SkinModel::SaveLayout::Sp4);
@@ -205,7 +206,7 @@ void SkinInfoControls::bindLayout()
 
 void SkinInfoControls::showUrlButton()
 {
-    const SkinModel &model = m_frame.model();
+    const SkinModel &model = m_context.model;
     auto *url = find<QPushButton>("CmdURL");
     setBackground(url, SkinModel::urlButtonRgb(model.urlButtonColour()));
     url->setEnabled(model.urlButtonEnabled());
@@ -213,7 +214,7 @@ void SkinInfoControls::showUrlButton()
 
 void SkinInfoControls::showLayout()
 {
-    const SkinModel &model = m_frame.model();
+    const SkinModel &model = m_context.model;
     const bool sp4 = model.saveLayout() == SkinModel::SaveLayout::Sp4;
     find<QRadioButton>(sp4 ? "OptSaveType1" : "OptSaveType2")->setChecked(true);
     // Only the newer layout has a commented form; the model unticks it for the older one.
@@ -225,34 +226,32 @@ void SkinInfoControls::showLayout()
 
 void SkinInfoControls::fillLastUpdate()
 {
-    const QDate today = m_frame.services().now().date();
-    m_frame.model().setSetting(QStringLiteral("LastUpdate"),
+    const QDate today = m_context.services.now().date();
+    m_context.model.setSetting(QStringLiteral("LastUpdate"),
                                QStringLiteral("%1/%2/%3").arg(today.year()).arg(today.month()).arg(today.day()));
 }
 
 void SkinInfoControls::useDetectedUrl()
 {
-    m_frame.model().setUrlToWrite(trimmed(m_frame.model().detectedUrl()));
+    m_context.model.setUrlToWrite(trimmed(m_context.model.detectedUrl()));
 }
 
 void SkinInfoControls::useMyUrl()
 {
-    // The options' box shows the user's address, or the forum's while none is kept.
-    const QLineEdit *mine = m_frame.optionsWindow()->findChild<QLineEdit *>(QStringLiteral("OptMyURL"));
-    const QString own = mine ? mine->text()
-                             : (m_frame.state().MyURL.isEmpty() ? webaddress::forum() : m_frame.state().MyURL);
-    m_frame.model().setUrlToWrite(trimmed(own));
+    // The user's address, or the forum's while none is kept.
+    const QString own = m_context.state.MyURL.isEmpty() ? webaddress::forum() : m_context.state.MyURL;
+    m_context.model.setUrlToWrite(trimmed(own));
 }
 
 void SkinInfoControls::openDetectedUrl()
 {
-    const InterfaceTexts &texts = m_frame.texts();
-    const QString address = m_frame.model().detectedUrl();
+    const InterfaceTexts &texts = m_context.texts;
+    const QString address = m_context.model.detectedUrl();
     const QString question = QStringList{texts.text(QStringLiteral("Code01046")), QStringLiteral(" "),
                                          texts.text(QStringLiteral("Code01047")), QStringLiteral(" "), address}
                                  .join(QLatin1Char('\n'));
-    if (m_frame.services().ask(QStringLiteral("Palomir: URL"), question))
-        m_frame.OpenWebAddress(address);
+    if (m_context.services.ask(QStringLiteral("Palomir: URL"), question))
+        m_context.services.openWebAddress(address);
 }
 
 bool SkinInfoControls::eventFilter(QObject *watched, QEvent *event)

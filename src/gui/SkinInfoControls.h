@@ -1,8 +1,10 @@
 #pragma once
 
+#include "gui/EditorContext.h"
+
 #include <QObject>
 
-class AppFrame;
+class MainWindow;
 class QWidget;
 
 // The controls that prepare what skin.ini says: the skin's title, author and date with the
@@ -23,7 +25,7 @@ class SkinInfoControls : public QObject
 {
     Q_OBJECT
 public:
-    explicit SkinInfoControls(AppFrame &frame, QObject *parent = nullptr);
+    SkinInfoControls(const EditorContext &context, MainWindow &window, QObject *parent = nullptr);
 
     // cmdLU: today's date as year/month/day, without leading zeros.
     void fillLastUpdate();
@@ -47,5 +49,6 @@ private:
     void showUrlButton();
     void showLayout();
 
-    AppFrame &m_frame;
+    EditorContext m_context;
+    MainWindow &m_window;
 };

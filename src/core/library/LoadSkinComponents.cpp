@@ -148,7 +148,8 @@ class Loader
 {
 public:
     Loader(SkinModel &model, const LoadSkinOptions &options, const LoadSkinHooks &hooks)
-        : m_model(model), m_options(options), m_hooks(hooks), m_source(model.sourceFolder())
+        : m_model(model), m_options(options), m_hooks(hooks), m_source(model.sourceFolder()),
+          m_budget(options.pictureBudget > 0 ? options.pictureBudget : picture::kSkinLoadBudgetBytes)
     {
     }
 

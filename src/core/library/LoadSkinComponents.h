@@ -49,6 +49,7 @@ struct LoadSkinOptions {
     QString programPage;        // the program's own address, for the skin.ini reader
     ThumbnailOptions thumbnail; // the home page's preview options
     bool swapMenuBars = false;  // CheckAFFsucmenub is ticked
+    qint64 pictureBudget = 0;   // decoded bytes the skin's pictures may take; 0: picture::kSkinLoadBudgetBytes
 };
 
 // Called as the load reaches each point, so that the preview and the editors follow it;

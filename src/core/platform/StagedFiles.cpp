@@ -1,5 +1,7 @@
 #include "platform/StagedFiles.h"
 
+#include "platform/FolderLookup.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -152,10 +154,20 @@ bool syncFolders(const QStringList &folders)
     return true;
 }
 
-// The entries of `folder` named `name` regardless of case, `keep` (exactly) excepted.
+// A folder that is a link holds another place's files: nothing there is ever removed.
+bool isLinkedFolder(const QString &folder)
+{
+    return folderlookup::isLink(QDir::cleanPath(folder));
+}
+
+// The entries of `folder` named `name` regardless of case, `keep` (exactly) excepted; none
+// inside a linked folder. An entry that is itself a link is listed: removing it removes
+// the link, never its target.
 QStringList entriesNamed(const QString &folder, const QString &name, const QString &keep = {})
 {
     QStringList found;
+    if (isLinkedFolder(folder))
+        return found;
     const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &entry : entries) {
         if (entry != keep && entry.compare(name, Qt::CaseInsensitive) == 0)
@@ -178,6 +190,8 @@ bool StagedFiles::isTempName(const QString &fileName)
 
 void StagedFiles::sweep(const QString &folder)
 {
+    if (isLinkedFolder(folder))
+        return;
     const QDir dir(folder);
     const QStringList entries = dir.entryList({QLatin1String(kTempPrefix) + QLatin1Char('*')},
                                               QDir::Files | QDir::Hidden | QDir::System);
@@ -188,8 +202,9 @@ void StagedFiles::sweep(const QString &folder)
 FileResult StagedFiles::stage(const QString &folder, const QString &name, const QByteArray *content, const QString *source,
                               const QString &label)
 {
+    // A link at the target is replaced by the rename, as a link: its target is never written.
     const QFileInfo target(joined(folder, name));
-    if (target.exists() && !target.isFile())
+    if (target.exists() && !target.isFile() && !folderlookup::isLink(target.filePath()))
         return FileResult::failure(QStringLiteral("cannot replace %1: it is not a file").arg(target.filePath()));
     const QString temp = tempPath(folder, name);
     FileResult written = writeTemp(temp, content, source);

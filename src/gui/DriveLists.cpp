@@ -1,0 +1,42 @@
+#include "gui/DriveLists.h"
+
+#include "library/CardFolder.h"
+#include "library/Volumes.h"
+#include "platform/Services.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+
+namespace drivelists {
+
+void fill(QComboBox *list, Services &services)
+{
+    const QString chosen = root(list);
+    const QList<Services::Drive> drives = services.drives();
+    const QSignalBlocker quiet(list);
+    list->clear();
+    int current = volumes::defaultCardDrive(drives);
+    for (int i = 0; i < drives.size(); ++i) {
+        const Services::Drive &drive = drives[i];
+        const QString shown = QDir::toNativeSeparators(drive.root);
+        list->addItem(drive.label.isEmpty() ? shown : shown + QStringLiteral(" [") + drive.label + QLatin1Char(']'),
+                      drive.root);
+        if (drive.root == chosen)
+            current = i;
+    }
+    list->setCurrentIndex(current);
+}
+
+QString root(const QComboBox *list)
+{
+    return list ? list->currentData().toString() : QString();
+}
+
+void checkCardFolder(const QComboBox *list, QLabel *check, const InterfaceTexts &texts)
+{
+    if (check)
+        check->setText(library::cardCheckText(library::CheckCardFolder(root(list)), texts));
+}
+
+} // namespace drivelists

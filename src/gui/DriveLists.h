@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class InterfaceTexts;
+class QComboBox;
+class QLabel;
+class Services;
+
+// The card drive lists (DriverCard2, DriverCard) and the card checks beside them.
+namespace drivelists {
+
+// Refills `list` with the mounted volumes, each as its root and volume name; the drive
+// chosen before stays chosen while it is mounted, else the default card drive is. Fires no
+// change of the list.
+void fill(QComboBox *list, Services &services);
+// The volume root a card drive list has chosen; empty when none is.
+QString root(const QComboBox *list);
+// CheckCardFolder for the drive of `list`: `check` says whether the card's skin folder exists.
+void checkCardFolder(const QComboBox *list, QLabel *check, const InterfaceTexts &texts);
+
+} // namespace drivelists

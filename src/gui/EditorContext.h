@@ -1,0 +1,27 @@
+#pragma once
+
+class AppPaths;
+class AppState;
+class InterfaceTexts;
+class Services;
+class SkinModel;
+
+namespace preview {
+class PreviewScenes;
+}
+
+// What a page or window controller reads and writes: the document, its scenes, the
+// platform, the interface texts, the options and the DATA paths. No window is in here: a
+// controller finds its own controls in the window it is given, and reaches the others
+// through signals that the frame connects.
+struct EditorContext {
+    SkinModel &model;
+    preview::PreviewScenes &scenes;
+    Services &services;
+    InterfaceTexts &texts;
+    AppState &state;
+    const AppPaths &paths;
+};
+
+// The clock read again, into the date bar of the three scenes.
+void refreshDateBar(const EditorContext &context);
