@@ -1,5 +1,6 @@
 // Saving a complete skin as a folder, beside the floor of writing the same bytes with plain
-// file writes, measured in the same run. Aim: within 2x.
+// file writes plus one sync of the folder's file system (what any save that survives a
+// crash must at least do), measured in the same run. Aim: within 1.5x.
 #include "BenchSupport.h"
 #include "i18n/InterfaceTexts.h"
 #include "library/WriteSkinFolder.h"
@@ -11,6 +12,11 @@
 
 #include <utility>
 #include <vector>
+
+#ifdef __linux__
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -36,12 +42,24 @@ Loaded &aurore()
     return loaded;
 }
 
-bool save(const QString &parent, const QString &name, bool replace)
+// Aurore with every picture changed, so that a save over Aurore replaces every file.
+Loaded &changedAurore()
+{
+    static Loaded loaded;
+    static const bool changed = [] {
+        for (int i = 0; i < SkinModel::componentCount(); ++i)
+            loaded.model.editCanvas(i, [](Canvas &canvas) { canvas.drawable().setPixel(0, 0, 0x123456u); });
+        return true;
+    }();
+    (void)changed;
+    return loaded;
+}
+
+bool save(const QString &parent, const QString &name, bool replace, Loaded &skin = aurore())
 {
     ScriptedServices services;
     services.defaultYes = replace;
     static const InterfaceTexts texts = InterfaceTexts::builtIn();
-    Loaded &skin = aurore();
     return library::WriteSkinFolder(skin.model, parent, name, skin.options, {services, texts, {}}).saved();
 }
 
@@ -59,6 +77,25 @@ void BM_SaveOverExistingSkin(benchmark::State &state)
             state.SkipWithError("the save failed");
             return;
         }
+    }
+}
+
+// Into the same folder, every picture different from the last save's: each file replaced.
+void BM_SaveReplacingEveryPicture(benchmark::State &state)
+{
+    QTemporaryDir temp;
+    const QString parent = temp.path() + QLatin1Char('/');
+    if (!save(parent, QStringLiteral("Aurore"), false)) {
+        state.SkipWithError("the first save failed");
+        return;
+    }
+    bool changed = true;
+    for (auto _ : state) {
+        if (!save(parent, QStringLiteral("Aurore"), true, changed ? changedAurore() : aurore())) {
+            state.SkipWithError("the save failed");
+            return;
+        }
+        changed = !changed;
     }
 }
 
@@ -98,6 +135,22 @@ std::vector<std::pair<QString, QByteArray>> savedFiles()
     return files;
 }
 
+// One sync of the file system holding `folder`.
+bool syncFileSystem(const QString &folder)
+{
+#ifdef __linux__
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return false;
+    const bool ok = ::syncfs(fd) == 0;
+    ::close(fd);
+    return ok;
+#else
+    (void)folder;
+    return true;
+#endif
+}
+
 void BM_FloorWriteSameBytes(benchmark::State &state)
 {
     const auto files = savedFiles();
@@ -116,6 +169,10 @@ void BM_FloorWriteSameBytes(benchmark::State &state)
                 return;
             }
         }
+        if (!syncFileSystem(root)) {
+            state.SkipWithError("cannot sync");
+            return;
+        }
     }
     std::int64_t total = 0;
     for (const auto &file : files)
@@ -127,6 +184,7 @@ void BM_FloorWriteSameBytes(benchmark::State &state)
 
 BENCHMARK(BM_FloorWriteSameBytes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveOverExistingSkin)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveReplacingEveryPicture)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveIntoNewFolder)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)

@@ -39,6 +39,7 @@ private slots:
     void saveOptions();
     void replaceOnlyWhenAsked();
     void failureIsOneLine();
+    void brokenSkinIsNamedAndNotSavedUnasked();
     void badArguments_data();
     void badArguments();
 };
@@ -150,6 +151,37 @@ void TstCliLibrary::failureIsOneLine()
     QVERIFY(!QFileInfo::exists(temp.filePath("Blue/sb_part.bmp"))); // nothing put in place before the failure
 }
 
+// A skin with a broken picture: check names it and exits 3; save refuses to write the
+// default over it unless told to, and then keeps the skin's other files.
+void TstCliLibrary::brokenSkinIsNamedAndNotSavedUnasked()
+{
+    QTemporaryDir temp;
+    const QString broken = temp.filePath("Cassee/");
+    QVERIFY(testdata::copyTree(skin("Aurore") + "/", broken));
+    QVERIFY(testdata::writeBytes(broken + "titlea.bmp", "BM not a picture"));
+
+    const CliRun checked = runCli({"check", broken});
+    QCOMPARE(checked.code, 3);
+    QCOMPARE(checked.err, QString("palomir-skin: titlea.bmp: cannot be read as a picture\n"));
+    QVERIFY(checked.out.contains("\ntitlea.bmp: error\n"));
+    QVERIFY(checked.out.contains("\ntitled.bmp: found\n"));
+
+    const QByteArray titled = testdata::readAll(broken + "titled.bmp");
+    const CliRun refused = runCli({"save", broken, temp.path(), "Cassee", "--replace"});
+    QCOMPARE(refused.code, 1);
+    QCOMPARE(refused.err.split('\n', Qt::SkipEmptyParts).size(), 2);
+    QVERIFY2(refused.err.endsWith("  titlea.bmp: cannot be read as a picture\n"), qPrintable(refused.err));
+    QCOMPARE(testdata::readAll(broken + "titlea.bmp"), QByteArray("BM not a picture"));
+
+    const CliRun saved = runCli({"save", broken, temp.path(), "Cassee", "--replace", "--allow-defaults"});
+    QCOMPARE(saved.err, QString());
+    QCOMPARE(saved.code, 0);
+    const CliRun after = runCli({"check", broken});
+    QCOMPARE(after.code, 0);
+    QVERIFY(after.out.contains("\ntitlea.bmp: found\n"));
+    QCOMPARE(testdata::readAll(broken + "titled.bmp").size(), titled.size());
+}
+
 void TstCliLibrary::badArguments_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -166,6 +198,8 @@ void TstCliLibrary::badArguments_data()
     QTest::newRow("name leaves the parent") << QStringList{"save", aurore, "@TMP@", "../Blue"} << "../Blue";
     QTest::newRow("name with a colon") << QStringList{"save", aurore, "@TMP@", "Blue:2"} << "Blue:2";
     QTest::newRow("name ending with a dot") << QStringList{"save", aurore, "@TMP@", "Blue."} << "Blue.";
+    QTest::newRow("name outside Windows-1252") << QStringList{"save", aurore, "@TMP@", QStringLiteral("\u0141\u00f3d\u017a")}
+                                               << QStringLiteral("\u0141 \u017a");
 }
 
 void TstCliLibrary::badArguments()

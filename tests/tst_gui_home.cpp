@@ -57,6 +57,7 @@ private slots:
     void doubleClickOpensAndOffersTheReport();
     void openingAChosenSkinIni();
     void newAndReloadLoadWithoutAQuestion();
+    void reloadKeepsAFolderWithoutSkinIni();
     void settingsOnlyImportsKeepThePictures();
 
 private:
@@ -299,13 +300,18 @@ void TstGuiHome::doubleClickOpensAndOffersTheReport()
     QCOMPARE(model.indicator("Rlogo"), State::Found);
     QCOMPARE(model.indicator("Rc_text"), State::DefaultUsed);
     QCOMPARE(model.indicator("Rskin"), State::Found);
-    QCOMPARE(model.indicator("Rwait"), brokenTitlea ? State::NotDealt : State::DefaultUsed);
+    // A broken picture stands aside alone: the rest of its group still loads.
+    QCOMPARE(model.indicator("Rwait"), State::DefaultUsed);
+    QCOMPARE(model.indicator("Rtitled"), State::Found);
     QCOMPARE(model.indicator("Rtitlea"), brokenTitlea ? State::NotDealt : State::Found);
     ResultWindow *report = m_frame->resultWindow();
     QCOMPARE(shownRgb(report->indicator("Rc_text")), 0xFF8000u);
     QCOMPARE(shownRgb(report->indicator("Rlogo")), 0x00C000u);
     QCOMPARE(shownRgb(report->indicator("Rtitlea")), brokenTitlea ? 0x000000u : 0x00C000u);
     QCOMPARE(report->findChild<QLabel *>("Rdossier")->text(), QDir::toNativeSeparators(folder));
+    QCOMPARE(report->findChild<QLabel *>("LbLoadProblems")->isVisibleTo(report), brokenTitlea);
+    if (brokenTitlea)
+        QVERIFY(report->findChild<QLabel *>("LbLoadProblems")->text().endsWith(" titlea.bmp"));
     QCOMPARE(report->findChild<QLabel *>("Title")->text(), QString("Lagon"));
 
     // One question, asked while the main window took no input; short when the names agree.
@@ -385,6 +391,27 @@ void TstGuiHome::newAndReloadLoadWithoutAQuestion()
     QCOMPARE(m_frame->resultWindow()->findChild<QLabel *>("Rdossier")->text(), QDir::toNativeSeparators(defaultFolder()));
     QVERIFY(m_frame->mainWindow()->isEnabled());
     QCOMPARE(m_services->messages.size(), 1); // only the opening asked
+}
+
+// A folder without skin.ini reloads as itself, not as the default skin whose settings
+// stood in for its own (the next collection save would have gone to Collection/Defaut).
+void TstGuiHome::reloadKeepsAFolderWithoutSkinIni()
+{
+    const QString folder = collection() + "Sans ini/";
+    QVERIFY(copyTree(collection() + "Lagon/", folder));
+    QVERIFY(QFile::remove(folder + "skin.ini"));
+    start();
+    m_services->yesNoAnswers = {false};
+    doubleClick(find<QListWidget>("CblisteOpenSkin"), "Sans ini");
+    QCOMPARE(m_frame->model().setting("Title"), QString("Sans ini"));
+    QCOMPARE(m_frame->model().indicator("Rskin"), State::DefaultUsed);
+
+    QTest::mouseClick(find("CmdReloadSkin"), Qt::LeftButton);
+    QCOMPARE(m_frame->model().sourceFolder(), folder);
+    QCOMPARE(m_frame->model().setting("Title"), QString("Sans ini"));
+    QCOMPARE(m_frame->model().setting("Author"), QString());
+    QCOMPARE(m_frame->model().indicator("Rskin"), State::DefaultUsed);
+    QCOMPARE(m_frame->model().indicator("Rlogo"), State::Found);
 }
 
 void TstGuiHome::settingsOnlyImportsKeepThePictures()

@@ -1,6 +1,7 @@
 #include "gui/AppFrame.h"
 #include "gui/MainWindow.h"
 #include "gui/ResultWindow.h"
+#include "i18n/InterfaceTexts.h"
 #include "library/LoadReport.h"
 #include "platform/ScriptedServices.h"
 #include "skin/SkinModel.h"
@@ -21,6 +22,12 @@ QString str(std::string_view s)
     return QString::fromLatin1(s.data(), qsizetype(s.size()));
 }
 
+const InterfaceTexts &texts()
+{
+    static const InterfaceTexts table = InterfaceTexts::builtIn();
+    return table;
+}
+
 QRgb shownRgb(const QWidget *w)
 {
     return w->palette().color(QPalette::Window).rgb() & 0xFFFFFFu;
@@ -37,13 +44,14 @@ private slots:
     void fixedElementsStandAtTheirPlaces();
     void indicatorsFollowTheModel();
     void titleAndFolderFollowTheSkin();
+    void unusableFilesAreNamedUnderTheFolder();
     void titleFollowsTypingInTheMainWindow();
 };
 
 void TstGuiReport::rowsStandInTheirFrames()
 {
     SkinModel model;
-    ResultWindow report(model);
+    ResultWindow report(model, texts());
     for (const library::ReportFrameInfo &info : library::kReportFrames) {
         auto *frame = report.findChild<QGroupBox *>(str(info.control));
         QVERIFY2(frame, info.control.data());
@@ -99,7 +107,7 @@ void TstGuiReport::fixedElementsStandAtTheirPlaces()
     QFETCH(QRect, place);
     QFETCH(QString, text);
     SkinModel model;
-    ResultWindow report(model);
+    ResultWindow report(model, texts());
     auto *w = report.findChild<QWidget *>(name);
     QVERIFY(w);
     QCOMPARE(w->parentWidget()->objectName(), parent);
@@ -115,7 +123,7 @@ void TstGuiReport::indicatorsFollowTheModel()
 {
     SkinModel model;
     model.setIndicator("Rwait", State::Found);
-    ResultWindow report(model);
+    ResultWindow report(model, texts());
     // Made after the model: it shows the states the model already holds.
     QCOMPARE(shownRgb(report.indicator("Rwait")), 0x00C000u);
     QCOMPARE(shownRgb(report.indicator("Rlogo")), 0x000000u);
@@ -143,7 +151,7 @@ void TstGuiReport::titleAndFolderFollowTheSkin()
 {
     SkinModel model;
     model.setSetting("Title", "Lagon");
-    ResultWindow report(model);
+    ResultWindow report(model, texts());
     auto *title = report.findChild<QLabel *>("Title");
     QCOMPARE(title->text(), QString("Lagon"));
     model.setSetting("Title", "Lagon bleu");
@@ -153,6 +161,29 @@ void TstGuiReport::titleAndFolderFollowTheSkin()
 
     report.setReportFolder("/skins/Lagon/");
     QCOMPARE(report.findChild<QLabel *>("Rdossier")->text(), QString("/skins/Lagon/"));
+}
+
+// The files whose indicators are black are named, so the user knows what broke and that a
+// save would write defaults over them.
+void TstGuiReport::unusableFilesAreNamedUnderTheFolder()
+{
+    SkinModel model;
+    ResultWindow report(model, texts());
+    auto *problems = report.findChild<QLabel *>("LbLoadProblems");
+    auto *folder = report.findChild<QLabel *>("Rdossier");
+    QVERIFY(problems && folder);
+    QVERIFY(!problems->isVisibleTo(&report));
+
+    model.setLoadProblems({{"titlea.bmp", "cannot be read as a picture"}, {"ico/nds.bmp", "cannot be read as a picture"}});
+    QVERIFY(problems->isVisibleTo(&report));
+    QCOMPARE(problems->text(), texts().text("Code01060") + " titlea.bmp, ico/nds.bmp");
+    QCOMPARE(problems->parentWidget()->objectName(), QString("STitre37"));
+    QVERIFY(!problems->geometry().intersects(folder->geometry()));
+    QVERIFY(problems->parentWidget()->rect().contains(problems->geometry()));
+
+    model.setLoadProblems({});
+    QVERIFY(!problems->isVisibleTo(&report));
+    QCOMPARE(folder->height(), 92);
 }
 
 void TstGuiReport::titleFollowsTypingInTheMainWindow()

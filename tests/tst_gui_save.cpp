@@ -30,6 +30,7 @@ private slots:
     void exportCancelledWritesNothing();
     void collectionSaveWritesTheSkinAndListsIt();
     void loadedMenuPictureIsSaved();
+    void brokenSkinAsksBeforeSaving();
     void refusedNameWritesNothing_data();
     void refusedNameWritesNothing();
     void failureHidesTheBarAndFreesTheWindow();
@@ -159,6 +160,29 @@ void TstGuiSave::loadedMenuPictureIsSaved()
     QVERIFY(QFileInfo::exists(collection() + "Aurore copy/submenu.bmp"));
     // The preview picture comes along (the option is on in the bundled options).
     QVERIFY(QFileInfo::exists(collection() + "Aurore copy/Preview.jpg"));
+}
+
+// A skin opened with a broken picture: "Enregistrer" first asks, naming the file; No
+// leaves the collection as it was and frees the window.
+void TstGuiSave::brokenSkinAsksBeforeSaving()
+{
+    const QString broken = collection() + "Cassée/";
+    QVERIFY(testdata::copyTree(collection() + "Aurore/", broken));
+    QVERIFY(testdata::writeBytes(broken + "titlea.bmp", "BM not a picture"));
+    start();
+    SkinModel &model = m_frame->model();
+    model.setSourceFolder(broken);
+    model.setIniPath(broken + "skin.ini");
+    m_frame->skinOpener().load();
+    const QByteArray aurore = testdata::readAll(collection() + "Aurore/titled.bmp");
+
+    m_services->yesNoAnswers = {false};
+    find<QPushButton>("CmdSaveCollection")->click(); // Title "Aurore": it would replace Aurore
+    QCOMPARE(m_services->messages.first().buttons, Services::Buttons::YesNo);
+    QVERIFY(m_services->messages.first().text.startsWith(m_frame->texts().text("Code01060") + "\ntitlea.bmp\n"));
+    QCOMPARE(lastText(), m_frame->texts().text("Code01009"));
+    QCOMPARE(testdata::readAll(collection() + "Aurore/titled.bmp"), aurore);
+    checkFreed();
 }
 
 void TstGuiSave::refusedNameWritesNothing_data()

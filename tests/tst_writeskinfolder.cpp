@@ -521,7 +521,7 @@ void TstWriteSkinFolder::brokenFilesAskBeforeTheDefaults()
 
     const QString parent = temp.filePath(QStringLiteral("Out/"));
     QVERIFY(QDir().mkpath(parent));
-    const QString question = text("Code01060") + QStringLiteral("\ntitlea.bmp : cannot be read as a picture\n")
+    const QString question = text("Code01060") + QStringLiteral("\ntitlea.bmp\n")
         + text("Code01061");
     const std::array<std::function<SaveResult(Run &)>, 3> entries = {
         [&](Run &run) { return WriteSkinFolder(model, parent, QStringLiteral("Copie"), optionsFor(loaded), run.context()); },

@@ -45,7 +45,7 @@ AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
       m_commands(std::make_unique<CommandsIconsWindow>()),
       m_options(std::make_unique<OptionsWindow>()),
       m_photo(std::make_unique<PhotoWindow>()),
-      m_result(std::make_unique<ResultWindow>(m_model)),
+      m_result(std::make_unique<ResultWindow>(m_model, m_texts)),
       m_work(std::make_unique<WorkWindow>()),
       m_opener(std::make_unique<SkinOpener>(m_context)),
       m_lists(std::make_unique<WindowLists>(m_paths, m_state, m_texts, m_services,

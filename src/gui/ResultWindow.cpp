@@ -1,6 +1,7 @@
 #include "gui/ResultWindow.h"
 
 #include "gui/Controls.h"
+#include "i18n/InterfaceTexts.h"
 #include "library/LoadReport.h"
 
 using namespace controls;
@@ -33,9 +34,9 @@ QLabel *square(QWidget *parent, const QString &name, const QRect &geometry, QRgb
 
 } // namespace
 
-ResultWindow::ResultWindow(const SkinModel &model)
+ResultWindow::ResultWindow(const SkinModel &model, const InterfaceTexts &texts)
     : FrameWindow("LanceurResult", QStringLiteral("Palomir"), QSize(774, 533), true),
-      m_model(model)
+      m_model(model), m_texts(texts)
 {
     setBackground(this, kWindowRgb);
     // Everything of the report stands in this one frame.
@@ -77,6 +78,13 @@ ResultWindow::ResultWindow(const SkinModel &model)
     m_folder->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_folder->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_folder->setWordWrap(true);
+    m_problems = label(folder, "LbLoadProblems", QRect(8, 60, 353, 52));
+    m_problems->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_problems->setWordWrap(true);
+    QPalette red = m_problems->palette();
+    red.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
+    m_problems->setPalette(red);
+    m_problems->hide();
 
     // The legend: one square of each colour with its meaning 24 pixels to its right.
     const struct {
@@ -108,7 +116,22 @@ ResultWindow::ResultWindow(const SkinModel &model)
         if (name == QLatin1String("Title"))
             setSkinTitle(m_model.setting(name));
     });
+    connect(&model, &SkinModel::loadProblemsChanged, this, &ResultWindow::showLoadProblems);
     setSkinTitle(model.setting(QStringLiteral("Title")));
+    showLoadProblems();
+}
+
+void ResultWindow::showLoadProblems()
+{
+    const QList<SkinModel::LoadProblem> &problems = m_model.loadProblems();
+    // The folder's box gives up its lower part while there is something to name.
+    m_folder->resize(m_folder->width(), problems.isEmpty() ? 92 : 44);
+    QStringList files;
+    for (const SkinModel::LoadProblem &problem : problems)
+        files << problem.file;
+    m_problems->setText(m_texts.text(QStringLiteral("Code01060")) + QLatin1Char(' ') + files.join(QStringLiteral(", ")));
+    m_problems->setToolTip(files.join(QLatin1Char('\n')));
+    m_problems->setVisible(!problems.isEmpty());
 }
 
 void ResultWindow::setSkinTitle(const QString &title)

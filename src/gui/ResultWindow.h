@@ -5,16 +5,19 @@
 
 #include <QHash>
 
+class InterfaceTexts;
 class QLabel;
 
 // `LanceurResult`, the load report of the last opened skin: one indicator per file, grouped
 // in frames as on the card, with the skin's title and folder. The indicators show the
-// model's report states; the window keeps no state of its own.
+// model's report states; the window keeps no state of its own. Under the folder it names
+// the files the last load could not use, whose indicators are black.
 class ResultWindow : public FrameWindow
 {
     Q_OBJECT
 public:
-    explicit ResultWindow(const SkinModel &model);
+    // `texts` is the frame's table, which a change of language updates in place.
+    ResultWindow(const SkinModel &model, const InterfaceTexts &texts);
 
     // The skin title label, as the main window's title box shows it.
     void setSkinTitle(const QString &title);
@@ -29,9 +32,12 @@ signals:
 
 private:
     void showIndicator(const QString &name, SkinModel::ReportState state);
+    void showLoadProblems();
 
     const SkinModel &m_model;
+    const InterfaceTexts &m_texts;
     QLabel *m_title = nullptr;
     QLabel *m_folder = nullptr;
+    QLabel *m_problems = nullptr; // LbLoadProblems: the files the load could not use, when any
     QHash<QString, QLabel *> m_indicators;
 };

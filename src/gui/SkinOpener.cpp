@@ -47,11 +47,14 @@ library::LoadSkinResult SkinOpener::open(const QString &folder, const QString &i
 {
     m_context.model.setSourceFolder(folder);
     m_context.model.setIniPath(iniPath);
+    m_openedIniPath = iniPath;
     return load();
 }
 
 void SkinOpener::reload()
 {
+    if (!m_openedIniPath.isEmpty())
+        m_context.model.setIniPath(m_openedIniPath);
     load();
     m_context.scenes.RefreshPreviewPictures();
     m_context.scenes.ComposeFileWindow();
@@ -59,6 +62,7 @@ void SkinOpener::reload()
 
 void SkinOpener::importSettings(const QString &iniPath)
 {
-    m_context.model.setIniPath(QDir::fromNativeSeparators(iniPath));
+    m_openedIniPath = QDir::fromNativeSeparators(iniPath);
+    m_context.model.setIniPath(m_openedIniPath);
     ReadSkinIni(m_context.model, m_context.paths.defaultFolder(), webaddress::programPage());
 }

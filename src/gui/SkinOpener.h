@@ -21,7 +21,9 @@ public:
     library::LoadSkinResult load();
     // The skin of `folder` with the settings of `iniPath`.
     library::LoadSkinResult open(const QString &folder, const QString &iniPath);
-    // The current folder and settings again, with the scenes' pictures renewed.
+    // The folder and settings last opened (or imported) again, as they were opened, with the
+    // scenes' pictures renewed. A folder without skin.ini stays one: the load points IniPath
+    // at the default skin.ini it read instead, which must not become the skin's own.
     void reload();
     // Only the settings of `iniPath`: the pictures, the sounds and the source folder stay.
     void importSettings(const QString &iniPath);
@@ -41,6 +43,7 @@ signals:
 
 private:
     EditorContext m_context;
+    QString m_openedIniPath; // as open() or importSettings() was given it; empty before either
     bool m_swapMenuBars = false;
     library::MenuBackgroundMode m_menuBackground = library::MenuBackgroundMode::PlainColour;
 };

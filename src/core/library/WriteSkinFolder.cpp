@@ -59,7 +59,7 @@ bool defaultsAccepted(const SkinModel &model, const SaveContext &context)
     const InterfaceTexts &texts = context.texts;
     QStringList lines{texts.text(QStringLiteral("Code01060"))};
     for (const SkinModel::LoadProblem &problem : problems)
-        lines << problem.file + QStringLiteral(" : ") + problem.reason;
+        lines << problem.file; // the first line says why, in the interface's language
     lines << texts.text(QStringLiteral("Code01061"));
     if (context.services.ask(saveTitle(texts), lines.join(QLatin1Char('\n'))))
         return true;

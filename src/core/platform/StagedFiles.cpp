@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QSet>
 
@@ -75,6 +76,24 @@ FileResult writeTemp(const QString &temp, const QByteArray *content, const QStri
         return failed(QStringLiteral("cannot write %1: %2").arg(temp, out.errorString()));
     out.close();
     return {};
+}
+
+// Whether `path` holds exactly `content` (or the bytes of `source`).
+bool holdsAlready(const QString &path, const QByteArray *content, const QString *source)
+{
+    QFile existing(path);
+    if (content) {
+        return existing.size() == content->size() && existing.open(QIODevice::ReadOnly) && existing.readAll() == *content;
+    }
+    QFile from(*source);
+    if (existing.size() != from.size() || !existing.open(QIODevice::ReadOnly) || !from.open(QIODevice::ReadOnly))
+        return false;
+    while (!from.atEnd()) {
+        const QByteArray chunk = from.read(1 << 20);
+        if (chunk.isEmpty() || existing.read(chunk.size()) != chunk)
+            return false;
+    }
+    return true;
 }
 
 // Puts `temp` in the place of `target` in one step: readers see the old file or the new one.
@@ -160,22 +179,6 @@ bool isLinkedFolder(const QString &folder)
     return folderlookup::isLink(QDir::cleanPath(folder));
 }
 
-// The entries of `folder` named `name` regardless of case, `keep` (exactly) excepted; none
-// inside a linked folder. An entry that is itself a link is listed: removing it removes
-// the link, never its target.
-QStringList entriesNamed(const QString &folder, const QString &name, const QString &keep = {})
-{
-    QStringList found;
-    if (isLinkedFolder(folder))
-        return found;
-    const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &entry : entries) {
-        if (entry != keep && entry.compare(name, Qt::CaseInsensitive) == 0)
-            found << joined(folder, entry);
-    }
-    return found;
-}
-
 } // namespace
 
 StagedFiles::~StagedFiles()
@@ -206,6 +209,13 @@ FileResult StagedFiles::stage(const QString &folder, const QString &name, const 
     const QFileInfo target(joined(folder, name));
     if (target.exists() && !target.isFile() && !folderlookup::isLink(target.filePath()))
         return FileResult::failure(QStringLiteral("cannot replace %1: it is not a file").arg(target.filePath()));
+    // A target that already holds these very bytes is left alone (no temporary file, no
+    // rename): saving again after a small change replaces only what changed.
+    if (target.isFile() && !folderlookup::isLink(target.filePath())
+        && holdsAlready(target.filePath(), content, source)) {
+        m_staged.push_back({folder, name, QString(), label});
+        return {};
+    }
     const QString temp = tempPath(folder, name);
     FileResult written = writeTemp(temp, content, source);
     if (written)
@@ -237,38 +247,62 @@ FileResult StagedFiles::commit()
     for (const Staged &file : m_staged) {
         if (!folders.contains(file.folder))
             folders << file.folder;
-        temps << file.temp;
+        if (!file.temp.isEmpty())
+            temps << file.temp;
     }
-    if (!syncStaged(folders, temps)) {
+    if (!temps.isEmpty() && !syncStaged(folders, temps)) {
         discard();
         return FileResult::failure(QStringLiteral("cannot sync the new files to disk"));
     }
 
-    while (!m_staged.empty()) {
-        const Staged file = m_staged.front();
-        const FileResult renamed = renameOver(file.temp, joined(file.folder, file.name));
-        if (!renamed) {
+    std::size_t renamed = 0;
+    for (; renamed < m_staged.size(); ++renamed) {
+        const Staged &file = m_staged[renamed];
+        if (file.temp.isEmpty())
+            continue; // unchanged
+        const FileResult result = renameOver(file.temp, joined(file.folder, file.name));
+        if (!result) {
             m_failedLabel = file.label;
+            m_staged.erase(m_staged.begin(), m_staged.begin() + std::ptrdiff_t(renamed));
             discard();
-            return renamed;
-        }
-        m_staged.erase(m_staged.begin());
-        // The folder must not end up holding both "skin.ini" and "SKIN.INI".
-        for (const QString &twin : entriesNamed(file.folder, file.name, file.name)) {
-            if (!isSameFile(twin, joined(file.folder, file.name)))
-                removeFile(twin);
+            return result;
         }
     }
+
+    // One listing per folder: the case twins of what was written (the folder must not end
+    // up holding both "skin.ini" and "SKIN.INI"), then the files to remove.
     for (const auto &[folder, name] : m_removals) {
-        for (const QString &stale : entriesNamed(folder, name)) {
-            if (!removeFile(stale)) {
-                m_removals.clear();
-                return FileResult::failure(QStringLiteral("cannot remove %1").arg(stale));
-            }
-        }
         if (!folders.contains(folder))
             folders << folder;
     }
+    for (const QString &folder : std::as_const(folders)) {
+        if (isLinkedFolder(folder))
+            continue; // another place's files: never cleaned up through the link
+        QHash<QString, QString> written; // lower-case name -> name as written
+        for (const Staged &file : m_staged) {
+            if (file.folder == folder)
+                written.insert(file.name.toLower(), file.name);
+        }
+        QSet<QString> removed;
+        for (const auto &[removalFolder, name] : m_removals) {
+            if (removalFolder == folder)
+                removed.insert(name.toLower());
+        }
+        const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString &entry : entries) {
+            const QString key = entry.toLower();
+            const auto same = written.constFind(key);
+            if (same != written.constEnd()) {
+                if (same.value() != entry && !isSameFile(joined(folder, entry), joined(folder, same.value())))
+                    removeFile(joined(folder, entry));
+            } else if (removed.contains(key) && !removeFile(joined(folder, entry))) {
+                m_staged.clear();
+                m_removals.clear();
+                return FileResult::failure(QStringLiteral("cannot remove %1").arg(joined(folder, entry)));
+            }
+        }
+    }
+    m_staged.clear();
     m_removals.clear();
     if (!syncFolders(folders))
         return FileResult::failure(QStringLiteral("cannot sync the folder to disk"));
@@ -277,8 +311,10 @@ FileResult StagedFiles::commit()
 
 void StagedFiles::discard()
 {
-    for (const Staged &file : m_staged)
-        removeFile(file.temp);
+    for (const Staged &file : m_staged) {
+        if (!file.temp.isEmpty())
+            removeFile(file.temp);
+    }
     m_staged.clear();
     m_removals.clear();
 }

@@ -1,6 +1,26 @@
 #include "skin/SkinModel.h"
 
+#include <cstring>
+
 namespace {
+
+// QImage's own comparison goes pixel by pixel; a skin reloaded as it was compares every
+// picture equal, so the common case is checked a row at a time first. Any difference
+// found that way is left to QImage to judge (the unused byte of RGB32 pixels).
+bool sameImage(const QImage &a, const QImage &b)
+{
+    if (a.cacheKey() == b.cacheKey())
+        return true;
+    if (a.size() != b.size() || a.format() != b.format() || a.isNull() || a.depth() != 32
+        || a.bytesPerLine() != b.bytesPerLine())
+        return a == b;
+    const std::size_t rowBytes = std::size_t(a.width()) * 4;
+    for (int y = 0; y < a.height(); ++y) {
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), rowBytes) != 0)
+            return a == b;
+    }
+    return true;
+}
 
 QString fromView(std::string_view text)
 {
@@ -114,7 +134,7 @@ void SkinModel::setComponentPicture(int index, const QImage &picture, QPoint off
     if (!validComponent(index))
         return;
     Component &c = m_components[std::size_t(index)];
-    const bool sourceChanged = c.source != picture || c.offset != offset;
+    const bool sourceChanged = c.offset != offset || !sameImage(c.source, picture);
     c.source = picture;
     c.offset = offset;
     const QImage before = c.canvas.image();
@@ -122,7 +142,7 @@ void SkinModel::setComponentPicture(int index, const QImage &picture, QPoint off
         c.canvas.clear();
     else
         c.canvas.load(picture, offset);
-    if (sourceChanged || c.canvas.image() != before)
+    if (sourceChanged || !sameImage(c.canvas.image(), before))
         emit componentChanged(index);
 }
 
@@ -152,7 +172,7 @@ void SkinModel::setComponentBackground(int index, QRgb background)
     Canvas &canvas = m_components[std::size_t(index)].canvas;
     const QImage before = canvas.image();
     canvas.setBackground(background);
-    if (canvas.image() != before)
+    if (!sameImage(canvas.image(), before))
         emit componentChanged(index);
 }
 
@@ -163,7 +183,7 @@ void SkinModel::editCanvas(int index, const std::function<void(Canvas &)> &edit)
     Canvas &canvas = m_components[std::size_t(index)].canvas;
     const QImage before = canvas.image();
     edit(canvas);
-    if (canvas.image() != before)
+    if (!sameImage(canvas.image(), before))
         emit componentChanged(index);
 }
 
