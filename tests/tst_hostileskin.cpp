@@ -296,6 +296,7 @@ void TstHostileSkin::unlistableFolderFailsTheOpen()
     QVERIFY(!loaded.folderError.isEmpty());
     QCOMPARE(loaded.failures.size(), std::size_t(1));
     QCOMPARE(model.setting("Title"), QStringLiteral("Before"));
+    QVERIFY(model.loadProblems().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstHostileSkin)

@@ -361,7 +361,7 @@ void TstSkinIni::unreadableFileChangesNoSetting()
 // A skin.ini that is a link, whatever its case, is not read: the default stands in.
 void TstSkinIni::linkedSkinIniIsNotRead()
 {
-    for (const QString name : {QStringLiteral("skin.ini"), QStringLiteral("SKIN.INI")}) {
+    for (const QString &name : {QStringLiteral("skin.ini"), QStringLiteral("SKIN.INI")}) {
         Folders folders;
         QTemporaryDir outside;
         const QString target = Folders::write(outside.filePath("profile"), crlf({"[SkinInfo]", "Title=Outside", "Author=Them"}));

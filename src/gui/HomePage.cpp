@@ -233,12 +233,16 @@ void HomePage::openSkin(const QString &folder, const QString &iniPath)
 {
     {
         const DisabledWhile disabled(main());
+        const QString previousFolder = m_context.model.sourceFolder();
+        const QString previousIni = m_context.model.iniPath();
         const library::LoadSkinResult loaded = m_opener.open(asFolder(folder), iniPath);
         if (!loaded.folderError.isEmpty()) {
-            // Nothing of it could be read: one notice, rather than a report of defaults.
-            m_context.services.notify(QStringLiteral("Palomir"),
-                                      QStringLiteral("Impossible d'ouvrir la skin :\n%1\n%2")
-                                          .arg(QDir::toNativeSeparators(folder), loaded.folderError));
+            // Nothing of it could be read: one notice, rather than a report of defaults, and
+            // the skin in the editor stays the one it was.
+            m_context.model.setSourceFolder(previousFolder);
+            m_context.model.setIniPath(previousIni);
+            m_context.services.notify(QStringLiteral("Palomir"), text("Code01060") + QLatin1Char('\n')
+                                          + QDir::toNativeSeparators(folder) + QStringLiteral(" : ") + loaded.folderError);
             return;
         }
         // Asked in every case: a failed group shows only in the report.

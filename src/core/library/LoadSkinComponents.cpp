@@ -160,7 +160,6 @@ public:
             // Every row would read "default" with no word why: the open fails as a whole.
             m_result.folderError = why;
             m_result.failures.push_back({0, m_source, why});
-            m_model.setLoadProblems({{m_source, why}});
             return std::move(m_result);
         }
         guarded(1, [this] { settings(); });
@@ -251,7 +250,7 @@ private:
         if (!findOwnPreview(m_source).isEmpty()) {
             indicate("RPreview", State::Found);
         } else {
-            for (const QString name : {QStringLiteral("Preview.jpg"), QStringLiteral("Preview.bmp")}) {
+            for (const QString &name : {QStringLiteral("Preview.jpg"), QStringLiteral("Preview.bmp")}) {
                 if (isLinkedEntry(m_source, name))
                     fail(name, kLinkNotRead);
             }

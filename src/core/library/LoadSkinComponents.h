@@ -112,7 +112,8 @@ struct LoadSkinResult {
 // (recorded as "link, not read", the default standing in), and its pictures are decoded
 // within picture::Budget's limits (a picture beyond them is recorded and the default stands
 // in). A skin folder that cannot be listed loads nothing: the result holds that one failure,
-// also in folderError, and the model is left as it was.
+// also in folderError, and the model is left as it was (the caller puts back the
+// SourceFolder and IniPath it had set).
 // Components found in the skin restart at offset (0, 0); those taken from the defaults are
 // drawn at (0, 0) and keep their offset. Nothing is shown to the user.
 //

@@ -469,7 +469,7 @@ SaveResult SaveOntoCard(const SkinModel &model, const QString &volumeRoot, const
         return folderFailure(context, QStringLiteral("no card chosen"));
 
     // qbshell/ or qbshell/skin/ as a link would take the save off the card.
-    for (const QString part : {QStringLiteral("qbshell"), QStringLiteral("qbshell/skin")}) {
+    for (const QString &part : {QStringLiteral("qbshell"), QStringLiteral("qbshell/skin")}) {
         if (const folderlookup::Entry entry = folderlookup::lookup(volumeRoot, part);
             entry.kind == folderlookup::EntryKind::Link)
             return folderFailure(context, QStringLiteral("%1 is a link: a skin is never saved through one").arg(entry.path));
