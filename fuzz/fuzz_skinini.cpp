@@ -1,7 +1,9 @@
 // skin.ini files come from anywhere: any bytes must read without a crash, in linear time,
 // and what they give must come back through a write and a second read unchanged, but for
 // each character below 0x20, which the writer turns into a space (the shell would end the
-// line there) and which a second reading may then trim.
+// line there) and which a second reading may then trim. The write stays in memory: the
+// writer's own line list is read back, each line checked to stay one line (fuzz_textlines
+// covers turning lines into bytes and back), so that a run reaches depth.
 #include "app/WebAddresses.h"
 #include "i18n/InterfaceTexts.h"
 #include "platform/TextFile.h"
@@ -50,6 +52,16 @@ bool sameSettings(const SkinModel &a, const SkinModel &b)
     return true;
 }
 
+// A line break inside a written line would add a line of its own to the file.
+bool staysOneLineEach(const QStringList &lines)
+{
+    for (const QString &line : lines) {
+        if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -64,11 +76,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     ReadSkinIniLines(first, textfile::splitLines(bytes), false, page);
 
-    for (SkinIniLayout layout : {SkinIniLayout::Sp4, SkinIniLayout::Sp4Commented}) {
+    // One layout an input, chosen by the input so that a crash reproduces.
+    {
+        const SkinIniLayout layout = size % 2 == 0 ? SkinIniLayout::Sp4 : SkinIniLayout::Sp4Commented;
         const QStringList lines = SkinIniLines(first, layout, texts, programVersionCaption(), webaddress::forum());
+        if (!staysOneLineEach(lines))
+            __builtin_trap();
         clearSettings(second);
-        // Through the bytes, as a file would be.
-        ReadSkinIniLines(second, textfile::splitLines(textfile::encodeLines(lines)), false, page);
+        ReadSkinIniLines(second, lines, false, page);
         if (!sameSettings(first, second))
             __builtin_trap();
     }

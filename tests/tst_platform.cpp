@@ -1,3 +1,4 @@
+#include "support/HostileFolder.h"
 #include "support/TestData.h"
 
 #include "platform/Bmp.h"
@@ -49,6 +50,8 @@ private slots:
 
     void lookupIgnoresCase();
     void writeReplacesCaseTwin();
+    void lookupNeverFollowsLinks();
+    void writeReplacesLinksNeverTheirTargets();
 
     void canvasCutsAndFills();
     void canvasBackgroundKeepsLoadedWipesDrawn();
@@ -57,6 +60,9 @@ private slots:
 
     void picturesLoadOrFailCleanly_data();
     void picturesLoadOrFailCleanly();
+    void skinPicturesWithinLimits_data();
+    void skinPicturesWithinLimits();
+    void skinPictureBudgetRunsOut();
 
     void webAddresses_data();
     void webAddresses();
@@ -204,6 +210,87 @@ void TstPlatform::writeReplacesCaseTwin()
     QCOMPARE(QDir(folder).entryList(QDir::Files), (QStringList{"SKIN.INI", "src.mp3", "STARTUP.MP3"}));
 }
 
+// A skin folder's link, to a file or to a folder, dangling or not, is never taken for
+// the skin's own entry.
+void TstPlatform::lookupNeverFollowsLinks()
+{
+    QTemporaryDir outside;
+    QTemporaryDir dir;
+    writeRaw(outside.filePath("passwd"), "secret");
+    QVERIFY(QDir(outside.path()).mkdir("icons"));
+    writeRaw(outside.filePath("icons/bmp.bmp"), "i");
+    const QString folder = dir.path() + "/";
+    QVERIFY(QFile::link(outside.filePath("passwd"), folder + "startup.mp3"));
+    QVERIFY(QFile::link(outside.filePath("gone"), folder + "SHUTDOWN.MP3"));
+    QVERIFY(QFile::link(outside.filePath("icons"), folder + "ico"));
+    writeRaw(folder + "Logo.bmp", "real");
+    QVERIFY(QFile::link(outside.filePath("passwd"), folder + "logo.bmp")); // an exact-case link beside a real twin
+    writeRaw(folder + "SKIN.INI", "real");
+
+    using folderlookup::EntryKind;
+    const struct {
+        const char *name;
+        EntryKind kind;
+        QString path;
+    } cases[] = {
+        {"startup.mp3", EntryKind::Link, folder + "startup.mp3"},
+        {"shutdown.mp3", EntryKind::Link, folder + "SHUTDOWN.MP3"},
+        {"ico", EntryKind::Link, folder + "ico"},
+        {"ICO/bmp.bmp", EntryKind::Link, folder + "ico"}, // stops at the linked folder
+        {"logo.bmp", EntryKind::Link, folder + "logo.bmp"},
+        {"skin.ini", EntryKind::File, folder + "SKIN.INI"},
+        {"missing.bmp", EntryKind::Missing, QString()},
+    };
+    for (const auto &c : cases) {
+        const folderlookup::Entry entry = folderlookup::lookup(folder, c.name);
+        QCOMPARE(entry.kind, c.kind);
+        QCOMPARE(entry.path, c.path);
+        QCOMPARE(folderlookup::find(folder, c.name).isEmpty(), c.kind != EntryKind::File);
+    }
+    QVERIFY(!folderlookup::fileExists(folder, "startup.mp3"));
+    QVERIFY(!folderlookup::folderExists(folder, "ico"));
+    QVERIFY(!folderlookup::fileExists(folder, "ico/bmp.bmp"));
+}
+
+// Writing where a link stands replaces the link; the case-twin clean-up never reaches
+// through one. The outside folder is the same, byte for byte, afterwards.
+void TstPlatform::writeReplacesLinksNeverTheirTargets()
+{
+    QTemporaryDir outside;
+    QTemporaryDir dir;
+    writeRaw(outside.filePath("profile"), "export PATH=/usr/bin\n");
+    writeRaw(outside.filePath("song.mp3"), "song");
+    QVERIFY(QDir(outside.path()).mkdir("icons"));
+    writeRaw(outside.filePath("icons/NDS.BMP"), "twin");
+    const auto before = hostile::snapshot(outside.path());
+
+    const QString folder = dir.path() + "/";
+    QVERIFY(QFile::link(outside.filePath("profile"), folder + "SKIN.INI"));
+    QVERIFY(folderlookup::writeFile(folder, "SKIN.INI", "[SkinInfo]"));
+    QVERIFY(!QFileInfo(folder + "SKIN.INI").isSymLink());
+    QCOMPARE(readAll(folder + "SKIN.INI"), QByteArray("[SkinInfo]"));
+
+    QVERIFY(QFile::link(outside.filePath("profile"), folder + "startup.mp3"));
+    writeRaw(folder + "sound.mp3", "new sound");
+    QVERIFY(folderlookup::copyFile(folder + "sound.mp3", folder, "startup.mp3"));
+    QVERIFY(!QFileInfo(folder + "startup.mp3").isSymLink());
+    QCOMPARE(readAll(folder + "startup.mp3"), QByteArray("new sound"));
+
+    // A twin that is a link goes as a link.
+    QVERIFY(QFile::link(outside.filePath("song.mp3"), folder + "SHUTDOWN.MP3"));
+    QVERIFY(folderlookup::writeFile(folder, "shutdown.mp3", "quiet"));
+    QVERIFY(!QFileInfo::exists(folder + "SHUTDOWN.MP3") && !QFileInfo(folder + "SHUTDOWN.MP3").isSymLink());
+
+    // Inside a linked folder, nothing is taken for a twin.
+    QVERIFY(QFile::link(outside.filePath("icons"), folder + "ico"));
+    QVERIFY(folderlookup::writeFile(folder + "ico/", "nds.bmp", "written through")); // the writer never asks this
+    QVERIFY(QFile::remove(outside.filePath("icons/nds.bmp")));
+
+    QCOMPARE(hostile::snapshot(outside.path()), before);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden),
+             (QStringList{"shutdown.mp3", "SKIN.INI", "sound.mp3", "startup.mp3"}));
+}
+
 void TstPlatform::canvasCutsAndFills()
 {
     Canvas big({256, 192}, 0xFF000000);
@@ -336,6 +423,77 @@ void TstPlatform::picturesLoadOrFailCleanly()
     } else {
         QVERIFY(!r.error.isEmpty());
     }
+}
+
+// A skin's picture is judged by its header before it is decoded: the bomb of a few
+// kilobytes is refused, as is anything Qt could not read; a picture the user imports keeps
+// only Qt's limit.
+void TstPlatform::skinPicturesWithinLimits_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<PictureResult::Problem>("problem");
+    QTest::addColumn<bool>("importLoads");
+    using P = PictureResult::Problem;
+    QTest::newRow("small") << hostile::monoPng({256, 192}) << P::None << true;
+    QTest::newRow("largest side allowed") << hostile::monoPng({4096, 16}) << P::None << true;
+    QTest::newRow("bomb 8000x8000") << hostile::monoPng({8000, 8000}) << P::TooLarge << true;
+    QTest::newRow("one side too long") << hostile::monoPng({4097, 1}) << P::TooLarge << true;
+    QTest::newRow("tall") << hostile::monoPng({1, 60000}) << P::TooLarge << true;
+    QByteArray bmpBomb = bmp::encode24(solid(2, 2, 0xFF000000));
+    for (int i = 0; i < 4; ++i)
+        bmpBomb[18 + i] = char((30000 >> (8 * i)) & 0xFF); // width
+    QTest::newRow("bmp header promising 30000 wide") << bmpBomb << P::TooLarge << true;
+    QTest::newRow("garbage") << QByteArray(512, '\x5A') << P::Unreadable << false;
+}
+
+void TstPlatform::skinPicturesWithinLimits()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(PictureResult::Problem, problem);
+    QFETCH(bool, importLoads);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("logo.bmp");
+    writeRaw(path, bytes);
+
+    picture::Budget budget;
+    const PictureResult skin = picture::loadFromSkin(path, budget);
+    QCOMPARE(skin.problem, problem);
+    QCOMPARE(skin.ok(), problem == PictureResult::Problem::None);
+    if (skin.ok()) {
+        QCOMPARE(skin.image.format(), QImage::Format_RGB32);
+        QCOMPARE(budget.remaining(), picture::kSkinLoadBudgetBytes - picture::decodedBytes(skin.image.size()));
+    } else {
+        QVERIFY(skin.error.contains(path));
+        QCOMPARE(budget.remaining(), picture::kSkinLoadBudgetBytes); // nothing charged for a refusal
+    }
+    if (problem == PictureResult::Problem::TooLarge)
+        QVERIFY2(skin.error.contains("too large"), qPrintable(skin.error));
+
+    QCOMPARE(picture::load(path).ok(), importLoads);
+}
+
+// Once the budget is spent, the next picture is not decoded, and a small one still fits.
+void TstPlatform::skinPictureBudgetRunsOut()
+{
+    QTemporaryDir dir;
+    const QString big = dir.filePath("desktop.bmp");
+    const QString small = dir.filePath("check.bmp");
+    writeRaw(big, hostile::monoPng({1000, 1000}));
+    writeRaw(small, hostile::monoPng({10, 10}));
+
+    picture::Budget budget(picture::decodedBytes({1000, 1000}) + picture::decodedBytes({10, 10}));
+    QVERIFY(picture::loadFromSkin(big, budget).ok());
+    const PictureResult refused = picture::loadFromSkin(big, budget);
+    QCOMPARE(refused.problem, PictureResult::Problem::OverBudget);
+    QVERIFY(refused.image.isNull());
+    QVERIFY(picture::loadFromSkin(small, budget).ok());
+    QCOMPARE(budget.remaining(), 0);
+
+    // The same through a device, as the fuzzer feeds it.
+    QFile file(big);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    picture::Budget fresh;
+    QCOMPARE(picture::loadFromSkin(&file, "desktop.bmp", fresh).image.size(), QSize(1000, 1000));
 }
 
 void TstPlatform::webAddresses_data()

@@ -1,6 +1,7 @@
 #include "app/WebAddresses.h"
 #include "skin/SkinIniReader.h"
 #include "skin/SkinModel.h"
+#include "support/HostileFolder.h"
 #include "support/TestData.h"
 
 #include <QRandomGenerator>
@@ -92,6 +93,8 @@ private slots:
     void skinIniFoundRegardlessOfCase();
     void missingIniPathFallsBackToDefault();
     void unreadableFileChangesNoSetting();
+    void linkedSkinIniIsNotRead();
+    void unreadableOwnSkinIniIsAnError();
     void shellStyleFile();
     void hostileInput();
 };
@@ -353,6 +356,51 @@ void TstSkinIni::unreadableFileChangesNoSetting()
     QCOMPARE(model.indicator("Rskin"), State::DefaultUsed);
     QCOMPARE(model.indicator("RPLM"), State::DefaultUsed);
     QCOMPARE(model.indicator("RURL"), State::DefaultUsed);
+}
+
+// A skin.ini that is a link, whatever its case, is not read: the default stands in.
+void TstSkinIni::linkedSkinIniIsNotRead()
+{
+    for (const QString &name : {QStringLiteral("skin.ini"), QStringLiteral("SKIN.INI")}) {
+        Folders folders;
+        QTemporaryDir outside;
+        const QString target = Folders::write(outside.filePath("profile"), crlf({"[SkinInfo]", "Title=Outside", "Author=Them"}));
+        Folders::write(folders.defaultFolder() + "skin.ini", crlf({"[SkinInfo]", "Title=Defaut", "Author=Default"}));
+        QVERIFY(QFile::link(target, folders.skinFolder() + name));
+        SkinModel model;
+        model.setSourceFolder(folders.skinFolder());
+        model.setIniPath(folders.skinFolder() + "skin.ini");
+
+        const ReadSkinIniResult result = ReadSkinIni(model, folders.defaultFolder(), webaddress::programPage());
+        QVERIFY(result.opened);
+        QVERIFY(result.defaultUsed);
+        QCOMPARE(result.linkSkipped, folders.skinFolder() + name);
+        QCOMPARE(result.path, folders.defaultFolder() + "skin.ini");
+        QCOMPARE(model.setting("Title"), QStringLiteral("Blue"));
+        QCOMPARE(model.setting("Author"), QString());
+        QCOMPARE(model.indicator("Rskin"), State::DefaultUsed);
+    }
+}
+
+// A skin.ini that is there but cannot be read is an error, not "found", and changes nothing.
+void TstSkinIni::unreadableOwnSkinIniIsAnError()
+{
+    if (hostile::runningAsRoot())
+        QSKIP("permissions do not stop root: an unreadable file cannot be made");
+    Folders folders;
+    const QString ini = Folders::write(folders.skinFolder() + "skin.ini", crlf({"[SkinInfo]", "Title=Hidden"}));
+    QVERIFY(QFile::setPermissions(ini, QFileDevice::WriteOwner));
+    SkinModel model;
+    fillPrevious(model);
+    model.setSourceFolder(folders.skinFolder());
+    model.setIniPath(ini);
+
+    const ReadSkinIniResult result = ReadSkinIni(model, folders.defaultFolder(), webaddress::programPage());
+    QVERIFY(!result.opened);
+    QVERIFY(!result.defaultUsed);
+    QVERIFY(!result.error.isEmpty());
+    QCOMPARE(model.indicator("Rskin"), State::NotDealt);
+    QCOMPARE(model.setting("Title"), kPrev);
 }
 
 // A file as the shell's own skins write it: spaces, comments, a key without "=", and

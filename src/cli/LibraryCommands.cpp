@@ -67,6 +67,17 @@ library::LoadSkinResult cliLoadSkin(SkinModel &model, const QString &folder)
     return library::LoadSkinComponents(model, options);
 }
 
+// A skin folder that cannot be listed opens as nothing: one line, and the command stops.
+bool openFailed(const library::LoadSkinResult &loaded, const QString &folder, QTextStream &err)
+{
+    if (loaded.folderError.isEmpty())
+        return false;
+    err << "palomir-skin: cannot open " << folder << ": " << loaded.folderError << Qt::endl;
+    return true;
+}
+
+
+
 namespace {
 
 // One "shell: FILE: what (what the shell does)" line per finding; true when there was any.
@@ -92,7 +103,8 @@ int checkCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
         return 1;
 
     SkinModel model;
-    cliLoadSkin(model, folder);
+    if (openFailed(cliLoadSkin(model, folder), folder, err))
+        return 1;
     bool anyError = false;
     for (const library::ReportRow &row : library::kReportRows) {
         const SkinModel::ReportState state = model.indicator(fromView(row.indicator));
@@ -154,6 +166,8 @@ int saveCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
         return 1;
     SkinModel model;
     const library::LoadSkinResult loaded = cliLoadSkin(model, folder);
+    if (openFailed(loaded, folder, err))
+        return 1;
     return cliSaveSkin(model, *target, out, err);
 }
 

@@ -247,6 +247,10 @@ int renderCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
     options.defaultFolder = paths.defaultFolder();
     options.programPage = webaddress::programPage();
     const library::LoadSkinResult loaded = library::LoadSkinComponents(model, options);
+    if (!loaded.folderError.isEmpty()) {
+        err << "palomir-skin: cannot open " << folder << ": " << loaded.folderError << Qt::endl;
+        return 1;
+    }
     // A picture that cannot be decoded shows as the default would in the editor; say so.
     for (const auto &failure : loaded.failures)
         err << "palomir-skin: warning: " << failure.file << ": " << failure.reason << Qt::endl;

@@ -50,11 +50,12 @@ bool previewOnRowChange(int row)
     return row >= 0 && QGuiApplication::mouseButtons() == Qt::NoButton;
 }
 
-// A picture box shows the picture of `path`, or nothing when there is none or it cannot
-// be read.
+// A picture box shows the picture of `path`, a skin folder's file, or nothing when there is
+// none or it cannot be read within a skin picture's limits.
 void showPictureFile(QLabel *box, const QString &path)
 {
-    const PictureResult picture = path.isEmpty() ? PictureResult{} : picture::load(path);
+    picture::Budget budget;
+    const PictureResult picture = path.isEmpty() ? PictureResult{} : picture::loadFromSkin(path, budget);
     if (picture.ok())
         box->setPixmap(QPixmap::fromImage(picture.image));
     else
@@ -232,7 +233,18 @@ void HomePage::openSkin(const QString &folder, const QString &iniPath)
 {
     {
         const DisabledWhile disabled(main());
-        m_opener.open(asFolder(folder), iniPath);
+        const QString previousFolder = m_context.model.sourceFolder();
+        const QString previousIni = m_context.model.iniPath();
+        const library::LoadSkinResult loaded = m_opener.open(asFolder(folder), iniPath);
+        if (!loaded.folderError.isEmpty()) {
+            // Nothing of it could be read: one notice, rather than a report of defaults, and
+            // the skin in the editor stays the one it was.
+            m_context.model.setSourceFolder(previousFolder);
+            m_context.model.setIniPath(previousIni);
+            m_context.services.notify(QStringLiteral("Palomir"), text("Code01060") + QLatin1Char('\n')
+                                          + QDir::toNativeSeparators(folder) + QStringLiteral(" : ") + loaded.folderError);
+            return;
+        }
         // Asked in every case: a failed group shows only in the report.
         const library::ReportQuestion question = library::openedSkinQuestion(
             library::skinFolderName(m_context.model.sourceFolder()), shownTitle(), m_context.texts);

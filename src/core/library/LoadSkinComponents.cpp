@@ -66,7 +66,9 @@ public:
         if (m_folder.isEmpty() || name.isEmpty())
             return {};
         // The name as given is the usual case, and one stat; the listings only for the rest.
-        if (const QString exact = folderlookup::join(m_folder, name); QFileInfo(exact).isFile())
+        // A link is never handed out, nor anything reached through a linked folder.
+        if (const QString exact = folderlookup::join(m_folder, name);
+            !name.contains(QLatin1Char('/')) && QFileInfo(exact).isFile() && !QFileInfo(exact).isSymLink())
             return exact;
         const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
         QString folder = m_folder;
@@ -111,8 +113,8 @@ private:
             const QDir dir(folder);
             const QDir::Filters hidden = QDir::Hidden | QDir::System;
             Listing listed;
-            add(listed.files, dir.entryList(QDir::Files | hidden, QDir::NoSort));
-            add(listed.folders, dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | hidden, QDir::Name));
+            add(listed.files, dir.entryList(QDir::Files | QDir::NoSymLinks | hidden, QDir::NoSort));
+            add(listed.folders, dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | hidden, QDir::Name));
             it = m_listings.insert(folder, std::move(listed));
         }
         return *it;
@@ -121,6 +123,31 @@ private:
     QString m_folder;
     QHash<QString, Listing> m_listings;
 };
+
+// A skin file that is a link (or lies inside a linked folder) is never read: it counts as
+// missing, and the report says why.
+bool isLinkedEntry(const QString &folder, const QString &name)
+{
+    return !folder.isEmpty() && folderlookup::lookup(folder, name).kind == folderlookup::EntryKind::Link;
+}
+
+const QString kLinkNotRead = QStringLiteral("link, not read");
+
+// Why a skin picture was not used, as the report and `check` say it.
+QString pictureProblem(const PictureResult &loaded)
+{
+    switch (loaded.problem) {
+    case PictureResult::Problem::TooLarge:
+        return QStringLiteral("too large: more than %1x%1 pixels, not read").arg(picture::kSkinPictureMaxSide);
+    case PictureResult::Problem::OverBudget:
+        return QStringLiteral("not read: the skin's pictures would take more than %1 MiB")
+            .arg(picture::kSkinLoadBudgetBytes / (1024 * 1024));
+    case PictureResult::Problem::None:
+    case PictureResult::Problem::Unreadable:
+        break;
+    }
+    return QStringLiteral("cannot be read as a picture");
+}
 
 QImage putInto(QSize size, QRgb background, const QImage &picture)
 {
@@ -135,13 +162,20 @@ class Loader
 public:
     Loader(SkinModel &model, const LoadSkinOptions &options, const LoadSkinHooks &hooks)
         : m_model(model), m_options(options), m_hooks(hooks), m_source(model.sourceFolder()),
-          m_sourceFiles(m_source), m_defaultFiles(options.defaultFolder)
+          m_sourceFiles(m_source), m_defaultFiles(options.defaultFolder),
+          m_budget(options.pictureBudget > 0 ? options.pictureBudget : picture::kSkinLoadBudgetBytes)
     {
     }
 
     LoadSkinResult run()
     {
         m_result.reportFolder = m_source;
+        if (const QString why = unlistable(m_source); !why.isEmpty()) {
+            // Every row would read "default" with no word why: the open fails as a whole.
+            m_result.folderError = why;
+            m_result.failures.push_back({0, m_source, why});
+            return std::move(m_result);
+        }
         guarded(1, [this] { settings(); });
         guarded(2, [this] { preview(); });
         guarded(3, [this] { screens(); });
@@ -171,6 +205,17 @@ private:
         bool found = false;  // in the skin folder; otherwise from the defaults
         bool broken = false; // the skin's file (or the default standing in) could not be used
     };
+
+    // Why the skin folder cannot be listed, or "" when it can.
+    static QString unlistable(const QString &folder)
+    {
+        const QFileInfo info(folder);
+        if (folder.isEmpty() || !info.isDir())
+            return {};
+        if (!info.isReadable() || !info.isExecutable())
+            return QStringLiteral("the skin folder cannot be listed: permission denied");
+        return {};
+    }
 
     // Nothing that a group does may stop the groups after it.
     template <typename Group>
@@ -204,6 +249,10 @@ private:
         m_model.setSetting(kInfo[1], QString());
         m_model.setSetting(kInfo[2], QString());
         m_result.ini = ReadSkinIni(m_model, m_options.defaultFolder, m_options.programPage);
+        if (!m_result.ini.linkSkipped.isEmpty()) {
+            fail(QFileInfo(m_result.ini.linkSkipped).fileName(), kLinkNotRead);
+            indicate("Rskin", State::NotDealt);
+        }
         if (m_result.ini.opened || m_result.ini.defaultUsed)
             return;
         fail(QFileInfo(m_result.ini.path).fileName(), QStringLiteral("cannot be read: %1").arg(m_result.ini.error));
@@ -216,8 +265,14 @@ private:
     void preview()
     {
         indicate("RPreview", State::DefaultUsed);
-        if (!findOwnPreview(m_source).isEmpty())
+        if (!findOwnPreview(m_source).isEmpty()) {
             indicate("RPreview", State::Found);
+        } else {
+            for (const QString &name : {QStringLiteral("Preview.jpg"), QStringLiteral("Preview.bmp")}) {
+                if (isLinkedEntry(m_source, name))
+                    fail(name, kLinkNotRead);
+            }
+        }
         m_result.thumbnail = ChooseSkinThumbnail(m_source, m_options.thumbnail);
         if (m_hooks.showThumbnail)
             m_hooks.showThumbnail(m_result.thumbnail);
@@ -232,13 +287,16 @@ private:
         const skin::ComponentInfo &c = info(index);
         Picked picked;
         if (const QString own = m_sourceFiles.find(fromView(c.file)); !own.isEmpty()) {
-            PictureResult loaded = picture::load(own);
+            PictureResult loaded = picture::loadFromSkin(own, m_budget);
             if (loaded.ok()) {
                 picked.picture = std::move(loaded.image);
                 picked.found = true;
                 return picked;
             }
-            fail(fromView(c.file), QStringLiteral("cannot be read as a picture"));
+            fail(fromView(c.file), pictureProblem(loaded));
+            picked.broken = true;
+        } else if (isLinkedEntry(m_source, fromView(c.file))) {
+            fail(fromView(c.file), kLinkNotRead);
             picked.broken = true;
         }
         const QString fallback = m_defaultFiles.find(fromView(c.defaultFile));
@@ -352,11 +410,13 @@ private:
     // be decoded) the menus use plain colour.
     void menuBackground(int index)
     {
-        const QString path = m_sourceFiles.find(fromView(info(index).file));
-        PictureResult loaded = path.isEmpty() ? PictureResult{} : picture::load(path);
-        const bool broken = !path.isEmpty() && !loaded.ok();
+        const QString file = fromView(info(index).file);
+        const QString path = m_sourceFiles.find(file);
+        PictureResult loaded = path.isEmpty() ? PictureResult{} : picture::loadFromSkin(path, m_budget);
+        const bool linked = path.isEmpty() && isLinkedEntry(m_source, file);
+        const bool broken = linked || (!path.isEmpty() && !loaded.ok());
         if (broken)
-            fail(fromView(info(index).file), QStringLiteral("cannot be read as a picture"));
+            fail(file, linked ? kLinkNotRead : pictureProblem(loaded));
         const MenuBackgroundMode mode = loaded.ok() ? MenuBackgroundMode::Picture : MenuBackgroundMode::PlainColour;
         m_result.menuBackground = mode;
         m_model.setMenuBackgroundMode(mode);
@@ -417,7 +477,11 @@ private:
             if (fallback.isEmpty() && !m_options.defaultFolder.isEmpty())
                 fallback = folderlookup::join(m_options.defaultFolder, name);
             (m_model.*sound.set)(fallback);
-            indicate(sound.indicator, State::DefaultUsed);
+            // A linked sound is not the skin's: copied into a save, it would carry any file.
+            const bool linked = isLinkedEntry(m_source, name);
+            if (linked)
+                fail(name, kLinkNotRead);
+            indicate(sound.indicator, linked ? State::NotDealt : State::DefaultUsed);
         }
     }
 
@@ -429,6 +493,7 @@ private:
     FileIndex m_defaultFiles;
     LoadSkinResult m_result;
     int m_group = 0;
+    picture::Budget m_budget; // the decoded pictures of this one load
 };
 
 } // namespace

@@ -44,6 +44,7 @@ struct LoadSkinOptions {
     QString defaultFolder;      // DATA/Defaut/: every file the skin lacks comes from here
     QString programPage;        // the program's own address, for the skin.ini reader
     ThumbnailOptions thumbnail; // the home page's preview options
+    qint64 pictureBudget = 0;   // decoded bytes the skin's pictures may take; 0: picture::kSkinLoadBudgetBytes
 };
 
 // Called as the load reaches each point, so that the preview and the editors follow it;
@@ -77,6 +78,7 @@ struct LoadSkinResult {
     std::optional<MenuBackgroundMode> menuBackground;  // unset when group 3 ended before submenu.bmp
     std::vector<PreviewCopy> copies;                   // in the order they were made
     std::vector<LoadFailure> failures;
+    QString folderError; // the skin folder cannot be listed: nothing was loaded (also the one failure)
 
     bool ok() const { return failures.empty(); }
     // The last copy made for `element` (and `item`) that reaches `window` (0: a work buffer).
@@ -103,6 +105,12 @@ struct LoadSkinResult {
 // result's failures and in the model's load problems, which a save asks about. Opening
 // resets the skin's Title (to the folder's name), Author and LastUpdate before skin.ini is
 // read, so nothing of the previous skin survives that the new one does not say.
+// The skin folder is outside input: a file or folder of it that is a link is never read
+// (recorded as "link, not read", the default standing in), and its pictures are decoded
+// within picture::Budget's limits (a picture beyond them is recorded and the default stands
+// in). A skin folder that cannot be listed loads nothing: the result holds that one failure,
+// also in folderError, and the model is left as it was (the caller puts back the
+// SourceFolder and IniPath it had set).
 // Components found in the skin restart at offset (0, 0); those taken from the defaults are
 // drawn at (0, 0) and keep their offset. Nothing is shown to the user.
 //

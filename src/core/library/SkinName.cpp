@@ -2,6 +2,8 @@
 
 #include "platform/Windows1252.h"
 
+#include <array>
+
 namespace library {
 
 namespace {
@@ -15,6 +17,27 @@ QChar firstReserved(const QString &name)
             return c;
     }
     return {};
+}
+
+// Names that FAT and Windows keep for devices, whatever their case and whatever follows
+// a dot ("nul.txt" is the device too).
+constexpr std::array<QStringView, 4> kDeviceNames = {u"CON", u"NUL", u"AUX", u"PRN"};
+constexpr std::array<QStringView, 2> kNumberedDevices = {u"COM", u"LPT"};
+
+bool isDeviceName(const QString &name)
+{
+    QStringView stem = QStringView(name).left(name.indexOf(QLatin1Char('.')));
+    while (stem.endsWith(QLatin1Char(' '))) // Windows drops them: "CON .txt" is CON
+        stem.chop(1);
+    for (QStringView device : kDeviceNames) {
+        if (stem.compare(device, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    for (QStringView device : kNumberedDevices) {
+        if (stem.size() == 4 && stem.startsWith(device, Qt::CaseInsensitive) && stem[3] >= u'1' && stem[3] <= u'9')
+            return true;
+    }
+    return false;
 }
 
 // Control characters shown by code, since they have no glyph.
@@ -50,6 +73,8 @@ SkinNameProblem skinNameProblem(const QString &name)
         return SkinNameProblem::ReservedCharacter;
     if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
         return SkinNameProblem::TrailingDotOrSpace;
+    if (isDeviceName(name))
+        return SkinNameProblem::DeviceName;
     if (!charactersOutsideWindows1252(name).isEmpty())
         return SkinNameProblem::NotWindows1252;
     return SkinNameProblem::None;
@@ -82,6 +107,9 @@ QString skinNameRefusal(const QString &name, const InterfaceTexts &texts)
             + QStringLiteral("il contient le caractère « %1 » (interdits : < > : \" / \\ | ? *).").arg(firstReserved(name));
     case SkinNameProblem::TrailingDotOrSpace:
         return start.arg(name) + QStringLiteral("il se termine par un point ou une espace.");
+    case SkinNameProblem::DeviceName:
+        return start.arg(name)
+            + QStringLiteral("Windows et la carte le réservent à un périphérique (CON, NUL, AUX, PRN, COM1 à COM9, LPT1 à LPT9).");
     case SkinNameProblem::NotWindows1252: {
         QStringList shown;
         for (const char32_t code : charactersOutsideWindows1252(name).toUcs4())

@@ -18,6 +18,7 @@
 #include "skin/SkinModel.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QList>
 
@@ -100,6 +101,8 @@ public:
         const QString existingName = folderlookup::find(parent, name);
         m_folder = withSlash(existingName.isEmpty() ? folderlookup::join(parent, name) : existingName);
         m_result.folder = m_folder;
+        if (const QString link = linkedSkinFolder(parent, name); !link.isEmpty())
+            return fail(stageFolder(), QStringLiteral("%1 is a link: a skin is never saved through one").arg(link));
 
         report(0);
         const QFileInfo existing(m_folder.chopped(1));
@@ -256,21 +259,35 @@ private:
 
     // Replacing another skin's folder: an optional file this save does not write would
     // otherwise stay and be read as part of the new skin. A skin saved back into its own
-    // folder keeps them: they are its own.
+    // folder keeps them: they are its own. A link under such a name goes in every case: it
+    // is no file of the skin.
     void removeStale(const QString &name)
     {
-        if (m_replacing && !isSameFile(m_folder, m_model.sourceFolder()))
+        const bool linked = folderlookup::lookup(m_folder, name).kind == folderlookup::EntryKind::Link;
+        if (linked || (m_replacing && !isSameFile(m_folder, m_model.sourceFolder())))
             m_staged.removeOnCommit(m_folder, name);
     }
 
-    // ico/ as the folder spells it already, else created.
+    // The skin folder itself as a link (whatever its case) would send every file to wherever
+    // it points: the link, or "" when there is none.
+    static QString linkedSkinFolder(const QString &parent, const QString &name)
+    {
+        const folderlookup::Entry entry = folderlookup::lookup(parent, name);
+        return entry.kind == folderlookup::EntryKind::Link ? entry.path : QString();
+    }
+
+    // ico/ as the folder spells it already, else created. A link there is replaced by a real
+    // folder: the icons would land wherever it points.
     QString ensureIconFolder()
     {
         const QString name = fromView(skin::kIconFolder);
-        const QString found = folderlookup::find(m_folder, name);
-        if (!found.isEmpty() && QFileInfo(found).isDir())
-            return withSlash(found);
-        if (!found.isEmpty() || !QDir().mkdir(m_folder + name))
+        const folderlookup::Entry found = folderlookup::lookup(m_folder, name);
+        if (found.kind == folderlookup::EntryKind::Folder)
+            return withSlash(found.path);
+        if (found.kind == folderlookup::EntryKind::Link && !removeLink(found.path))
+            return {};
+        if ((found.kind != folderlookup::EntryKind::Missing && found.kind != folderlookup::EntryKind::Link)
+            || !QDir().mkdir(m_folder + name))
             return {};
         return m_folder + name + QLatin1Char('/');
     }
@@ -283,6 +300,9 @@ private:
             m_model, chosenSkinIniLayout(m_model), m_context.texts, m_context.versionCaption, m_context.forumAddress));
         return halting.isEmpty() || m_context.haltingValues(halting);
     }
+
+    // Only the link goes: QFile::remove unlinks it and leaves its target alone.
+    static bool removeLink(const QString &link) { return folderlookup::isLink(link) && QFile::remove(link); }
 
     bool stageSound(const QString &source, std::string_view file, const QString &stage)
     {
@@ -327,7 +347,9 @@ private:
         const QDir dir(m_folder);
         const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
         for (const QString &entry : entries) {
-            if (entry.compare(name, Qt::CaseInsensitive) == 0 && isSameFile(dir.filePath(entry), source))
+            // A link to the source is no copy of it: it is replaced by a real file.
+            if (entry.compare(name, Qt::CaseInsensitive) == 0 && !folderlookup::isLink(dir.filePath(entry))
+                && isSameFile(dir.filePath(entry), source))
                 return true;
         }
         const FileResult staged = m_staged.stageCopy(source, m_folder, name, stage);
@@ -461,6 +483,13 @@ SaveResult SaveOntoCard(const SkinModel &model, const QString &volumeRoot, const
         return refusedDefaults();
     if (volumeRoot.isEmpty())
         return folderFailure(context, QStringLiteral("no card chosen"));
+
+    // qbshell/ or qbshell/skin/ as a link would take the save off the card.
+    for (const QString &part : {QStringLiteral("qbshell"), QStringLiteral("qbshell/skin")}) {
+        if (const folderlookup::Entry entry = folderlookup::lookup(volumeRoot, part);
+            entry.kind == folderlookup::EntryKind::Link)
+            return folderFailure(context, QStringLiteral("%1 is a link: a skin is never saved through one").arg(entry.path));
+    }
 
     const InterfaceTexts &texts = context.texts;
     const QString title = saveTitle(texts);

@@ -8,10 +8,23 @@ namespace folderlookup {
 
 namespace {
 
+Entry describe(const QString &path)
+{
+    const QFileInfo info(path);
+    if (isLink(path))
+        return {path, EntryKind::Link};
+    if (info.isDir())
+        return {path, EntryKind::Folder};
+    if (info.isFile())
+        return {path, EntryKind::File};
+    return {path, info.exists() ? EntryKind::Other : EntryKind::Missing};
+}
+
+// The exact name first; a dangling link does not "exist" but is still found, as the link.
 QString findOne(const QString &folder, const QString &name)
 {
     const QString exact = join(folder, name);
-    if (QFileInfo::exists(exact))
+    if (QFileInfo::exists(exact) || isLink(exact))
         return exact;
     const QDir dir(folder);
     if (!dir.exists())
@@ -24,9 +37,12 @@ QString findOne(const QString &folder, const QString &name)
     return {};
 }
 
-// After the new file is in place, drop a twin that differs only in case.
+// After the new file is in place, drop a twin that differs only in case. Never inside a folder that is a link: its files are not the skin's. A twin that is a link
+// is removed as a link, which leaves its target alone.
 void removeCaseTwins(const QString &folder, const QString &name, const QString &written)
 {
+    if (isLink(QDir::cleanPath(folder)))
+        return;
     const QDir dir(folder);
     const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &entry : entries) {
@@ -49,21 +65,38 @@ QString join(const QString &folder, const QString &name)
     return folder + QLatin1Char('/') + name;
 }
 
-QString find(const QString &folder, const QString &name)
+bool isLink(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isSymLink() || info.isJunction();
+}
+
+Entry lookup(const QString &folder, const QString &name)
 {
     // An unset folder holds nothing: it must never stand for the working folder.
     if (folder.isEmpty())
         return {};
-    QString current = folder;
     const QStringList parts = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (parts.isEmpty())
         return {};
+    Entry entry{folder, EntryKind::Folder};
     for (const QString &part : parts) {
-        current = findOne(current, part);
-        if (current.isEmpty())
+        if (entry.kind != EntryKind::Folder)
             return {};
+        const QString path = findOne(entry.path, part);
+        if (path.isEmpty())
+            return {};
+        entry = describe(path);
+        if (entry.kind == EntryKind::Link)
+            return entry;
     }
-    return current;
+    return entry;
+}
+
+QString find(const QString &folder, const QString &name)
+{
+    const Entry entry = lookup(folder, name);
+    return entry.usable() ? entry.path : QString();
 }
 
 bool fileExists(const QString &folder, const QString &name)

@@ -9,9 +9,27 @@
 // case-sensitive disk we look the name up ourselves.
 namespace folderlookup {
 
-// Path of the entry of `folder` named `name` regardless of case (an exact match wins),
-// or an empty string when there is none (always so for an empty `folder`). `name` may hold "/"-separated parts ("ico/bmp.bmp"),
-// each looked up in turn.
+// What a name stands for in a skin folder. A skin folder is outside input, so a symbolic
+// link (or a Windows shortcut or junction) is never followed: it counts as not usable.
+enum class EntryKind { Missing, File, Folder, Link, Other };
+
+struct Entry {
+    QString path; // as the disk spells it; for a Link, the link itself
+    EntryKind kind = EntryKind::Missing;
+
+    bool usable() const { return kind == EntryKind::File || kind == EntryKind::Folder; }
+};
+
+// The entry of `folder` named `name` regardless of case (an exact match wins). `name` may
+// hold "/"-separated parts ("ico/bmp.bmp"), each looked up in turn; a part that is a link
+// ends the lookup there, as a Link.
+Entry lookup(const QString &folder, const QString &name);
+
+// True for a symbolic link, shortcut or junction, dangling or not.
+bool isLink(const QString &path);
+
+// The path of lookup()'s entry when it is a real file or folder, else an empty string
+// (always so for an empty `folder`).
 QString find(const QString &folder, const QString &name);
 
 bool fileExists(const QString &folder, const QString &name);

@@ -2,56 +2,116 @@
 
 #include <QImageReader>
 
+#include <optional>
+
 namespace picture {
 
 namespace {
 
-// The file decoded as it is, alpha included; a failure says why.
-PictureResult read(const QString &path)
+PictureResult failure(PictureResult::Problem problem, QString why)
 {
     PictureResult result;
-    QImageReader reader(path);
-    reader.setAllocationLimit(kAllocationLimitMiB);
-    reader.setAutoTransform(false);
-    if (!reader.read(&result.image) || result.image.isNull()) {
-        result.image = QImage();
-        result.error = QStringLiteral("cannot read picture %1: %2").arg(path, reader.errorString());
-    }
+    result.problem = problem;
+    result.error = std::move(why);
     return result;
 }
 
-PictureResult asRgb32(PictureResult decoded, const QString &path)
+bool tooLarge(QSize size)
 {
-    if (!decoded.ok())
-        return decoded;
-    decoded.image = decoded.image.convertToFormat(QImage::Format_RGB32);
-    if (decoded.image.isNull())
-        decoded.error = QStringLiteral("cannot read picture %1: out of memory").arg(path);
-    return decoded;
+    return size.width() > kSkinPictureMaxSide || size.height() > kSkinPictureMaxSide;
+}
+
+QString tooLargeReason(const QString &name, QSize size)
+{
+    return QStringLiteral("picture %1 is too large: %2x%3 pixels (at most %4x%4)")
+        .arg(name)
+        .arg(size.width())
+        .arg(size.height())
+        .arg(kSkinPictureMaxSide);
+}
+
+QString overBudgetReason(const QString &name)
+{
+    return QStringLiteral("picture %1 is not read: the skin's pictures would take more than %2 MiB")
+        .arg(name)
+        .arg(kSkinLoadBudgetBytes / (1024 * 1024));
+}
+
+// Where the picture is transparent (alpha below half) it takes `key`.
+void keyTransparency(QImage &image, QRgb key)
+{
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            row[x] = qAlpha(row[x]) < 128 ? key : (row[x] | 0xFF000000u);
+    }
+}
+
+PictureResult decode(QImageReader &reader, const QString &name, std::optional<QRgb> key = std::nullopt)
+{
+    QImageReader::setAllocationLimit(kAllocationLimitMiB);
+    reader.setAutoTransform(false);
+    QImage image;
+    if (!reader.read(&image) || image.isNull()) {
+        return failure(PictureResult::Problem::Unreadable,
+                       QStringLiteral("cannot read picture %1: %2").arg(name, reader.errorString()));
+    }
+    if (key && image.hasAlphaChannel())
+        keyTransparency(image, *key);
+    PictureResult result;
+    result.image = image.convertToFormat(QImage::Format_RGB32);
+    if (result.image.isNull())
+        return failure(PictureResult::Problem::Unreadable, QStringLiteral("cannot read picture %1: out of memory").arg(name));
+    return result;
+}
+
+PictureResult fromSkin(QImageReader &reader, const QString &name, Budget &budget)
+{
+    // The header's promise, before a pixel is decoded. A format that cannot tell its size
+    // beforehand is decoded under Qt's single limit and measured afterwards.
+    const QSize promised = reader.size();
+    if (promised.isValid()) {
+        if (tooLarge(promised))
+            return failure(PictureResult::Problem::TooLarge, tooLargeReason(name, promised));
+        if (decodedBytes(promised) > budget.remaining())
+            return failure(PictureResult::Problem::OverBudget, overBudgetReason(name));
+    }
+    PictureResult result = decode(reader, name);
+    if (!result.ok())
+        return result;
+    const QSize size = result.image.size();
+    if (tooLarge(size))
+        return failure(PictureResult::Problem::TooLarge, tooLargeReason(name, size));
+    if (!budget.take(decodedBytes(size)))
+        return failure(PictureResult::Problem::OverBudget, overBudgetReason(name));
+    return result;
 }
 
 } // namespace
 
 PictureResult load(const QString &path)
 {
-    return asRgb32(read(path), path);
+    QImageReader reader(path);
+    return decode(reader, path);
 }
 
 PictureResult loadKeyed(const QString &path, QRgb key)
 {
-    PictureResult decoded = read(path);
-    if (!decoded.ok() || !decoded.image.hasAlphaChannel())
-        return asRgb32(std::move(decoded), path);
-    QImage image = decoded.image.convertToFormat(QImage::Format_ARGB32);
-    if (image.isNull())
-        return {QImage(), QStringLiteral("cannot read picture %1: out of memory").arg(path)};
-    for (int y = 0; y < image.height(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            row[x] = qAlpha(row[x]) < 128 ? key : (row[x] | 0xFF000000u);
-    }
-    decoded.image = std::move(image);
-    return asRgb32(std::move(decoded), path);
+    QImageReader reader(path);
+    return decode(reader, path, key);
+}
+
+PictureResult loadFromSkin(const QString &path, Budget &budget)
+{
+    QImageReader reader(path);
+    return fromSkin(reader, path, budget);
+}
+
+PictureResult loadFromSkin(QIODevice *device, const QString &name, Budget &budget)
+{
+    QImageReader reader(device);
+    return fromSkin(reader, name, budget);
 }
 
 } // namespace picture

@@ -7,8 +7,27 @@
 #include <filesystem>
 #include <system_error>
 
+namespace {
+
+// A link where a file is to be written is replaced by a real file: writing through it
+// would change a file outside the folder (QSaveFile follows links, and would also put its
+// temporary file beside the link's target).
+FileResult removeLink(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink() && !info.isJunction())
+        return {};
+    if (!QFile::remove(path))
+        return FileResult::failure(QStringLiteral("cannot replace the link %1").arg(path));
+    return {};
+}
+
+} // namespace
+
 FileResult writeFileAtomically(const QString &path, const QByteArray &content)
 {
+    if (FileResult unlinked = removeLink(path); !unlinked)
+        return unlinked;
     QSaveFile file(path);
     // Rename-over needs a writable folder; never fall back to writing in place.
     file.setDirectWriteFallback(false);
@@ -29,6 +48,8 @@ FileResult copyFileAtomically(const QString &src, const QString &dst)
     QFile in(src);
     if (!in.open(QIODevice::ReadOnly))
         return FileResult::failure(QStringLiteral("cannot read %1: %2").arg(src, in.errorString()));
+    if (FileResult unlinked = removeLink(dst); !unlinked)
+        return unlinked;
     QSaveFile out(dst);
     out.setDirectWriteFallback(false);
     if (!out.open(QIODevice::WriteOnly))

@@ -5,7 +5,8 @@
 
 // Every file the program writes goes through here: the new content is written beside the
 // target and renamed over it, so a crash, a full disk or a read-only target never leaves
-// a truncated file where a good one stood.
+// a truncated file where a good one stood. A symbolic link at the target is replaced by a
+// real file; its target is never written.
 struct FileResult {
     bool ok = true;
     QString error; // a readable reason when !ok

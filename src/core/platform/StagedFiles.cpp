@@ -1,5 +1,7 @@
 #include "platform/StagedFiles.h"
 
+#include "platform/FolderLookup.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -171,6 +173,12 @@ bool syncFolders(const QStringList &folders)
     return true;
 }
 
+// A folder that is a link holds another place's files: nothing there is ever removed.
+bool isLinkedFolder(const QString &folder)
+{
+    return folderlookup::isLink(QDir::cleanPath(folder));
+}
+
 } // namespace
 
 StagedFiles::~StagedFiles()
@@ -185,6 +193,8 @@ bool StagedFiles::isTempName(const QString &fileName)
 
 void StagedFiles::sweep(const QString &folder)
 {
+    if (isLinkedFolder(folder))
+        return;
     const QDir dir(folder);
     const QStringList entries = dir.entryList({QLatin1String(kTempPrefix) + QLatin1Char('*')},
                                               QDir::Files | QDir::Hidden | QDir::System);
@@ -195,12 +205,14 @@ void StagedFiles::sweep(const QString &folder)
 FileResult StagedFiles::stage(const QString &folder, const QString &name, const QByteArray *content, const QString *source,
                               const QString &label)
 {
+    // A link at the target is replaced by the rename, as a link: its target is never written.
     const QFileInfo target(joined(folder, name));
-    if (target.exists() && !target.isFile())
+    if (target.exists() && !target.isFile() && !folderlookup::isLink(target.filePath()))
         return FileResult::failure(QStringLiteral("cannot replace %1: it is not a file").arg(target.filePath()));
     // A target that already holds these very bytes is left alone (no temporary file, no
     // rename): saving again after a small change replaces only what changed.
-    if (target.isFile() && holdsAlready(target.filePath(), content, source)) {
+    if (target.isFile() && !folderlookup::isLink(target.filePath())
+        && holdsAlready(target.filePath(), content, source)) {
         m_staged.push_back({folder, name, QString(), label});
         return {};
     }
@@ -264,6 +276,8 @@ FileResult StagedFiles::commit()
             folders << folder;
     }
     for (const QString &folder : std::as_const(folders)) {
+        if (isLinkedFolder(folder))
+            continue; // another place's files: never cleaned up through the link
         QHash<QString, QString> written; // lower-case name -> name as written
         for (const Staged &file : m_staged) {
             if (file.folder == folder)

@@ -32,9 +32,11 @@ public:
 
     // folder/name will hold `content` (or the bytes of `source`) once committed. An existing
     // entry of `folder` whose name differs only in case is replaced too. A target that
-    // exists and is no file (a folder) fails here, before anything is replaced. `label`
-    // names the file's part of the whole for failedLabel(). A target that already holds the
-    // same bytes is kept as it is.
+    // exists and is no file (a folder) fails here, before anything is replaced; a symbolic
+    // link there is replaced by the file, never written through. `folder` itself must be
+    // a real folder: nothing is removed inside one that is a link. `label` names the file's
+    // part of the whole for failedLabel(). A target that already holds the same bytes is
+    // kept as it is.
     FileResult stageBytes(const QString &folder, const QString &name, const QByteArray &content,
                           const QString &label = {});
     FileResult stageCopy(const QString &source, const QString &folder, const QString &name, const QString &label = {});

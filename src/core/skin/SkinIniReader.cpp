@@ -263,15 +263,16 @@ ReadSkinIniResult ReadSkinIni(SkinModel &model, const QString &defaultFolder, co
     const QString iniPath = model.iniPath();
     QString path;
     if (!iniPath.isEmpty()) {
-        if (QFileInfo(iniPath).isFile()) {
-            path = iniPath;
-        } else {
-            // A skin saved as SKIN.INI is still the skin.ini its folder was opened for.
-            const QFileInfo info(iniPath);
-            const QString other = folderlookup::find(info.path(), info.fileName());
-            if (!other.isEmpty() && QFileInfo(other).isFile())
-                path = other;
-        }
+        // A skin saved as SKIN.INI is still the skin.ini its folder was opened for. A link
+        // there is not followed: the default stands in, as for a missing file.
+        const QFileInfo info(iniPath);
+        const folderlookup::Entry own = folderlookup::isLink(iniPath)
+            ? folderlookup::Entry{iniPath, folderlookup::EntryKind::Link}
+            : folderlookup::lookup(info.path(), info.fileName());
+        if (own.kind == folderlookup::EntryKind::File)
+            path = own.path;
+        else if (own.kind == folderlookup::EntryKind::Link)
+            result.linkSkipped = own.path;
     }
     if (!path.isEmpty()) {
         model.setIndicator(kRskin, State::Found);
@@ -286,8 +287,12 @@ ReadSkinIniResult ReadSkinIni(SkinModel &model, const QString &defaultFolder, co
     result.path = path;
 
     const std::optional<QStringList> lines = textfile::readLines(path, &result.error);
-    if (!lines)
+    if (!lines) {
+        // The skin's own file is there but cannot be read: an error, not "found".
+        if (!result.defaultUsed)
+            model.setIndicator(kRskin, State::NotDealt);
         return result;
+    }
     result.opened = true;
     ReadSkinIniLines(model, *lines, result.defaultUsed, programPage);
     return result;

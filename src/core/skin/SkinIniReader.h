@@ -11,12 +11,15 @@ struct ReadSkinIniResult {
     bool defaultUsed = false; // IniPath named no file; the default folder's skin.ini was read
     QString path;             // the file read, or tried
     QString error;            // why it could not be read
+    QString linkSkipped;      // IniPath (or its case twin) is a link, so the default was read: the link
 };
 
 // Reads the model's IniPath into its settings, version mark, address state and the report
 // indicators Rskin, RPLM and RURL. When IniPath names no file, the default folder's
 // skin.ini is read instead (found regardless of case), IniPath becomes that file and the
-// title becomes the name of the model's source folder. `programPage` is the program's own
+// title becomes the name of the model's source folder; so it is when IniPath is a link,
+// which is never followed. A file that is there but cannot be read changes no setting and
+// leaves Rskin black, as an error. `programPage` is the program's own
 // web page address: the starting address to write, and the one address not ticked for writing.
 ReadSkinIniResult ReadSkinIni(SkinModel &model, const QString &defaultFolder, const QString &programPage);
 

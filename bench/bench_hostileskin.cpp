@@ -1,0 +1,117 @@
+// Peak memory of loading a skin folder made to exhaust it, beside the floor of loading a
+// bundled skin, measured in the same run. Each load runs in a child process of its own, so
+// that its peak resident size is its alone (reported as the counter peak_MiB). Aim: the bombs
+// stay within the decoding budget above the floor, whatever their pixels promise.
+#include "BenchSupport.h"
+#include "skin/SkinComponents.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+QString g_data;
+
+QByteArray monoPng(QSize size)
+{
+    QImage image(size, QImage::Format_Mono);
+    image.fill(0);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.write(image);
+    return bytes;
+}
+
+// Every component of the skin as a 1-bit PNG of `side` x `side`, named as the component.
+bool writeBomb(const QString &folder, int side)
+{
+    const QByteArray bytes = monoPng({side, side});
+    if (!QDir().mkpath(folder + QStringLiteral("ico")))
+        return false;
+    for (const skin::ComponentInfo &info : skin::kComponents) {
+        QFile file(folder + QString::fromLatin1(info.file.data(), qsizetype(info.file.size())));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return false;
+    }
+    return true;
+}
+
+// Peak resident size, in MiB, of a child process that loads `folder`; -1 when it failed.
+double peakOfLoad(const QString &folder)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        SkinModel model;
+        bench::loadSkin(model, folder, bench::loadOptions(g_data + QStringLiteral("Defaut/")));
+        _exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+void measure(benchmark::State &state, const QString &folder)
+{
+    double peak = 0;
+    for (auto _ : state) {
+        const double one = peakOfLoad(folder);
+        if (one < 0) {
+            state.SkipWithError("the load's process failed");
+            return;
+        }
+        peak = std::max(peak, one);
+    }
+    state.counters["peak_MiB"] = peak;
+}
+
+void BM_FloorBundledSkin(benchmark::State &state)
+{
+    measure(state, g_data + QStringLiteral("Collection/Aurore/"));
+}
+
+// A few kilobytes a file promising 8000x8000 pixels each: refused by their headers.
+void BM_BombOversized(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/Bomb/");
+    if (!writeBomb(folder, 8000)) {
+        state.SkipWithError("cannot write the bomb");
+        return;
+    }
+    measure(state, folder);
+}
+
+// Pictures each within the per-picture limit, together far beyond the budget.
+void BM_BombWithinEachLimit(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/Bomb/");
+    if (!writeBomb(folder, 4096)) {
+        state.SkipWithError("cannot write the bomb");
+        return;
+    }
+    measure(state, folder);
+}
+
+} // namespace
+
+BENCHMARK(BM_FloorBundledSkin)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BombOversized)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BombWithinEachLimit)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char **argv)
+{
+    g_data = bench::findData(argv[0]);
+    return bench::runBenchmarks(argc, argv);
+}
