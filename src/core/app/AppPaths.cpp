@@ -1,5 +1,7 @@
 #include "app/AppPaths.h"
 
+#include "platform/FolderLookup.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -13,4 +15,11 @@ AppPaths::AppPaths(const QString &programFolder)
 AppPaths AppPaths::forApplication()
 {
     return AppPaths(QCoreApplication::applicationDirPath());
+}
+
+QString AppPaths::languageFile(const QString &language) const
+{
+    const QString name = language + QStringLiteral(".ini");
+    const QString found = language.isEmpty() ? QString() : folderlookup::find(languageFolder(), name);
+    return found.isEmpty() ? languageFolder() + name : found;
 }

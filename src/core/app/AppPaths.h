@@ -20,7 +20,9 @@ public:
     QString screenshotsFolder() const { return dataFolder() + QStringLiteral("ScreenShots/"); }
     QString optionsFile() const { return dataFolder() + QStringLiteral("Options.ini"); }
     QString defaultConsolePicture() const { return defaultFolder() + QStringLiteral("DS Lite Black.jpg"); }
-    QString languageFile(const QString &language) const { return languageFolder() + language + QStringLiteral(".ini"); }
+    // The language's file, its name matched regardless of case ("Deutsch" finds "Deutsch.INI");
+    // the path it would have when there is no such file.
+    QString languageFile(const QString &language) const;
 
 private:
     QString m_program;
