@@ -36,7 +36,21 @@ QString root(const QComboBox *list)
 void checkCardFolder(const QComboBox *list, QLabel *check, const InterfaceTexts &texts)
 {
     if (check)
-        check->setText(library::cardCheckText(library::CheckCardFolder(root(list)), texts));
+        showCardCheck(check, library::CheckCardFolder(root(list)), texts);
+}
+
+void showCardCheck(QLabel *label, library::CardCheck check, const InterfaceTexts &texts)
+{
+    label->setProperty("cardCheck", int(check));
+    label->setText(library::cardCheckText(check, texts));
+}
+
+void showLastCardCheck(QLabel *label, const InterfaceTexts &texts)
+{
+    if (!label)
+        return;
+    const QVariant last = label->property("cardCheck");
+    label->setText(library::cardCheckText(last.isValid() ? library::CardCheck(last.toInt()) : library::CardCheck::Waiting, texts));
 }
 
 } // namespace drivelists

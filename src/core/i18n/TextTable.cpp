@@ -311,6 +311,7 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"Code01057", S::CodeText, K::Message, "Enregistrement terminé!"},
     {"Code01058", S::CodeText, K::Message, ""},
     {"Code01059", S::CodeText, K::Message, ""},
+    {"Code01060", S::CodeText, K::Message, "Ces options ne seront pas relues telles quelles au prochain démarrage :"},
     {"Cmt01", S::Comment, K::Message, ";Remplacer Windows par le nom de la SKIN que vous avez créée"},
     {"Cmt02", S::Comment, K::Message, ";Remplacer Ambrelin par votre nom"},
     {"Cmt03", S::Comment, K::Message, ";Remplacer la date par la date de dernière modification apportée à votre SKIN"},
@@ -367,8 +368,8 @@ constexpr int countIf(auto pred)
 }
 
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption; }) == 143);
-static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 199);
-static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 195);
+static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 200);
+static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 196);
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption && !k.builtIn.empty(); }) == 0);
 
 // Indices of kRows in key order, for a binary search.
