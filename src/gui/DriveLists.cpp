@@ -47,10 +47,11 @@ void showCardCheck(QLabel *label, library::CardCheck check, const InterfaceTexts
 
 void showLastCardCheck(QLabel *label, const InterfaceTexts &texts)
 {
-    if (!label)
+    // Waiting, or never checked: the language's own waiting text, just written, stays.
+    const QVariant last = label ? label->property("cardCheck") : QVariant();
+    if (!last.isValid() || library::CardCheck(last.toInt()) == library::CardCheck::Waiting)
         return;
-    const QVariant last = label->property("cardCheck");
-    label->setText(library::cardCheckText(last.isValid() ? library::CardCheck(last.toInt()) : library::CardCheck::Waiting, texts));
+    label->setText(library::cardCheckText(library::CardCheck(last.toInt()), texts));
 }
 
 } // namespace drivelists

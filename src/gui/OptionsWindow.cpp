@@ -1,7 +1,9 @@
 #include "gui/OptionsWindow.h"
 
 #include "gui/BundledPictures.h"
+#include "preview/DefaultGameIcon.h"
 #include "gui/Controls.h"
+#include "gui/FittingButton.h"
 #include "gui/TabControl.h"
 
 #include <QCheckBox>
@@ -22,14 +24,14 @@ T *place(T *widget, const char *name, const QRect &geometry)
 
 QCheckBox *checkBox(QWidget *parent, const char *name, const QRect &geometry, const QString &text)
 {
-    auto *box = place(new QCheckBox(text, parent), name, geometry);
+    auto *box = place(new FittingCheckBox(text, parent), name, geometry);
     box->setChecked(true);
     return box;
 }
 
 QRadioButton *optionButton(QWidget *parent, const char *name, const QRect &geometry, const QString &text)
 {
-    return place(new QRadioButton(text, parent), name, geometry);
+    return place(new FittingOptionButton(text, parent), name, geometry);
 }
 
 QLineEdit *textBox(QWidget *parent, const char *name, const QRect &geometry)
@@ -103,7 +105,7 @@ void OptionsWindow::buildSecondPage(QWidget *page)
     QGroupBox *icons = frame(page, "STitre42", QRect(8, 32, 361, 417), QStringLiteral("Icônes des aperçus"));
     QLabel *defaultIcon = picture(icons, "imgIconeJeu(0)", QRect(8, 24, 36, 36), true);
     defaultIcon->setAlignment(Qt::AlignCenter);
-    defaultIcon->setPixmap(bundledpictures::gameIcon());
+    defaultIcon->setPixmap(QPixmap::fromImage(preview::defaultGameIcon()));
     picture(icons, "imgIconeJeu(1)", QRect(8, 64, 36, 36), true)->setAlignment(Qt::AlignCenter);
     optionButton(icons, "OptIcone01", QRect(52, 32, 301, 20), QStringLiteral("Icône PLM par défaut"))->setChecked(true);
     optionButton(icons, "OptIcone02", QRect(52, 72, 301, 20), QStringLiteral("Icône personalisée"));
