@@ -102,7 +102,7 @@ private slots:
         for (const auto &key : i18n::kTextKeys)
             QCOMPARE(i18n::findTextKey(key.key), &key);
         for (const char *miss : {"", "onglet01", "ONGLET01", "Onglet1", "Onglet01 ", " Onglet01", "Onglet15",
-                                 "CMD06", "CMD6", "CMD91", "Code01060", "Ligne02006", "Cmt00", "[Tabs]"})
+                                 "CMD06", "CMD6", "CMD91", "Code01061", "Ligne02006", "Cmt00", "[Tabs]"})
             QVERIFY2(!i18n::findTextKey(miss), miss);
     }
 
