@@ -64,6 +64,8 @@ private slots:
     void newCollectionFolderFeedsEveryList();
     void languageChangesEveryWindowAndKeepsChoices();
     void upperCaseLanguageFilesApply();
+    void loadingAMissingLanguageKeepsCaptions();
+    void driveListShowsTheFolderVolume();
     void qtOwnTextsFollowTheLanguage();
 
 private:
@@ -364,6 +366,39 @@ void TstGuiOptions::upperCaseLanguageFilesApply()
     pick(option<QComboBox>("CblisteLangue"), "Deutsch");
     QCOMPARE(m_frame->state().LanguageFile, data() + "Language/Deutsch.INI");
     QCOMPARE(option<QPushButton>("CmdBack")->text(), QString("Back"));
+}
+
+void TstGuiOptions::loadingAMissingLanguageKeepsCaptions()
+{
+    start();
+    pick(option<QComboBox>("CblisteLangue"), "English");
+    QStringList lines = *textfile::readLines(optionsFile());
+    lines.replaceInStrings(QRegularExpression("^Language=.*"), "Language=Klingon");
+    QVERIFY(textfile::writeLines(optionsFile(), lines));
+    option<QPushButton>("CmdLoadINI")->click();
+    QCOMPARE(servicesrecord::lastText(*m_services), QString("Options loaded."));
+    // The built-in texts come back; the captions stay as the last file wrote them.
+    QCOMPARE(m_frame->texts().text("Code01044"), QString::fromUtf8("Options enregistrés."));
+    QCOMPARE(option<QPushButton>("CmdBack")->text(), QString("Back"));
+    QCOMPARE(m_frame->state().Language, QString("Klingon"));
+}
+
+void TstGuiOptions::driveListShowsTheFolderVolume()
+{
+    const QString root = m_dir->path() + "/";
+    m_services->driveList = {{"/", "System"}, {root, "Carte"}};
+    start();
+    openFolder(m_dir->path() + "/program");
+    auto *drives = option<QComboBox>("Drive1");
+    QCOMPARE(drives->count(), 2);
+    QCOMPARE(drives->currentData().toString(), root);
+    // Choosing a volume shows its folders; the collection changes only when one is opened.
+    const QString before = m_frame->state().CollectionFolder;
+    drives->setCurrentIndex(0);
+    emit drives->activated(0);
+    QVERIFY(folderEntry(QFileInfo(m_dir->path()).path()) != nullptr);
+    QCOMPARE(m_frame->state().CollectionFolder, before);
+    QCOMPARE(option<QListWidget>("Dir1")->currentItem()->data(Qt::UserRole).toString(), QString("/"));
 }
 
 void TstGuiOptions::qtOwnTextsFollowTheLanguage()
