@@ -27,7 +27,9 @@ std::optional<QLocale::Language> languageOfName(const QString &name)
         if (plain(QLocale::languageToString(language)) == wanted)
             return language;
         const QLocale locale(language);
-        if (locale.language() == language && plain(locale.nativeLanguageName()) == wanted)
+        // Some native names carry the country ("español de España"): its first word will do.
+        const QString native = plain(locale.nativeLanguageName());
+        if (locale.language() == language && (native == wanted || native.section(QLatin1Char(' '), 0, 0) == wanted))
             return language;
     }
     return std::nullopt;
