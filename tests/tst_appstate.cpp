@@ -2,6 +2,9 @@
 #include "app/AppState.h"
 #include "app/WebAddresses.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TstAppState : public QObject
@@ -9,6 +12,7 @@ class TstAppState : public QObject
     Q_OBJECT
 private slots:
     void dataFolders();
+    void languageFileFoundRegardlessOfCase();
     void defaults();
     void clockAndDateLine_data();
     void clockAndDateLine();
@@ -24,6 +28,22 @@ void TstAppState::dataFolders()
     QCOMPARE(paths.optionsFile(), QString("/opt/palomir/DATA/Options.ini"));
     QCOMPARE(paths.consoleColoursFolder(), QString("/opt/palomir/DATA/DS Colors/"));
     QCOMPARE(paths.defaultConsolePicture(), QString("/opt/palomir/DATA/Defaut/DS Lite Black.jpg"));
+}
+
+void TstAppState::languageFileFoundRegardlessOfCase()
+{
+    QTemporaryDir dir;
+    const AppPaths paths(dir.path());
+    QVERIFY(QDir().mkpath(paths.languageFolder()));
+    for (const char *name : {"Deutsch.INI", "english.ini", "English.ini"}) {
+        QFile f(paths.languageFolder() + name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(paths.languageFile("Deutsch"), paths.languageFolder() + "Deutsch.INI");
+    QCOMPARE(paths.languageFile("deutsch"), paths.languageFolder() + "Deutsch.INI");
+    // An exact match wins.
+    QCOMPARE(paths.languageFile("English"), paths.languageFolder() + "English.ini");
+    QCOMPARE(paths.languageFile("Italiano"), paths.languageFolder() + "Italiano.ini");
 }
 
 void TstAppState::defaults()

@@ -5,6 +5,7 @@
 #include "i18n/TextTable.h"
 #include "platform/ScriptedServices.h"
 #include "platform/TextFile.h"
+#include "preview/PreviewScenes.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -87,6 +88,7 @@ private slots:
     void cleanup();
 
     void tableNamesKnownKeysAndWindows();
+    void everyCaptionTargetExists();
     void everyTextLandsInExactlyTheControlsItsKeyNames();
     void emptyFileBlanksCaptionsAndKeepsMessages();
     void builtInTextsAndMissingFilesChangeNoCaption();
@@ -146,6 +148,98 @@ void TstGuiLanguage::tableNamesKnownKeysAndWindows()
         QVERIFY(index >= last);
         last = index;
     }
+}
+
+// Controls of windows whose issues have not landed in this branch yet. Any other target
+// of the caption table that names no control, or a page its tab control lacks, is a
+// misspelt name whose caption would be lost without a word. Shrink the list as they land.
+const QSet<QString> kNotBuiltYet{
+    // Lanceur
+    "Lanceur/STitre01", "Lanceur/STitre02", "Lanceur/STitre03", "Lanceur/STitre04", "Lanceur/STitre05",
+    "Lanceur/STitre06", "Lanceur/STitre07", "Lanceur/STitre08", "Lanceur/STitre09", "Lanceur/STitre10",
+    "Lanceur/STitre11", "Lanceur/STitre12", "Lanceur/STitre13", "Lanceur/STitre14", "Lanceur/STitre17",
+    "Lanceur/STitre18", "Lanceur/STitre19", "Lanceur/Ligne02001", "Lanceur/Ligne02002", "Lanceur/Ligne02003",
+    "Lanceur/Ligne02004", "Lanceur/Ligne02005", "Lanceur/Ligne03001", "Lanceur/Ligne03002",
+    "Lanceur/Ligne03003", "Lanceur/Ligne04001", "Lanceur/Ligne04002", "Lanceur/Ligne05001",
+    "Lanceur/cmdimportimage01", "Lanceur/CmdImportAudioStartup", "Lanceur/CmdImportAudioShutdown",
+    "Lanceur/CmdImportImageMenu", "Lanceur/CmdImportImageFile", "Lanceur/CmdImportImageDesktop",
+    "Lanceur/CmdImportImageClient", "Lanceur/CmdImportImageText", "Lanceur/CmdTestA01", "Lanceur/CmdTestA02",
+    "Lanceur/CheckCFile01", "Lanceur/OptDualOff", "Lanceur/OptDual02", "Lanceur/OptDual01",
+    "Lanceur/CheckInf01", "Lanceur/CheckInf02", "Lanceur/CheckInf03", "Lanceur/ChekAFF05",
+    "Lanceur/ChekAFF08", "Lanceur/ChekAFF06", "Lanceur/ChekAFF01", "Lanceur/ChekAFF02", "Lanceur/ChekAFF04",
+    "Lanceur/ChekAFF03", "Lanceur/ChekAFF10", "Lanceur/CmdCurseur01", "Lanceur/CmdCurseur02",
+    "Lanceur/CmdCurseur03", "Lanceur/CmdProg01", "Lanceur/CmdProg05", "Lanceur/CmdProg02",
+    "Lanceur/CmdProg04", "Lanceur/CmdProg03", "Lanceur/CmdScreenshot01", "Lanceur/CmdScreenshot02",
+    "Lanceur/ChekAFF09", "Lanceur/ChekAFF11", "Lanceur/ChekAFF12", "Lanceur/ChekAFF16", "Lanceur/ChekAFF17",
+    "Lanceur/CheckAFFsucmenub",
+    // LanceurPhoto
+    "LanceurPhoto/STitre11", "LanceurPhoto/STitre12", "LanceurPhoto/STitre13", "LanceurPhoto/STitre14",
+    "LanceurPhoto/STitre31", "LanceurPhoto/Ligne10001", "LanceurPhoto/Ligne10002", "LanceurPhoto/ChekAFF05",
+    "LanceurPhoto/ChekAFF08", "LanceurPhoto/ChekAFF06", "LanceurPhoto/ChekAFF01", "LanceurPhoto/ChekAFF02",
+    "LanceurPhoto/ChekAFF04", "LanceurPhoto/ChekAFF03", "LanceurPhoto/ChekAFF10", "LanceurPhoto/CmdCurseur01",
+    "LanceurPhoto/CmdCurseur02", "LanceurPhoto/CmdCurseur03", "LanceurPhoto/CmdCalibrageDefaut",
+    "LanceurPhoto/CmdProg01", "LanceurPhoto/CmdProg05", "LanceurPhoto/CmdProg02", "LanceurPhoto/CmdProg04",
+    "LanceurPhoto/CmdProg03", "LanceurPhoto/CmdScreenshot01", "LanceurPhoto/CmdScreenshot02",
+    "LanceurPhoto/CmdSaveOptionsINI", "LanceurPhoto/OptAFF01", "LanceurPhoto/OptAFF02",
+    "LanceurPhoto/OptAFF03", "LanceurPhoto/ChekAFF09", "LanceurPhoto/ChekAFF13", "LanceurPhoto/ChekAFF14",
+    "LanceurPhoto/ChekAFF15", "LanceurPhoto/CMD67b", "LanceurPhoto/CMD68b", "LanceurPhoto/ChekAFF16",
+    "LanceurPhoto/ChekAFF17", "LanceurPhoto/CMD67a", "LanceurPhoto/CMD68a", "LanceurPhoto/CmdOpenImgHorlog",
+    "LanceurPhoto/OptAFF04",
+    // LanceurCommandesIcones
+    "LanceurCommandesIcones/STitre16", "LanceurCommandesIcones/STitre41", "LanceurCommandesIcones/STitre41b",
+    "LanceurCommandesIcones/cmdimportimage02", "LanceurCommandesIcones/CmdElement01",
+    "LanceurCommandesIcones/CmdElement01b", "LanceurCommandesIcones/OptCmd02",
+    "LanceurCommandesIcones/OptCmd01", "LanceurCommandesIcones/CbElement01",
+    "LanceurCommandesIcones/CbElement01b", "LanceurCommandesIcones/CmdElement02",
+    "LanceurCommandesIcones/CmdElement02b",
+    // LanceurINI
+    "LanceurINI/STitre23", "LanceurINI/STitre24", "LanceurINI/STitre25", "LanceurINI/STitre26",
+    "LanceurINI/STitre30", "LanceurINI/STitre46", "LanceurINI/Ligne07001", "LanceurINI/Ligne07002",
+    "LanceurINI/Ligne07003", "LanceurINI/Ligne07004", "LanceurINI/Ligne07005", "LanceurINI/Ligne07006",
+    "LanceurINI/Ligne07007", "LanceurINI/Ligne07008", "LanceurINI/Ligne07009", "LanceurINI/Ligne07010",
+    "LanceurINI/Ligne07011", "LanceurINI/Ligne07012", "LanceurINI/Ligne07013", "LanceurINI/Ligne07014",
+    "LanceurINI/Ligne07015", "LanceurINI/Ligne07016", "LanceurINI/Ligne07017", "LanceurINI/Ligne07018",
+    "LanceurINI/Ligne07019", "LanceurINI/Ligne07020", "LanceurINI/Ligne07021", "LanceurINI/Ligne07022",
+    "LanceurINI/Ligne07023", "LanceurINI/Ligne07024", "LanceurINI/Ligne07025", "LanceurINI/Ligne07026",
+    "LanceurINI/Ligne07027", "LanceurINI/Ligne07028", "LanceurINI/Ligne07029", "LanceurINI/Ligne07030",
+    "LanceurINI/Ligne07031", "LanceurINI/Cbsunmenu", "LanceurINI/CmdImportImagesubmenu",
+    "LanceurINI/OverrideDefault", "LanceurINI/OverrideSelect", "LanceurINI/CbImageSimple",
+    "LanceurINI/OverrideChange", "LanceurINI/Option1", "LanceurINI/Option2",
+};
+
+void TstGuiLanguage::everyCaptionTargetExists()
+{
+    QStringList missing;
+    QStringList built;
+    for (const captiontargets::CaptionTarget &t : captiontargets::all()) {
+        const FrameWindow *window = m_frame->window(t.window);
+        QVERIFY2(window, t.window.data());
+        const QWidget *control = window->findChild<QWidget *>(str(t.control));
+        bool exists = control != nullptr;
+        if (exists && t.page >= 0) {
+            const auto *tabs = qobject_cast<const QTabWidget *>(control);
+            exists = tabs && t.page < tabs->count();
+        }
+        // The menu titles and the text-window sample are elements of the scenes.
+        if (!exists) {
+            for (auto [name, scene] : {std::pair{"Lanceur", preview::SceneWindow::Main},
+                                       std::pair{"LanceurINI", preview::SceneWindow::Editor},
+                                       std::pair{"LanceurPhoto", preview::SceneWindow::Photo}}) {
+                if (t.window == name && m_frame->preview().scene(scene).has(str(t.control)))
+                    exists = true;
+            }
+        }
+        const QString at = placeOf(t);
+        if (!exists && !kNotBuiltYet.contains(at))
+            missing.append(at + " (" + str(t.key) + ")");
+        if (exists && kNotBuiltYet.contains(at))
+            built.append(at);
+    }
+    if (!built.isEmpty())
+        qWarning("built since, to strike from the list: %s", qPrintable(built.join(", ")));
+    for (const QString &at : missing)
+        qWarning("no such control: %s", qPrintable(at));
+    QVERIFY2(missing.isEmpty(), qPrintable(QString::number(missing.size()) + " caption targets name no control"));
 }
 
 void TstGuiLanguage::everyTextLandsInExactlyTheControlsItsKeyNames()

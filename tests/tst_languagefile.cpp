@@ -1,4 +1,5 @@
 #include "i18n/LanguageFile.h"
+#include "i18n/LanguageLocale.h"
 #include "i18n/TextTable.h"
 #include "platform/TextFile.h"
 #include "support/TestData.h"
@@ -35,6 +36,27 @@ class TstLanguageFile : public QObject
     Q_OBJECT
 
 private slots:
+    // Qt's own texts follow the language a file is named after.
+    void languageOfFileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("language"); // AnyLanguage: none
+        QTest::newRow("Francais") << "Francais" << int(QLocale::French);
+        QTest::newRow("Français") << QString::fromUtf8("Français") << int(QLocale::French);
+        QTest::newRow("French") << "French" << int(QLocale::French);
+        QTest::newRow("Deutsch") << "Deutsch" << int(QLocale::German);
+        QTest::newRow("english lower case") << "english" << int(QLocale::English);
+        QTest::newRow("Espanol") << "Espanol" << int(QLocale::Spanish);
+        QTest::newRow("made up") << "Klingon2" << int(QLocale::AnyLanguage);
+        QTest::newRow("empty") << "" << int(QLocale::AnyLanguage);
+    }
+    void languageOfFileName()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, language);
+        QCOMPARE(int(i18n::languageOfName(name).value_or(QLocale::AnyLanguage)), language);
+    }
+
     void emptyFile()
     {
         const LanguageFileContent content = languagefile::parse({});
@@ -156,7 +178,7 @@ private slots:
         }
         const LanguageFileContent content = languagefile::parse(lines);
         checkShape(content);
-        QCOMPARE(content.messages.size(), 234);
+        QCOMPARE(content.messages.size(), 235);
         for (const auto &key : i18n::kTextKeys) {
             const auto &table = key.kind == i18n::KeyKind::Caption ? content.captions : content.messages;
             QCOMPARE(table.value(name(key)), name(key) + " text");

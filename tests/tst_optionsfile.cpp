@@ -83,6 +83,8 @@ private slots:
     void neverCreatesMissingFile();
     void reportsWriteFailure();
     void roundTrip();
+    void readBackCheck_data();
+    void readBackCheck();
     void hostileInput();
 
 private:
@@ -357,6 +359,44 @@ void TstOptionsFile::hostileInput()
     QCOMPARE(state.MyURL.size(), longValue.size() + 1);
     QCOMPARE(state.CollectionFolder, m_default);
     QCOMPARE(state.OptDiag, QString("0"));
+}
+
+void TstOptionsFile::readBackCheck_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value"); // "@" stands for the temporary folder
+    QTest::addColumn<bool>("readsBack");
+    QTest::newRow("address with =") << "MyURL" << "http://x.org/?a=b" << true;
+    QTest::newRow("address padded") << "MyURL" << "  http://x.org/  " << true;
+    QTest::newRow("language with =") << "Language" << "Fr=ancais" << false;
+    QTest::newRow("icon name with =") << "IconName" << "a=b" << false;
+    QTest::newRow("icon name Latin-1") << "IconName" << QString::fromUtf8("Éclair") << true;
+    QTest::newRow("icon name Cyrillic") << "IconName" << QString::fromUtf8("Игра") << false;
+    QTest::newRow("icon file with line break") << "IconDirectory" << "@/a\nb.gif" << false;
+    QTest::newRow("folder that exists") << "MyCollectionFolder" << "@/" << true;
+    QTest::newRow("folder with =") << "MyCollectionFolder" << "@/a=b/" << false;
+    QTest::newRow("Cyrillic folder") << "MyCollectionFolder" << QString::fromUtf8("@/Скины/") << false;
+    QTest::newRow("diagnostic yes") << "OptDiag" << "yes" << true;
+}
+
+void TstOptionsFile::readBackCheck()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(bool, readsBack);
+    value.replace("@", m_tmp.path()).replace("\\n", "\n");
+    if (name == "MyCollectionFolder")
+        QVERIFY(QDir().mkpath(value));
+    const AppPaths paths(m_program);
+    AppState state(paths);
+    state.Language = "Francais";
+    setField(state, name, value);
+    const QList<OptionKey> lost = OptionsNotReadBack(state, paths);
+    QCOMPARE(lost.isEmpty(), readsBack);
+    if (!readsBack) {
+        QCOMPARE(lost.size(), 1);
+        QCOMPARE(optionName(lost.first()), name);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstOptionsFile)

@@ -504,12 +504,16 @@ void TstPlatform::webAddresses_data()
     QTest::newRow("http upper-case scheme") << "HTTP://example.org" << "http://example.org";
     QTest::newRow("no scheme") << "www.example.org" << "http://www.example.org";
     QTest::newRow("spaces trimmed") << "  www.example.org/a  " << "http://www.example.org/a";
+    QTest::newRow("host with port") << "www.example.org:8080/forum" << "http://www.example.org:8080/forum";
+    QTest::newRow("bare host with port") << "localhost:8080" << "http://localhost:8080";
+    QTest::newRow("scheme with port") << "https://example.org:8443/" << "https://example.org:8443/";
     QTest::newRow("file url") << "file:///etc/passwd" << "";
     QTest::newRow("absolute path") << "/usr/bin/xterm" << "";
     QTest::newRow("windows path") << "C:\\Windows\\notepad.exe" << "";
     QTest::newRow("unc path") << "\\\\server\\share" << "";
     QTest::newRow("other scheme") << "javascript:alert(1)" << "";
     QTest::newRow("mailto") << "mailto:a@example.org" << "";
+    QTest::newRow("dotted scheme with slashes") << "web.x://host/" << "";
     QTest::newRow("empty") << "   " << "";
 }
 

@@ -104,12 +104,12 @@ void TstRebuildLists::listsEveryEntryOfEveryDataFolder()
     QCOMPARE(view.at(library::kConsoleColourList).placeholder, m_texts.text("CMD54"));
     QCOMPARE(view.at(library::kGameIconList).placeholder, m_texts.text("CMD86"));
 
-    // "*.ini" matches regardless of case, ".ini" is removed with its case, every time;
-    // folders are not languages.
+    // "*.ini" matches regardless of case and its suffix goes in any case, only at the end
+    // of the name; folders are not languages.
     const QStringList languages = view.at(library::kLanguageList).entries;
-    QCOMPARE(QSet<QString>(languages.begin(), languages.end()), (QSet<QString>{"Francais", "English.INI", "old"}));
+    QCOMPARE(QSet<QString>(languages.begin(), languages.end()), (QSet<QString>{"Francais", "English", "old.ini"}));
     const QStringList colours = view.at(library::kConsoleColourList).entries;
-    QCOMPARE(QSet<QString>(colours.begin(), colours.end()), (QSet<QString>{"Black", "Red.JPG"}));
+    QCOMPARE(QSet<QString>(colours.begin(), colours.end()), (QSet<QString>{"Black", "Red"}));
     const QStringList icons = view.at(library::kGameIconList).entries;
     QCOMPARE(QSet<QString>(icons.begin(), icons.end()), (QSet<QString>{"mario.gif", "noextension"}));
     for (library::ListRef list : {library::kLanguageList, library::kConsoleColourList, library::kGameIconList})

@@ -30,10 +30,10 @@ private slots:
             if (key.kind == KeyKind::Message && key.builtIn.empty())
                 messagesWithoutText << name(key);
         }
-        QCOMPARE(int(i18n::kTextKeys.size()), 378);
+        QCOMPARE(int(i18n::kTextKeys.size()), 379);
         QCOMPARE(captions, 144);
-        QCOMPARE(messages, 234);
-        QCOMPARE(builtIn, 230);
+        QCOMPARE(messages, 235);
+        QCOMPARE(builtIn, 231);
         QCOMPARE(captionsWithText, 0);
         QCOMPARE(messagesWithoutText, (QStringList{"Ligne11003", "CMD90", "Code01058", "Code01059"}));
     }
@@ -58,7 +58,7 @@ private slots:
         QTest::newRow("Command") << int(Section::Command) << "[Command]" << "CMD01" << "CMDCouleursDS" << 92
                                  << QStringList{"*"};
         QTest::newRow("Skin") << int(Section::Skin) << "[Skin]" << "Skin01" << "Skin04" << 4 << QStringList{};
-        QTest::newRow("CodeText") << int(Section::CodeText) << "[CodeText]" << "Code01001" << "Code09003" << 91
+        QTest::newRow("CodeText") << int(Section::CodeText) << "[CodeText]" << "Code01001" << "Code09003" << 92
                                   << QStringList{"*"};
         QTest::newRow("Comment") << int(Section::Comment) << "[Comment]" << "Cmt01" << "Cmt45" << 45
                                  << QStringList{"*"};
@@ -102,7 +102,7 @@ private slots:
         for (const auto &key : i18n::kTextKeys)
             QCOMPARE(i18n::findTextKey(key.key), &key);
         for (const char *miss : {"", "onglet01", "ONGLET01", "Onglet1", "Onglet01 ", " Onglet01", "Onglet15",
-                                 "CMD06", "CMD6", "CMD92", "Code01064", "Ligne02006", "Cmt00", "[Tabs]"})
+                                 "CMD06", "CMD6", "CMD92", "Code01065", "Ligne02006", "Cmt00", "[Tabs]"})
             QVERIFY2(!i18n::findTextKey(miss), miss);
     }
 
@@ -154,7 +154,7 @@ private slots:
             QCOMPARE(value.isEmpty(), key.builtIn.empty());
             filled += value.isEmpty() ? 0 : 1;
         }
-        QCOMPARE(filled, 230);
+        QCOMPARE(filled, 231);
     }
 };
 

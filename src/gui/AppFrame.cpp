@@ -15,7 +15,9 @@
 #include "gui/HomePage.h"
 #include "gui/MainWindow.h"
 #include "gui/PreviewIcon.h"
+#include "gui/OptionsPage.h"
 #include "gui/OptionsWindow.h"
+#include "gui/QtTranslations.h"
 #include "gui/PhotoWindow.h"
 #include "gui/PhotoWorkshop.h"
 #include "gui/PreviewOptionsPage.h"
@@ -38,6 +40,8 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 
 #include <optional>
 
@@ -88,6 +92,7 @@ AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
     m_previewOptions = std::make_unique<PreviewOptionsPage>(
         m_context, m_main->tabs()->surface(MainWindow::kPreviewPage), *m_display);
     m_photoWorkshop = std::make_unique<PhotoWorkshop>(m_context, *m_photo, *m_display);
+    m_optionsPage = std::make_unique<OptionsPage>(m_context, *m_options);
     connectControllers();
 }
 
@@ -155,6 +160,28 @@ void AppFrame::connectControllers()
         connect(reload, &QAbstractButton::clicked, home, &HomePage::reloadSkin);
 
     connect(m_opener.get(), &SkinOpener::settingsRead, m_skinIniEditor.get(), &SkinIniEditor::resetRectangleSelector);
+    OptionsPage *options = m_optionsPage.get();
+    connect(options, &OptionsPage::languageChosen, this, &AppFrame::ApplyLanguageFile);
+    connect(options, &OptionsPage::languageReloaded, this, [this] {
+        if (QFileInfo(m_state.LanguageFile).isFile())
+            ApplyLanguageFile();
+        else
+            LoadBuiltInTexts();
+    });
+    // A pick from a component list resolves against the folder the lists show.
+    connect(options, &OptionsPage::collectionFolderChanged, this, [this] { m_lists->rebuildCollection(); });
+    connect(options, &OptionsPage::homeOptionsChanged, home, &HomePage::applyOptions);
+    connect(options, &OptionsPage::iconOptionChosen, this, [this](bool custom) {
+        if (auto *box = qobject_cast<QAbstractButton *>(control("LanceurPhoto", "ChekAFF07"))) {
+            box->setEnabled(!custom);
+            box->setChecked(true);
+        }
+    });
+    // As the program starts, the default icon's alias line reads differently from the one
+    // "Retour" of the options writes.
+    connect(options, &OptionsPage::iconRead, this, [this] { applyPreviewIcon(QString::fromLatin1(preview::kStartupAlias)); });
+    connect(options, &OptionsPage::calibrationChanged, this, [this] { showCalibration(m_state.CalibrageY, m_state.CalibrageX); });
+
     connect(m_opener.get(), &SkinOpener::loaded, this, [this](const library::LoadSkinResult &result) {
         m_result->setReportFolder(QDir::toNativeSeparators(result.reportFolder));
         // What the handheld's shell would make of the files as they are on disk.
@@ -221,15 +248,21 @@ void AppFrame::ApplyLanguageFile()
 {
     // The whole file is read before any caption changes.
     const std::optional<LanguageFileContent> content = languagefile::read(m_state.LanguageFile);
-    if (content)
-        captionwriter::apply(*content, m_texts, *m_preview, [this](std::string_view window, std::string_view name) {
-            return control(window, name);
-        });
+    if (!content)
+        return;
+    captionwriter::apply(*content, m_texts, *m_preview, [this](std::string_view window, std::string_view name) {
+        return control(window, name);
+    });
+    // The card labels show their last check again, in the new texts.
+    for (const char *name : {"LbResultatCheckFolder", "LbResultatCheckFolder2"})
+        drivelists::showLastCardCheck(qobject_cast<QLabel *>(control("Lanceur", name)), m_texts);
+    qttranslations::use(m_state.Language);
 }
 
 void AppFrame::LoadBuiltInTexts()
 {
     m_texts.loadBuiltInTexts();
+    qttranslations::use(QStringLiteral("Français"));
 }
 
 void AppFrame::ApplyPreviewIcon()
@@ -264,18 +297,7 @@ void AppFrame::showDefaultOptions(const AppState &state)
 
 bool AppFrame::readOptionsFile()
 {
-    const OptionsFileResult result = ReadOptionsFile(m_state, m_paths, m_paths.optionsFile());
-    if (!result)
-        return false;
-    showCalibration(m_state.CalibrageY, m_state.CalibrageX);
-    setControlText("LanceurOptions", "LbFolderSelect", m_state.CollectionFolder);
-    setControlText("LanceurOptions", "OptMyURL", m_state.MyURL.isEmpty() ? webaddress::forum() : m_state.MyURL);
-    m_home->applyOptions();
-    // As the program starts, the default icon's alias line reads differently from the one
-    // "Retour" of the options writes.
-    if (result.has(OptionKey::Icon))
-        applyPreviewIcon(QString::fromLatin1(preview::kStartupAlias));
-    return true;
+    return m_optionsPage->readOptions();
 }
 
 bool AppFrame::applyLanguageFile()

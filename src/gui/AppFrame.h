@@ -20,6 +20,7 @@ class PreviewOptionsPage;
 class HomePage;
 class FrameWindow;
 class MainWindow;
+class OptionsPage;
 class OptionsWindow;
 class PhotoWindow;
 class ResultWindow;
@@ -83,10 +84,11 @@ public:
     // Shows `to` and then hides `from`, so that one window is always on screen.
     void switchWindow(FrameWindow *to, FrameWindow *from);
 
-    // Reads AppState::LanguageFile and writes its texts into every window; a file that
-    // cannot be read changes nothing.
+    // Reads AppState::LanguageFile and writes its texts into every window, Qt's own texts
+    // following; a file that cannot be read changes nothing.
     void ApplyLanguageFile();
-    // The built-in message texts; no caption changes.
+    // The built-in message texts, which are French, as are Qt's own texts then; no caption
+    // changes.
     void LoadBuiltInTexts();
 
     // The game icon chosen in the options and its label, in the three scenes, as "Retour"
@@ -96,6 +98,7 @@ public:
     HomePage *homePage() const { return m_home.get(); }
     SkinInfoControls *skinInfoControls() const { return m_skinInfo.get(); }
     SavePage *savePage() const { return m_savePage.get(); }
+    OptionsPage *optionsPage() const { return m_optionsPage.get(); }
 
 private:
     // StartupHost
@@ -154,6 +157,7 @@ private:
     std::unique_ptr<ComponentPages> m_componentPages;
     std::unique_ptr<PreviewOptionsPage> m_previewOptions;
     std::unique_ptr<PhotoWorkshop> m_photoWorkshop;
+    std::unique_ptr<OptionsPage> m_optionsPage;
 
     std::function<void()> m_exit;
     bool m_ending = false;

@@ -91,9 +91,9 @@ void setCaption(QWidget *control, const QString &text)
     } else if (auto *e = qobject_cast<QLineEdit *>(control)) {
         e->setText(shown);
     } else if (auto *c = qobject_cast<QComboBox *>(control)) {
+        // A list keeps the entry the user chose; only the prompt it shows without one changes.
         c->setPlaceholderText(shown);
-        c->setCurrentIndex(-1);
-        if (c->isEditable())
+        if (c->isEditable() && c->currentIndex() < 0)
             c->setEditText(shown);
     }
 }

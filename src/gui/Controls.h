@@ -30,7 +30,7 @@ QPushButton *backButton(QWidget *parent, const char *name, const QRect &geometry
 
 // Writes an interface text into a control as its kind shows one: a label's or a button's
 // caption, a frame's title, a text box's text, or the prompt a drop-down list shows while
-// nothing is chosen (the list goes back to showing it). Two-row texts keep their break.
+// nothing is chosen (an entry chosen stays chosen). Two-row texts keep their break.
 void setCaption(QWidget *control, const QString &text);
 
 void setBold(QWidget *widget);

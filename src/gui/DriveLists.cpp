@@ -36,7 +36,22 @@ QString root(const QComboBox *list)
 void checkCardFolder(const QComboBox *list, QLabel *check, const InterfaceTexts &texts)
 {
     if (check)
-        check->setText(library::cardCheckText(library::CheckCardFolder(root(list)), texts));
+        showCardCheck(check, library::CheckCardFolder(root(list)), texts);
+}
+
+void showCardCheck(QLabel *label, library::CardCheck check, const InterfaceTexts &texts)
+{
+    label->setProperty("cardCheck", int(check));
+    label->setText(library::cardCheckText(check, texts));
+}
+
+void showLastCardCheck(QLabel *label, const InterfaceTexts &texts)
+{
+    // Waiting, or never checked: the language's own waiting text, just written, stays.
+    const QVariant last = label ? label->property("cardCheck") : QVariant();
+    if (!last.isValid() || library::CardCheck(last.toInt()) == library::CardCheck::Waiting)
+        return;
+    label->setText(library::cardCheckText(library::CardCheck(last.toInt()), texts));
 }
 
 } // namespace drivelists

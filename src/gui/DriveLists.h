@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "library/CardFolder.h"
+
 class InterfaceTexts;
 class QComboBox;
 class QLabel;
@@ -18,5 +20,9 @@ void fill(QComboBox *list, Services &services);
 QString root(const QComboBox *list);
 // CheckCardFolder for the drive of `list`: `check` says whether the card's skin folder exists.
 void checkCardFolder(const QComboBox *list, QLabel *check, const InterfaceTexts &texts);
+// A card check label shows `check`, which it remembers ...
+void showCardCheck(QLabel *label, library::CardCheck check, const InterfaceTexts &texts);
+// ... so that a language change writes it again in the new texts rather than as waiting.
+void showLastCardCheck(QLabel *label, const InterfaceTexts &texts);
 
 } // namespace drivelists

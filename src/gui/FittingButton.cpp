@@ -42,3 +42,35 @@ void FittingFrame::paintEvent(QPaintEvent *)
     }
     painter.drawComplexControl(QStyle::CC_GroupBox, option);
 }
+
+namespace {
+
+// Draws a check box or an option button with its caption shrunk to its contents' width.
+void paintFitted(QAbstractButton *button, QStyleOptionButton &option, QStyle::SubElement contents,
+                 QStyle::ControlElement control)
+{
+    QStylePainter painter(button);
+    const QRect room = button->style()->subElementRect(contents, &option, button);
+    const QFont fitted = FittingButton::fittedFont(button->font(), option.text, room.width());
+    if (fitted != button->font()) {
+        painter.setFont(fitted);
+        option.fontMetrics = QFontMetrics(fitted);
+    }
+    painter.drawControl(control, option);
+}
+
+} // namespace
+
+void FittingCheckBox::paintEvent(QPaintEvent *)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    paintFitted(this, option, QStyle::SE_CheckBoxContents, QStyle::CE_CheckBox);
+}
+
+void FittingOptionButton::paintEvent(QPaintEvent *)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    paintFitted(this, option, QStyle::SE_RadioButtonContents, QStyle::CE_RadioButton);
+}

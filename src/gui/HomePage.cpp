@@ -198,7 +198,7 @@ QString HomePage::shownTitle() const
 bool HomePage::listCardSkins()
 {
     const library::CardSkinList list = library::ListCardSkins(drivelists::root(m_cardDrive));
-    m_cardCheck->setText(library::cardCheckText(list.check, m_context.texts));
+    drivelists::showCardCheck(m_cardCheck, list.check, m_context.texts);
     m_card->clear();
     m_card->addItems(list.skins);
     return list.check != library::CardCheck::Error;

@@ -17,5 +17,8 @@ signals:
     void backRequested();
 
 private:
+    void buildFirstPage(QWidget *page);
+    void buildSecondPage(QWidget *page);
+
     TabControl *m_tabs = nullptr;
 };

@@ -89,7 +89,7 @@ void SavePage::checkCardFolder()
 void SavePage::refreshCardDrive()
 {
     drivelists::fill(find<QComboBox>("DriverCard"), m_context.services);
-    find<QLabel>("LbResultatCheckFolder")->setText(library::cardCheckText(library::CardCheck::Waiting, m_context.texts));
+    drivelists::showCardCheck(find<QLabel>("LbResultatCheckFolder"), library::CardCheck::Waiting, m_context.texts);
     checkCardFolder();
 }
 

@@ -77,3 +77,9 @@ bool WindowLists::rebuild()
     ListsWriter writer(m_lookup);
     return library::RebuildLists(m_paths, m_state, m_texts, m_services, writer);
 }
+
+bool WindowLists::rebuildCollection()
+{
+    ListsWriter writer(m_lookup);
+    return library::RebuildCollectionLists(m_state, m_texts, m_services, writer);
+}

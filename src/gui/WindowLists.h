@@ -21,6 +21,8 @@ public:
 
     // Clears and refills them all; false when a listing failed (its box was shown).
     bool rebuild();
+    // The collection lists alone, from the current collection folder.
+    bool rebuildCollection();
 
 private:
     const AppPaths &m_paths;

@@ -1,5 +1,7 @@
 #include "app/AppPaths.h"
 
+#include "platform/FolderLookup.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -161,4 +163,11 @@ PrepareUserDataResult prepareUserData(const AppPaths &paths)
         result.copied.append(nameOf(def));
     }
     return result;
+}
+
+QString AppPaths::languageFile(const QString &language) const
+{
+    const QString name = language + QStringLiteral(".ini");
+    const QString found = language.isEmpty() ? QString() : folderlookup::find(languageFolder(), name);
+    return found.isEmpty() ? languageFolder() + name : found;
 }

@@ -71,7 +71,9 @@ public:
     QString screenshotsFolder() const { return path(Item::Screenshots); }
     QString optionsFile() const { return path(Item::Options); }
     QString defaultConsolePicture() const { return defaultFolder() + QStringLiteral("DS Lite Black.jpg"); }
-    QString languageFile(const QString &language) const { return languageFolder() + language + QStringLiteral(".ini"); }
+    // The language's file, its name matched regardless of case ("Deutsch" finds "Deutsch.INI");
+    // the path it would have when there is no such file.
+    QString languageFile(const QString &language) const;
 
     // One line per item: its path and the root it comes from, for --help texts and reports.
     QStringList describe() const;

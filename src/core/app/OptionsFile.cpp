@@ -1,6 +1,7 @@
 #include "app/OptionsFile.h"
 
 #include "platform/TextFile.h"
+#include "platform/Windows1252.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -185,6 +186,48 @@ QStringList OptionsFileLines(const AppState &s, const AppPaths &paths)
         lines.append(line);
     }
     return lines;
+}
+
+QString optionName(OptionKey key)
+{
+    return nameOf(key);
+}
+
+QList<OptionKey> OptionsNotReadBack(const AppState &state, const AppPaths &paths)
+{
+    QStringList lines;
+    for (const QString &line : OptionsFileLines(state, paths))
+        lines.append(win1252::decode(win1252::encode(line)));
+    AppState read = state;
+    ReadOptionsLines(read, paths, lines);
+
+    // The reader trims some values; those are compared trimmed, as they will be used.
+    const auto differs = [](const QString &now, const QString &back, bool trimmed) {
+        return trimmed ? now.trimmed() != back : now != back;
+    };
+    QList<OptionKey> lost;
+    const auto check = [&lost](OptionKey key, bool differ) {
+        if (differ)
+            lost.append(key);
+    };
+    // No language and "Not Found" both mean the built-in texts.
+    check(OptionKey::Language, differs(state.Language.isEmpty() ? QStringLiteral("Not Found") : state.Language,
+                                       read.Language, false));
+    check(OptionKey::MyCollectionFolder, differs(state.CollectionFolder, read.CollectionFolder, false));
+    check(OptionKey::CalibrageY, state.CalibrageY != read.CalibrageY);
+    check(OptionKey::CalibrageX, state.CalibrageX != read.CalibrageX);
+    check(OptionKey::OptPreview01, differs(state.OptPreview01, read.OptPreview01, false));
+    check(OptionKey::OptPreview02, differs(state.OptPreview02, read.OptPreview02, false));
+    check(OptionKey::OptPreview03, differs(state.OptPreview03, read.OptPreview03, false));
+    check(OptionKey::OptPreview04, differs(state.OptPreview04, read.OptPreview04, false));
+    check(OptionKey::OptDiag, differs(state.OptDiag, read.OptDiag, false));
+    check(OptionKey::QBmenub, differs(state.QBmenub, read.QBmenub, false));
+    check(OptionKey::IconName, differs(state.IconName, read.IconName, true));
+    check(OptionKey::IconDirectory, differs(state.IconDirectory, read.IconDirectory, true));
+    check(OptionKey::Icon, differs(state.Icon, read.Icon, true));
+    check(OptionKey::MyURL, differs(state.MyURL, read.MyURL, true));
+    check(OptionKey::Forum, differs(state.Forum, read.Forum, false));
+    return lost;
 }
 
 OptionsFileResult WriteOptionsFile(const AppState &state, const AppPaths &paths, const QString &path)

@@ -65,6 +65,14 @@ QList<OptionKey> ReadOptionsLines(AppState &state, const AppPaths &paths, const 
 // The fifteen lines the writer puts in the file.
 QStringList OptionsFileLines(const AppState &state, const AppPaths &paths);
 
+// The options that the fifteen lines would not give back as they are now: the lines are
+// built, passed through the file's code page and read again in memory. A value holding
+// "=", a line break or a letter Windows-1252 lacks is among them. Empty when all read back.
+QList<OptionKey> OptionsNotReadBack(const AppState &state, const AppPaths &paths);
+
+// The name of an option as the file writes it ("MyCollectionFolder").
+QString optionName(OptionKey key);
+
 // Replaces the existing file at `path` with the fifteen lines, atomically. A missing file
 // is not created (Missing); a file that cannot be replaced is reported (Failed) and keeps
 // its old content.

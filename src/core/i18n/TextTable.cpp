@@ -319,6 +319,7 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"Code01061", S::CodeText, K::Message, "Les images et réglages par défaut seront enregistrés à leur place. Voulez-vous continuer ?"},
     {"Code01062", S::CodeText, K::Message, "Ces sons n'ont pas été copiés, leur fichier est introuvable :"},
     {"Code01063", S::CodeText, K::Message, "Ces caractères du nom ne peuvent pas être enregistrés dans skin.ini :"},
+    {"Code01064", S::CodeText, K::Message, "Ces options ne seront pas relues telles quelles au prochain démarrage :"},
     {"Code02001", S::CodeText, K::Message, "Aucun problème"},
     {"Code02002", S::CodeText, K::Message, "Problèmes pour le shell de la console : %1"},
     {"Code02003", S::CodeText, K::Message, "illisible"},
@@ -403,8 +404,8 @@ constexpr int countIf(auto pred)
 }
 
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption; }) == 144);
-static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 234);
-static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 230);
+static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 235);
+static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 231);
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption && !k.builtIn.empty(); }) == 0);
 
 // Indices of kRows in key order, for a binary search.

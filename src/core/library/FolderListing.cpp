@@ -81,6 +81,11 @@ Listing files(const QString &folder, const QString &extension)
     return list(folder, Kind::PlainFile, extension);
 }
 
+QString withoutExtension(const QString &name, const QString &extension)
+{
+    return name.endsWith(extension, Qt::CaseInsensitive) ? name.left(name.size() - extension.size()) : name;
+}
+
 bool isSkinEntry(const QString &name)
 {
     return name != QLatin1String(".") && name != QLatin1String("..") && name != QLatin1String("Thumbs.db");

@@ -23,6 +23,10 @@ Listing entries(const QString &folder);
 // every plain file.
 Listing files(const QString &folder, const QString &extension = QString());
 
+// `name` without `extension` at its end, matched regardless of case ("Deutsch.INI" gives
+// "Deutsch"); `name` itself when it does not end so. An ".ini" inside the name stays.
+QString withoutExtension(const QString &name, const QString &extension);
+
 // A skin folder listing: every entry but ".", ".." and "Thumbs.db" (exact case), so a
 // plain file among the skins is listed like a skin.
 bool isSkinEntry(const QString &name);

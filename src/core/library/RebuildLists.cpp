@@ -12,19 +12,35 @@ const QString kLanguagePrompt = QStringLiteral("Select your language:");
 
 } // namespace
 
+bool RebuildCollectionLists(const AppState &state, const InterfaceTexts &texts, Services &services, ListsView &view)
+{
+    for (const ListRef &list : kCollectionLists)
+        view.clear(list);
+    const QString componentPrompt = texts.text(QStringLiteral("CMD07"));
+    for (size_t i = 1; i < kCollectionLists.size(); ++i)
+        view.setPlaceholder(kCollectionLists[i], componentPrompt);
+
+    const folderlisting::Listing skins = folderlisting::entries(state.CollectionFolder);
+    for (const QString &name : skins.names) {
+        if (!folderlisting::isSkinEntry(name))
+            continue;
+        for (const ListRef &list : kCollectionLists)
+            view.append(list, name);
+    }
+    if (!skins.ok) {
+        ShowErrorDetected(services, QStringLiteral("Création de la liste des dossiers des Skins"));
+        return false;
+    }
+    return true;
+}
+
 bool RebuildLists(const AppPaths &paths, const AppState &state, const InterfaceTexts &texts,
                   Services &services, ListsView &view)
 {
     QString step = QStringLiteral("Initialisation des listes de la collection");
-    for (const ListRef &list : kCollectionLists)
-        view.clear(list);
     view.clear(kLanguageList);
     view.clear(kConsoleColourList);
     view.clear(kGameIconList);
-
-    const QString componentPrompt = texts.text(QStringLiteral("CMD07"));
-    for (size_t i = 1; i < kCollectionLists.size(); ++i)
-        view.setPlaceholder(kCollectionLists[i], componentPrompt);
     view.setPlaceholder(kLanguageList, kLanguagePrompt);
     view.setPlaceholder(kConsoleColourList, texts.text(QStringLiteral("CMD54")));
     view.setPlaceholder(kGameIconList, texts.text(QStringLiteral("CMD86")));
@@ -34,30 +50,22 @@ bool RebuildLists(const AppPaths &paths, const AppState &state, const InterfaceT
         return false;
     };
 
-    step = QStringLiteral("Création de la liste des dossiers des Skins");
-    const folderlisting::Listing skins = folderlisting::entries(state.CollectionFolder);
-    for (const QString &name : skins.names) {
-        if (!folderlisting::isSkinEntry(name))
-            continue;
-        for (const ListRef &list : kCollectionLists)
-            view.append(list, name);
-    }
-    if (!skins.ok)
-        return fail();
+    if (!RebuildCollectionLists(state, texts, services, view))
+        return false;
 
     step = QStringLiteral("Création de la liste des langages");
     view.setEnabled(kLanguageList, false);
     const folderlisting::Listing languages = folderlisting::files(paths.languageFolder(), QStringLiteral(".ini"));
-    for (QString name : languages.names)
-        view.append(kLanguageList, name.remove(QStringLiteral(".ini"), Qt::CaseSensitive));
+    for (const QString &name : languages.names)
+        view.append(kLanguageList, folderlisting::withoutExtension(name, QStringLiteral(".ini")));
     if (!languages.ok)
         return fail();
     view.setEnabled(kLanguageList, true);
 
     step = QStringLiteral("Création de la liste des couleurs DS");
     const folderlisting::Listing colours = folderlisting::files(paths.consoleColoursFolder(), QStringLiteral(".jpg"));
-    for (QString name : colours.names)
-        view.append(kConsoleColourList, name.remove(QStringLiteral(".jpg"), Qt::CaseSensitive));
+    for (const QString &name : colours.names)
+        view.append(kConsoleColourList, folderlisting::withoutExtension(name, QStringLiteral(".jpg")));
     if (!colours.ok)
         return fail();
     view.setEnabled(kConsoleColourList, true);

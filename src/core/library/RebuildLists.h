@@ -60,6 +60,11 @@ public:
     virtual void setEnabled(ListRef list, bool enabled) = 0;
 };
 
+// Clears and refills the collection lists alone, from `state.CollectionFolder`: what a new
+// collection folder changes. A listing that fails shows the Error Detected box.
+bool RebuildCollectionLists(const AppState &state, const InterfaceTexts &texts, Services &services,
+                            ListsView &view);
+
 // Clears and refills every list above. A listing that fails shows the Error Detected box
 // with the step under way and ends the rebuild, the lists keeping what they received;
 // returns false then. Missing folders give empty lists.

@@ -2,6 +2,22 @@
 
 #include <QRegularExpression>
 
+namespace {
+
+// "www.example.org:8080/x" and "localhost:8080" look like a scheme to a URL parser: without
+// "//", a part before ":" that holds a "." or is followed by digits is a host with a port.
+bool isHostWithPort(const QString &text, const QString &beforeColon)
+{
+    if (text.contains(QLatin1String("//")))
+        return false;
+    if (beforeColon.contains(QLatin1Char('.')))
+        return true;
+    const qsizetype after = beforeColon.size() + 1;
+    return after < text.size() && text.at(after).isDigit();
+}
+
+} // namespace
+
 std::optional<QUrl> webAddressToOpen(const QString &address)
 {
     const QString text = address.trimmed();
@@ -10,7 +26,7 @@ std::optional<QUrl> webAddressToOpen(const QString &address)
     static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):"));
     const auto match = scheme.match(text);
     QString candidate = text;
-    if (match.hasMatch()) {
+    if (match.hasMatch() && !isHostWithPort(text, match.captured(1))) {
         const QString s = match.captured(1).toLower();
         if (s != QLatin1String("http") && s != QLatin1String("https"))
             return std::nullopt;
