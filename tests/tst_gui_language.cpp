@@ -45,7 +45,7 @@ QMap<QString, QString> shownTexts(const AppFrame &frame)
             else if (auto *e = qobject_cast<const QLineEdit *>(w))
                 shown[at] = e->text();
             else if (auto *c = qobject_cast<const QComboBox *>(w))
-                shown[at] = c->currentIndex() < 0 ? c->placeholderText() : c->currentText();
+                shown[at] = c->placeholderText(); // a list's caption is the prompt it shows without a choice
             else if (auto *t = qobject_cast<const QTabWidget *>(w)) {
                 for (int i = 0; i < t->count(); ++i)
                     shown[at + QLatin1Char('#') + QString::number(i)] = t->tabText(i);
@@ -150,61 +150,14 @@ void TstGuiLanguage::tableNamesKnownKeysAndWindows()
     }
 }
 
-// Controls of windows whose issues have not landed in this branch yet. Any other target
-// of the caption table that names no control, or a page its tab control lacks, is a
-// misspelt name whose caption would be lost without a word. Shrink the list as they land.
+// Controls not built yet: the overlays over the component pictures and the frames that hold
+// them. Any other target of the caption table that names no control, or a page its tab
+// control lacks, is a misspelt name whose caption would be lost without a word. Shrink the
+// list as they land.
 const QSet<QString> kNotBuiltYet{
-    // Lanceur
-    "Lanceur/STitre01", "Lanceur/STitre02", "Lanceur/STitre03", "Lanceur/STitre04", "Lanceur/STitre05",
-    "Lanceur/STitre06", "Lanceur/STitre07", "Lanceur/STitre08", "Lanceur/STitre09", "Lanceur/STitre10",
-    "Lanceur/STitre11", "Lanceur/STitre12", "Lanceur/STitre13", "Lanceur/STitre14", "Lanceur/STitre17",
-    "Lanceur/STitre18", "Lanceur/STitre19", "Lanceur/Ligne02001", "Lanceur/Ligne02002", "Lanceur/Ligne02003",
-    "Lanceur/Ligne02004", "Lanceur/Ligne02005", "Lanceur/Ligne03001", "Lanceur/Ligne03002",
-    "Lanceur/Ligne03003", "Lanceur/Ligne04001", "Lanceur/Ligne04002", "Lanceur/Ligne05001",
-    "Lanceur/cmdimportimage01", "Lanceur/CmdImportAudioStartup", "Lanceur/CmdImportAudioShutdown",
-    "Lanceur/CmdImportImageMenu", "Lanceur/CmdImportImageFile", "Lanceur/CmdImportImageDesktop",
-    "Lanceur/CmdImportImageClient", "Lanceur/CmdImportImageText", "Lanceur/CmdTestA01", "Lanceur/CmdTestA02",
-    "Lanceur/CheckCFile01", "Lanceur/OptDualOff", "Lanceur/OptDual02", "Lanceur/OptDual01",
-    "Lanceur/CheckInf01", "Lanceur/CheckInf02", "Lanceur/CheckInf03", "Lanceur/ChekAFF05",
-    "Lanceur/ChekAFF08", "Lanceur/ChekAFF06", "Lanceur/ChekAFF01", "Lanceur/ChekAFF02", "Lanceur/ChekAFF04",
-    "Lanceur/ChekAFF03", "Lanceur/ChekAFF10", "Lanceur/CmdCurseur01", "Lanceur/CmdCurseur02",
-    "Lanceur/CmdCurseur03", "Lanceur/CmdProg01", "Lanceur/CmdProg05", "Lanceur/CmdProg02",
-    "Lanceur/CmdProg04", "Lanceur/CmdProg03", "Lanceur/CmdScreenshot01", "Lanceur/CmdScreenshot02",
-    "Lanceur/ChekAFF09", "Lanceur/ChekAFF11", "Lanceur/ChekAFF12", "Lanceur/ChekAFF16", "Lanceur/ChekAFF17",
-    "Lanceur/CheckAFFsucmenub",
-    // LanceurPhoto
-    "LanceurPhoto/STitre11", "LanceurPhoto/STitre12", "LanceurPhoto/STitre13", "LanceurPhoto/STitre14",
-    "LanceurPhoto/STitre31", "LanceurPhoto/Ligne10001", "LanceurPhoto/Ligne10002", "LanceurPhoto/ChekAFF05",
-    "LanceurPhoto/ChekAFF08", "LanceurPhoto/ChekAFF06", "LanceurPhoto/ChekAFF01", "LanceurPhoto/ChekAFF02",
-    "LanceurPhoto/ChekAFF04", "LanceurPhoto/ChekAFF03", "LanceurPhoto/ChekAFF10", "LanceurPhoto/CmdCurseur01",
-    "LanceurPhoto/CmdCurseur02", "LanceurPhoto/CmdCurseur03", "LanceurPhoto/CmdCalibrageDefaut",
-    "LanceurPhoto/CmdProg01", "LanceurPhoto/CmdProg05", "LanceurPhoto/CmdProg02", "LanceurPhoto/CmdProg04",
-    "LanceurPhoto/CmdProg03", "LanceurPhoto/CmdScreenshot01", "LanceurPhoto/CmdScreenshot02",
-    "LanceurPhoto/CmdSaveOptionsINI", "LanceurPhoto/OptAFF01", "LanceurPhoto/OptAFF02",
-    "LanceurPhoto/OptAFF03", "LanceurPhoto/ChekAFF09", "LanceurPhoto/ChekAFF13", "LanceurPhoto/ChekAFF14",
-    "LanceurPhoto/ChekAFF15", "LanceurPhoto/CMD67b", "LanceurPhoto/CMD68b", "LanceurPhoto/ChekAFF16",
-    "LanceurPhoto/ChekAFF17", "LanceurPhoto/CMD67a", "LanceurPhoto/CMD68a", "LanceurPhoto/CmdOpenImgHorlog",
-    "LanceurPhoto/OptAFF04",
-    // LanceurCommandesIcones
-    "LanceurCommandesIcones/STitre16", "LanceurCommandesIcones/STitre41", "LanceurCommandesIcones/STitre41b",
-    "LanceurCommandesIcones/cmdimportimage02", "LanceurCommandesIcones/CmdElement01",
-    "LanceurCommandesIcones/CmdElement01b", "LanceurCommandesIcones/OptCmd02",
-    "LanceurCommandesIcones/OptCmd01", "LanceurCommandesIcones/CbElement01",
-    "LanceurCommandesIcones/CbElement01b", "LanceurCommandesIcones/CmdElement02",
-    "LanceurCommandesIcones/CmdElement02b",
-    // LanceurINI
-    "LanceurINI/STitre23", "LanceurINI/STitre24", "LanceurINI/STitre25", "LanceurINI/STitre26",
-    "LanceurINI/STitre30", "LanceurINI/STitre46", "LanceurINI/Ligne07001", "LanceurINI/Ligne07002",
-    "LanceurINI/Ligne07003", "LanceurINI/Ligne07004", "LanceurINI/Ligne07005", "LanceurINI/Ligne07006",
-    "LanceurINI/Ligne07007", "LanceurINI/Ligne07008", "LanceurINI/Ligne07009", "LanceurINI/Ligne07010",
-    "LanceurINI/Ligne07011", "LanceurINI/Ligne07012", "LanceurINI/Ligne07013", "LanceurINI/Ligne07014",
-    "LanceurINI/Ligne07015", "LanceurINI/Ligne07016", "LanceurINI/Ligne07017", "LanceurINI/Ligne07018",
-    "LanceurINI/Ligne07019", "LanceurINI/Ligne07020", "LanceurINI/Ligne07021", "LanceurINI/Ligne07022",
-    "LanceurINI/Ligne07023", "LanceurINI/Ligne07024", "LanceurINI/Ligne07025", "LanceurINI/Ligne07026",
-    "LanceurINI/Ligne07027", "LanceurINI/Ligne07028", "LanceurINI/Ligne07029", "LanceurINI/Ligne07030",
-    "LanceurINI/Ligne07031", "LanceurINI/Cbsunmenu", "LanceurINI/CmdImportImagesubmenu",
-    "LanceurINI/OverrideDefault", "LanceurINI/OverrideSelect", "LanceurINI/CbImageSimple",
-    "LanceurINI/OverrideChange", "LanceurINI/Option1", "LanceurINI/Option2",
+    "Lanceur/STitre10",     "Lanceur/STitre11",   "Lanceur/STitre17",   "Lanceur/STitre18",
+    "Lanceur/Ligne05001",   "Lanceur/CheckCFile01", "Lanceur/CheckInf01", "Lanceur/CheckInf02",
+    "Lanceur/CheckInf03",   "LanceurPhoto/STitre11", "LanceurPhoto/STitre14",
 };
 
 void TstGuiLanguage::everyCaptionTargetExists()

@@ -160,11 +160,10 @@ void TstHostileSkin::savingOverLinksTouchesNothingOutside()
     const auto before = hostile::snapshot(outside.dir.path());
 
     SkinModel model;
-    const LoadSkinResult loaded = load(model, folder);
+    load(model, folder);
     ScriptedServices services;
     services.defaultYes = true; // the defaults question, then "replace"
     SaveOptions options;
-    options.menuBackground = loaded.menuBackground.value_or(MenuBackgroundMode::PlainColour);
     const SaveResult saved = SaveIntoCollection(model, parent, options, {services, texts(), {}});
     QCOMPARE(saved.outcome, Outcome::Saved);
 

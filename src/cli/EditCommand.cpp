@@ -6,6 +6,7 @@
 
 #include "app/AppPaths.h"
 #include "editors/ColourEditor.h"
+#include "editors/CommandsIcons.h"
 #include "editors/ComponentEditing.h"
 #include "editors/MenuBackgroundEditor.h"
 #include "editors/WindowRectEditor.h"
@@ -71,10 +72,51 @@ EditReport withComponent(const QString &value, Apply &&apply)
     return apply(c, parts->second);
 }
 
+// What a command or icon operation changed, as the model announced it.
+template <typename Edit>
+EditReport recorded(SkinModel &model, Edit &&edit)
+{
+    EditReport report;
+    {
+        const editors::ChangeRecorder recorder(model, report);
+        edit();
+    }
+    return report;
+}
+
+// A command ("ADD") or an icon ("ico/nds") as the window's lists name it; nullopt for any
+// other component.
+std::optional<std::pair<editors::ElementKind, QString>> elementOf(int component)
+{
+    const skin::ComponentKind kind = skin::kComponents[std::size_t(component)].kind;
+    QString name = editors::componentName(component);
+    if (kind == skin::ComponentKind::Command)
+        return std::make_pair(editors::ElementKind::Command, name);
+    if (kind == skin::ComponentKind::Icon)
+        return std::make_pair(editors::ElementKind::Icon, name.mid(name.indexOf(QLatin1Char('/')) + 1));
+    return std::nullopt;
+}
+
+QString skinFolderOf(const EditContext &ctx, const QString &entry)
+{
+    return ctx.folders.collection + entry + QLatin1Char('/');
+}
+
 EditReport importOp(EditContext &ctx, const QString &value)
 {
     return withComponent(value, [&](int c, const QString &file) {
         static const int bar = skin::componentIndex("qbmenu.bmp");
+        if (const auto element = elementOf(c)) {
+            if (!QFileInfo(file).isFile())
+                return refused(QStringLiteral("no such file: %1").arg(file));
+            const editors::ElementImport imported =
+                editors::importElement(ctx.model, element->first, element->second, file, ctx.folders.defaults);
+            EditReport report;
+            report.components = imported.changed;
+            if (imported.error != editors::ElementError::None)
+                report.error = imported.detail.isEmpty() ? QStringLiteral("cannot import %1").arg(file) : imported.detail;
+            return report;
+        }
         if (c == bar)
             return editors::importMenuBar(ctx.model, file, ctx.folders.defaults);
         return editors::importPicture(ctx.model, c, file);
@@ -166,9 +208,21 @@ EditReport pickOp(EditContext &ctx, const QString &value)
         return refused(QStringLiteral("expected C=SKIN"));
     if (const auto sound = soundNamed(parts->first))
         return editors::pickSound(ctx.model, *sound, ctx.folders, parts->second);
+    if (parts->first == QLatin1String("commands")) {
+        if (!QFileInfo(skinFolderOf(ctx, parts->second)).isDir())
+            return refused(QStringLiteral("no such collection skin: %1").arg(parts->second));
+        return recorded(ctx.model, [&] {
+            editors::loadCommands(ctx.model, skinFolderOf(ctx, parts->second), ctx.folders.defaults);
+        });
+    }
     const int c = component(parts->first);
     if (c < 0)
         return refused(QStringLiteral("unknown component '%1'").arg(parts->first));
+    if (const auto element = elementOf(c); element && element->first == editors::ElementKind::Icon) {
+        return recorded(ctx.model, [&] {
+            editors::pickIcon(ctx.model, element->second, skinFolderOf(ctx, parts->second), ctx.folders.defaults);
+        });
+    }
     // The menu background's list has a rule of its own.
     static const int submenu = skin::componentIndex("submenu.bmp");
     if (c == submenu)
@@ -227,6 +281,44 @@ EditReport menuBackgroundOp(EditContext &ctx, const QString &value)
     return refused(QStringLiteral("expected colour or picture"));
 }
 
+EditReport importCommandsOp(EditContext &ctx, const QString &value)
+{
+    if (!QFileInfo(value).isDir())
+        return refused(QStringLiteral("no such folder"));
+    const QString folder = QFileInfo(value).absoluteFilePath() + QLatin1Char('/');
+    return recorded(ctx.model, [&] { editors::loadCommands(ctx.model, folder, ctx.folders.defaults); });
+}
+
+EditReport importIconsOp(EditContext &ctx, const QString &value)
+{
+    if (!QFileInfo(value).isDir())
+        return refused(QStringLiteral("no such folder"));
+    // As when the user picks a file in that folder: its ico folder when it holds no icon itself.
+    const QString folder = editors::iconFolderOfFile(QFileInfo(value).absoluteFilePath() + QStringLiteral("/-"));
+    return recorded(ctx.model, [&] { editors::loadIcons(ctx.model, folder, ctx.folders.defaults); });
+}
+
+EditReport exportOp(EditContext &ctx, const QString &value)
+{
+    return withComponent(value, [&](int c, const QString &file) {
+        const auto element = elementOf(c);
+        if (!element)
+            return refused(QStringLiteral("only a command or an icon can be exported"));
+        const editors::ElementExport written = editors::exportElement(ctx.model, element->first, element->second, file);
+        return written.written.ok ? EditReport{} : refused(written.written.error);
+    });
+}
+
+EditReport progressBarOp(EditContext &ctx, const QString &value)
+{
+    if (value != QLatin1String("small") && value != QLatin1String("large"))
+        return refused(QStringLiteral("expected small or large"));
+    return recorded(ctx.model, [&] {
+        editors::setProgressBarSize(ctx.model, value == QLatin1String("small") ? editors::ProgressBarSize::Small
+                                                                               : editors::ProgressBarSize::Large);
+    });
+}
+
 // Every operation of `edit`; the issues that build further controls add theirs here.
 constexpr auto kEditOperations = std::to_array<EditOperation>({
     {"import", "C=FILE", "the component's \"Importer\" (qbmenu: with its companion FILEb)", &importOp},
@@ -237,11 +329,15 @@ constexpr auto kEditOperations = std::to_array<EditOperation>({
     {"dual-screen", "A|B|C", "the dual-screen mode of the file window and the desktop", &dualScreenOp},
     {"swap-menu-bar", "on|off", "the box that swaps qbmenu.bmp and qbmenub.bmp", &swapOp},
     {"collection", "DIR", "the collection the picks take from (default: DATA/Collection)", &collectionOp},
-    {"pick", "C=SKIN", "C's collection list (also startup= and shutdown=)", &pickOp},
+    {"pick", "C=SKIN", "C's collection list (also startup=, shutdown=, commands= and ico/TYPE=)", &pickOp},
     {"sound", "startup|shutdown=FILE", "the sound's \"Importer\"", &soundOp},
     {"set", "KEY=VALUE", "a skin.ini key's box (colour keys, Title, Author, LastUpdate, menu_background)", &setOp},
     {"rect", "SECTION=X,Y,W,H|default", "a window rectangle stored by \"Modifier\" (default: as \"Defaut\" fills it)", &rectOp},
     {"menu-background", "colour|picture", "the menus' background: the ClientBG colour or submenu.bmp", &menuBackgroundOp},
+    {"import-commands", "DIR", "the 24 command bitmaps from DIR (each missing one from the defaults)", &importCommandsOp},
+    {"import-icons", "DIR", "the ten icons from DIR, or from its ico folder", &importIconsOp},
+    {"export", "C=FILE", "a command's or an icon's bitmap written as FILE (24-bit BMP)", &exportOp},
+    {"progress-bar", "small|large", "the width of the progress-bar bitmaps: 16 or 256 pixels", &progressBarOp},
 });
 
 const EditOperation *operationNamed(const QString &option)

@@ -239,8 +239,11 @@ void SkinIniEditor::bindRectangles()
 
 void SkinIniEditor::resetRectangleSelector()
 {
-    if (m_selector)
-        controls::setCaption(m_selector, m_context.texts.text(QStringLiteral("CMD61")));
+    if (!m_selector)
+        return;
+    // Back to no choice, showing the prompt; a change of language alone keeps the choice.
+    m_selector->setCurrentIndex(-1);
+    controls::setCaption(m_selector, m_context.texts.text(QStringLiteral("CMD61")));
 }
 
 // --- Menu background ---------------------------------------------------------------------------

@@ -181,6 +181,8 @@ void SkinIniWindow::buildRectangles(QWidget *page)
     select->setInsertPolicy(QComboBox::NoInsert);
     select->setCompleter(nullptr);
     select->addItems(editors::windowRectEntries());
+    // Nothing is chosen at first: the prompt shows.
+    select->setCurrentIndex(-1);
     setCaption(select, QStringLiteral("Sélectionnez une fenêtre"));
     QLabel *name = label(page, "OverrideName", QRect(8, 80, 465, 20));
     setBold(name);
