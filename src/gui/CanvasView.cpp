@@ -1,5 +1,6 @@
 #include "gui/CanvasView.h"
 
+#include "gui/FileDrops.h"
 #include "skin/SkinModel.h"
 
 #include <QDragEnterEvent>
@@ -9,22 +10,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-
-namespace {
-
-// The first local file of a drop, or "".
-QString droppedFile(const QMimeData *data)
-{
-    if (!data || !data->hasUrls())
-        return {};
-    for (const QUrl &url : data->urls()) {
-        if (url.isLocalFile())
-            return url.toLocalFile();
-    }
-    return {};
-}
-
-} // namespace
 
 CanvasView::CanvasView(QWidget *parent, const char *name, QPoint position, QSize size)
     : QWidget(parent)
@@ -101,13 +86,13 @@ void CanvasView::paintEvent(QPaintEvent *)
 
 void CanvasView::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (isEnabled() && !droppedFile(event->mimeData()).isEmpty())
+    if (isEnabled() && !firstLocalFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void CanvasView::dropEvent(QDropEvent *event)
 {
-    const QString path = droppedFile(event->mimeData());
+    const QString path = firstLocalFile(event->mimeData());
     if (path.isEmpty())
         return;
     event->acceptProposedAction();

@@ -6,8 +6,6 @@
 #include <QUrl>
 #include <QWidget>
 
-namespace {
-
 QString firstLocalFile(const QMimeData *data)
 {
     if (!data || !data->hasUrls())
@@ -18,8 +16,6 @@ QString firstLocalFile(const QMimeData *data)
     }
     return {};
 }
-
-} // namespace
 
 FileDrops::FileDrops(QWidget *target)
     : QObject(target)

@@ -3,7 +3,11 @@
 #include <QObject>
 #include <QString>
 
+class QMimeData;
 class QWidget;
+
+// The first local file a drag carries, or "".
+QString firstLocalFile(const QMimeData *data);
 
 // Lets a widget take local files dropped on it (the sound frames); the first file of a
 // drop is reported. Owned by the widget it watches.

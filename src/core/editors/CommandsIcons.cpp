@@ -176,19 +176,22 @@ std::vector<int> pickIcon(SkinModel &model, const QString &type, const QString &
     return {index};
 }
 
+// The component a list's text names, or why there is none; checked before anything is done.
+static ElementError checkName(ElementKind kind, const QString &name, int &index)
+{
+    index = elementIndex(kind, name);
+    if (name.isEmpty())
+        return ElementError::NoName;
+    return index < 0 ? ElementError::UnknownName : ElementError::None;
+}
+
 ElementImport importElement(SkinModel &model, ElementKind kind, const QString &name, const QString &file,
                             const QString &defaultFolder)
 {
     ElementImport result;
-    if (name.isEmpty()) {
-        result.error = ElementError::NoName;
+    int index = -1;
+    if ((result.error = checkName(kind, name, index)) != ElementError::None)
         return result;
-    }
-    const int index = elementIndex(kind, name);
-    if (index < 0) {
-        result.error = ElementError::UnknownName;
-        return result;
-    }
     QString path = file;
     if (!QFileInfo(file).isFile())
         path = existingFile(defaultFolder, fromView(info(index).defaultFile));
@@ -206,15 +209,9 @@ ElementImport importElement(SkinModel &model, ElementKind kind, const QString &n
 ElementExport exportElement(const SkinModel &model, ElementKind kind, const QString &name, const QString &file)
 {
     ElementExport result;
-    if (name.isEmpty()) {
-        result.error = ElementError::NoName;
+    int index = -1;
+    if ((result.error = checkName(kind, name, index)) != ElementError::None)
         return result;
-    }
-    const int index = elementIndex(kind, name);
-    if (index < 0) {
-        result.error = ElementError::UnknownName;
-        return result;
-    }
     result.written = bmp::save24(model.canvas(index).image(), file);
     return result;
 }
