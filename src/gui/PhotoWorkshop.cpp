@@ -1,7 +1,7 @@
 #include "gui/PhotoWorkshop.h"
 
 #include "app/AppState.h"
-#include "app/SaveOptions.h"
+#include "app/OptionsCommands.h"
 #include "gui/Controls.h"
 #include "gui/DisplayOptionsControls.h"
 #include "gui/PhotoWindow.h"
@@ -294,7 +294,8 @@ void PhotoWorkshop::showCalibration()
 void PhotoWorkshop::saveOptions()
 {
     showCalibration();
-    SaveOptionsFile(m_c.services, m_c.texts, m_c.state, m_c.paths);
+    // The same save as the options window's "Enregistrer", read-back check included.
+    optionscommands::saveOptions(m_c.state, m_c.paths, m_c.services, m_c.texts);
 }
 
 void PhotoWorkshop::takeScreenshot()
