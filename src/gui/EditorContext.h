@@ -1,7 +1,7 @@
 #pragma once
 
 class AppPaths;
-class AppState;
+struct AppState;
 class InterfaceTexts;
 class Services;
 class SkinModel;

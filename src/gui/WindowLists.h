@@ -4,7 +4,7 @@
 #include <string_view>
 
 class AppPaths;
-class AppState;
+struct AppState;
 class InterfaceTexts;
 class QWidget;
 class Services;
