@@ -49,6 +49,7 @@ private slots:
     void barListSetsTheSwapBox();
     void soundsArePlayed();
     void dropsArrowKeysAndDrags();
+    void overlayBoxesMarkThePicturesOnly();
 
 private:
     SkinModel &model() { return m_frame->model(); }
@@ -230,6 +231,25 @@ void TstGuiComponents::dropsArrowKeysAndDrags()
     QTest::keyClick(find<CanvasView>("ImgCFile"), Qt::Key_Up, Qt::ShiftModifier);
     QCOMPARE(model().placementOffset(kFile), QPoint(0, -1));
     QCOMPARE(model().canvas(kDesktop).image(), pattern(QSize(256, 400)).copy(0, 171, 256, 192));
+}
+
+void TstGuiComponents::overlayBoxesMarkThePicturesOnly()
+{
+    const auto pixel = [this](const char *view, QPoint at) {
+        return find<CanvasView>(view)->grab().toImage().convertToFormat(QImage::Format_RGB32).pixel(at);
+    };
+    const QImage canvasBefore = m_frame->model().canvas(skin::componentIndex("c_file.bmp")).image();
+    // Ticked at start: the band the handheld hides is not drawn.
+    QVERIFY(find<QCheckBox>("CheckCFile01")->isChecked());
+    QVERIFY(pixel("ImgCFile", QPoint(100, 180)) != qRgb(0x80, 0x80, 0x80));
+    find<QCheckBox>("CheckCFile01")->click();
+    QCOMPARE(pixel("ImgCFile", QPoint(100, 180)), qRgb(0x80, 0x80, 0x80));
+    // The red outline of the main information window, over client.bmp's picture.
+    QVERIFY(pixel("imgclient", QPoint(199, 40)) != qRgb(0xFF, 0, 0));
+    find<QCheckBox>("CheckInf01")->click();
+    QCOMPARE(pixel("imgclient", QPoint(199, 40)), qRgb(0xFF, 0, 0));
+    // Marks only: the document is unchanged.
+    QCOMPARE(m_frame->model().canvas(skin::componentIndex("c_file.bmp")).image(), canvasBefore);
 }
 
 QTEST_MAIN(TstGuiComponents)

@@ -150,14 +150,13 @@ void TstGuiLanguage::tableNamesKnownKeysAndWindows()
     }
 }
 
-// Controls not built yet: the overlays over the component pictures and the frames that hold
-// them. Any other target of the caption table that names no control, or a page its tab
+// Controls not built yet: frames of the main window and the photo workshop that hold no
+// control here. Any other target of the caption table that names no control, or a page its tab
 // control lacks, is a misspelt name whose caption would be lost without a word. Shrink the
 // list as they land.
 const QSet<QString> kNotBuiltYet{
-    "Lanceur/STitre10",     "Lanceur/STitre11",   "Lanceur/STitre17",   "Lanceur/STitre18",
-    "Lanceur/Ligne05001",   "Lanceur/CheckCFile01", "Lanceur/CheckInf01", "Lanceur/CheckInf02",
-    "Lanceur/CheckInf03",   "LanceurPhoto/STitre11", "LanceurPhoto/STitre14",
+    "Lanceur/STitre10", "Lanceur/STitre11", "Lanceur/STitre17", "Lanceur/STitre18",
+    "Lanceur/Ligne05001", "LanceurPhoto/STitre11", "LanceurPhoto/STitre14",
 };
 
 void TstGuiLanguage::everyCaptionTargetExists()

@@ -3,11 +3,13 @@
 #include "gui/CanvasView.h"
 #include "gui/Controls.h"
 #include "gui/FileDrops.h"
+#include "gui/FittingButton.h"
 #include "gui/MovePad.h"
 #include "app/AppPaths.h"
 #include "app/AppState.h"
 #include "i18n/InterfaceTexts.h"
 #include "platform/Services.h"
+#include "preview/DisplayOptions.h"
 #include "preview/PreviewScenes.h"
 #include "skin/SkinComponents.h"
 #include "skin/SkinModel.h"
@@ -161,7 +163,7 @@ void buildScreenFrame(QWidget *page, const ScreenControls &c, int extraHeight = 
 {
     QGroupBox *box = frame(page, c.frame, QRect(kFrameX, c.frameY, kFrameWidth, kScreenFrameHeight + extraHeight),
                            QString::fromUtf8(c.frameTitle));
-    wrappedLabel(box, c.fileLabel, QRect(8, 20, 380, 30), QString::fromUtf8(c.fileText));
+    wrappedLabel(box, c.fileLabel, QRect(8, 20, 188, 30), QString::fromUtf8(c.fileText));
     dropDown(box, c.list, QRect(8, 52, 297, 21));
     button(box, c.import, QRect(8, 80, 97, 25), QStringLiteral("Importer"));
     button(box, c.scaledImport, QRect(109, 80, 130, 25), QStringLiteral("Importer (ajusté)"));
@@ -205,6 +207,29 @@ void buildLaunchPage(QWidget *page)
     label(player, "PlayerTime", QRect(190, 10, 62, 28), QStringLiteral("0:00"))->setAlignment(Qt::AlignCenter);
 }
 
+// The boxes that mark parts of a component's picture on its page (never a scene): the
+// c_file band beside its file name, the three client outlines between the two frames, each
+// caption in its outline's colour.
+void buildOverlayBoxes(QWidget *page, int pageIndex)
+{
+    int row = 0;
+    for (const preview::ComponentOverlayDef &o : preview::kComponentOverlays) {
+        if (o.page != pageIndex)
+            continue;
+        const std::string name(o.box);
+        auto *box = new FittingCheckBox(QString::fromUtf8(o.caption.data(), qsizetype(o.caption.size())), page);
+        box->setObjectName(QString::fromLatin1(name.c_str()));
+        box->setChecked(o.start);
+        if (o.box == "CheckCFile01") {
+            box->setParent(page->findChild<QGroupBox *>(QStringLiteral("STitre05")));
+            box->setGeometry(200, 26, 190, 20);
+        } else {
+            box->setGeometry(kFrameX + 8, 182 + 22 * row++, kFrameWidth - 16, 20);
+            setTextColour(box, o.colour);
+        }
+    }
+}
+
 void buildDesktopPage(QWidget *page)
 {
     QGroupBox *bar = frame(page, "STitre04", QRect(kFrameX, 64, kFrameWidth, 132), QStringLiteral("Sélection de la barre de menu:"));
@@ -228,12 +253,14 @@ void buildDesktopPage(QWidget *page)
         option->setGeometry(m.x, 22, 144, 20);
         option->setChecked(m.mode == Mode::A);
     }
+    buildOverlayBoxes(page, 2);
 }
 
 void buildWindowsPage(QWidget *page)
 {
     buildScreenFrame(page, kScreens[3]);
     buildScreenFrame(page, kScreens[4]);
+    buildOverlayBoxes(page, 3);
 }
 
 } // namespace componentpages
@@ -247,18 +274,39 @@ ComponentPages::ComponentPages(const EditorContext &context, QWidget &window, QO
     bindSounds();
     bindModes();
 
-    // The hidden grey band of c_file.bmp and the outlines of the information windows.
-    if (auto *file = find<CanvasView>("ImgCFile"))
-        file->setMarks({{QRect(0, 168, 256, 24), 0xFF808080, true, false}});
-    if (auto *client = find<CanvasView>("imgclient"))
-        client->setMarks({{QRect(0, 0, 200, 90), 0xFFFF0000, false, false},
-                          {QRect(0, 0, 123, 98), 0xFFFF00FF, false, false},
-                          {QRect(0, 0, 256, 16), 0xFF0000FF, false, false}});
+    bindOverlays();
 
     SkinModel &model = m_context.model;
     connect(&model, &SkinModel::moveZonesChanged, this, &ComponentPages::refreshEnabled);
     connect(&model, &SkinModel::dualScreenModeChanged, this, &ComponentPages::refreshEnabled);
     refreshEnabled();
+}
+
+void ComponentPages::bindOverlays()
+{
+    // The hidden grey band of c_file.bmp and the outlines of the information windows, each
+    // shown or hidden by its box.
+    for (const char *picture : {"ImgCFile", "imgclient"}) {
+        auto *view = find<CanvasView>(picture);
+        if (!view)
+            continue;
+        const std::string_view component = skin::kComponents[std::size_t(view->component())].file;
+        std::vector<CanvasView::Mark> marks;
+        for (const preview::ComponentOverlayDef &o : preview::kComponentOverlays) {
+            if (o.component != component)
+                continue;
+            auto *box = find<QCheckBox>(std::string(o.box).c_str());
+            const auto shown = [shownWhenTicked = o.shownWhenTicked](bool ticked) { return ticked == shownWhenTicked; };
+            const int index = int(marks.size());
+            marks.push_back({QRect(o.x, o.y, o.w, o.h), QRgb(0xFF000000u | o.colour), o.filled,
+                             shown(box ? box->isChecked() : o.start)});
+            if (box)
+                connect(box, &QCheckBox::toggled, view, [view, index, shown](bool ticked) {
+                    view->setMarkVisible(index, shown(ticked));
+                });
+        }
+        view->setMarks(std::move(marks));
+    }
 }
 
 template <typename T>

@@ -46,6 +46,7 @@ public:
     void testSound(editors::Sound sound);
 
 private:
+    void bindOverlays();
     template <typename T>
     T *find(const char *name) const;
     void bindComponent(int row);
