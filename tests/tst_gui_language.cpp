@@ -156,7 +156,7 @@ void TstGuiLanguage::tableNamesKnownKeysAndWindows()
 // list as they land.
 const QSet<QString> kNotBuiltYet{
     "Lanceur/STitre10", "Lanceur/STitre11", "Lanceur/STitre17", "Lanceur/STitre18",
-    "Lanceur/Ligne05001", "LanceurPhoto/STitre11", "LanceurPhoto/STitre14",
+    "LanceurPhoto/STitre11", "LanceurPhoto/STitre14",
 };
 
 void TstGuiLanguage::everyCaptionTargetExists()

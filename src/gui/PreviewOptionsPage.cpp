@@ -24,7 +24,7 @@ void buildFrame(QWidget *page)
     const int used = displayoptions::buildOptionBoxes(frame, OptionSide::Main, QPoint(8, 18), 2, 224);
     displayoptions::buildMenuPositionGroup(frame, QPoint(8, 18 + used), 220);
     displayoptions::buildProgressGroup(frame, QPoint(236, 18 + used), 220);
-    QLabel *note = label(frame, "LbNoteOptions", QRect(8, 66 + used, 449, 17),
+    QLabel *note = label(frame, "Ligne05001", QRect(8, 66 + used, 449, 17),
                          QStringLiteral("Les options d'affichage n'affectent pas le skin."));
     setTextColour(note, 0xFF0000);
     QGroupBox *shots = controls::frame(frame, "STitre14", QRect(8, 86 + used, 449, 47), QStringLiteral("Screenshot"));
