@@ -155,7 +155,7 @@ FRENCH_CAPTIONS = {
     "Ligne07029": "Fond de la barre de défilement (sb_bg) ",
     "Ligne07030": "Fond de la fenêtre texte",
     "Ligne07031": "Texte dans les fenêtres textes",
-    "Ligne07032": "Exemple de texte d'une fenêtre texte",
+    "Ligne07032": "Couleur du texte dans les fenêtres textes",
     # Read and discarded by the program; named after the ten movable windows
     "Ligne07033": "Fenêtre À propos de",
     "Ligne07034": "Fenêtre d'aide",
@@ -191,6 +191,7 @@ FRENCH_CAPTIONS = {
     "Skin02": "Autres",
     "Skin03": "Options",
     "Skin04": "Aide",
+    "STitreShell": "Shell",
 }
 
 ENGLISH = {
@@ -541,13 +542,49 @@ ENGLISH = {
     "Cmt43": ";w = Window width",
     "Cmt44": ";h = Window height",
     "Cmt45": ";as for the colours, -1 means the default value",
+    "STitreShell": "Shell",
+    "CMDImportAjuste": "Import (fitted)",
+    "CMD91": "Copy",
+    "CMDCouleursDS": "DS colours",
+    "Code01060": "These files of the skin could not be read:",
+    "Code01061": "The default pictures and settings will be saved in their place. Do you want to continue?",
+    "Code01062": "These sounds were not copied, their file cannot be found:",
+    "Code01063": "These characters of the name cannot be stored in skin.ini:",
+    "Code01064": "These options will not read back as they are at the next start:",
+    "Code02001": "No problem",
+    "Code02002": "Problems for the handheld's shell: %1",
+    "Code02003": "cannot be read",
+    "Code02004": "is not a BMP file",
+    "Code02005": "header of %1 bytes instead of 40",
+    "Code02006": "%1 bits per pixel (the shell reads 8 or 24)",
+    "Code02007": "compressed (method %1)",
+    "Code02008": "rows stored top-down (negative height)",
+    "Code02009": "%1x%2, smaller than %3x%4",
+    "Code02010": "truncated: the header announces %1 bytes, the file holds %2",
+    "Code02011": "line %1: neither a comment, a section nor key=value",
+    "Code02012": "line %1: key of %2 characters (127 at most)",
+    "Code02013": "line %1: value of %2 of %3 characters (127 at most)",
+    "Code02014": "line %1: %2=%3, the shell reads %4",
+    "Code02015": "line %1: %2 written in UTF-8 (%3)",
+    "Code02016": "line %1: %2 holds a character outside Windows-1252",
+    "Code02017": "and %1 more problems",
+    "Code02018": "the shell refuses the skin",
+    "Code02019": "the shell halts",
+    "Code02020": "the shell reads another colour",
+    "Code02021": "the shell shows other characters",
+    "Code02022": "mended by saving with Palomir",
+    "Code02023": "stays after saving",
+    "Code02024": "These values would halt the handheld's shell (128 characters or more, or a line without \"=\"):",
+    "Code02025": "Save all the same?",
 }
 
-ROW = re.compile(r'\{"(\w+)", S::(\w+), K::(Caption|Message), "([^"\\]*)"\}')
+ROW = re.compile(r'\{"(\w+)", S::(\w+), K::(Caption|Message), "((?:[^"\\]|\\.)*)"\}')
 
 
 def key_table():
-    rows = ROW.findall(TABLE.read_text(encoding="utf-8"))
+    # The built-in texts as the files hold them: C++ escapes undone.
+    rows = [(key, section, kind, re.sub(r'\\(.)', r'\1', text))
+            for key, section, kind, text in ROW.findall(TABLE.read_text(encoding="utf-8"))]
     count = int(re.search(r"kTextKeyCount = (\d+)", (TABLE.parent / "TextTable.h").read_text()).group(1))
     if len(rows) != count:
         sys.exit(f"{TABLE}: expected {count} key rows, found {len(rows)}")
