@@ -312,7 +312,7 @@ ENGLISH = {
     "Ligne07029": "Scroll bar background (sb_bg)",
     "Ligne07030": "Text window background",
     "Ligne07031": "Text in text windows",
-    "Ligne07032": "Sample text of a text window",
+    "Ligne07032": "Text colour in the text windows",
     "Ligne07033": "About window",
     "Ligne07034": "Help window",
     "Ligne07035": "Audio/video playback control",
