@@ -410,7 +410,7 @@ void ComponentPages::bindSounds()
     timer->setInterval(250);
     connect(timer, &QTimer::timeout, this, &ComponentPages::refreshPlayer);
     if (auto *playButton = find<QPushButton>("CmdPlayerPlay")) {
-        connect(playButton, &QPushButton::clicked, this, [this, timer] {
+        connect(playButton, &QPushButton::clicked, this, [this] {
             // The sound last played, else the start-up sound.
             QString path = m_lastPlayed;
             if (path.isEmpty() || !QFileInfo(path).isFile())
