@@ -36,6 +36,8 @@ class TstGuiSkinIni : public QObject, private guitest::GuiFixture
     Q_OBJECT
 private slots:
     void init();
+    void keyBoxesMarkWhatTheShellReadsOtherwise_data();
+    void keyBoxesMarkWhatTheShellReadsOtherwise();
     void cleanup();
 
     void typingRecolours();
@@ -158,6 +160,33 @@ void TstGuiSkinIni::pickerSamplesOnlyThePicture()
     QCOMPARE(face(ini("picPicker")), qRgb(0x80, 0xFF, 0x80));
     // Neither the mixer nor a key has changed.
     QCOMPARE(ini<QLineEdit>("TailleSC")->text(), QString("000000"));
+}
+
+void TstGuiSkinIni::keyBoxesMarkWhatTheShellReadsOtherwise_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shellReads"); // empty: not marked
+    QTest::newRow("plain") << "FF0000" << "";
+    QTest::newRow("hash") << "#FF0000" << "";
+    QTest::newRow("default") << "-1" << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("comment after it") << "00FF00 ; fond" << "00FF00FD";
+    QTest::newRow("four digits") << "FF00" << "FF00";
+    QTest::newRow("no digit") << "ZZZZZZ" << "-";
+}
+
+void TstGuiSkinIni::keyBoxesMarkWhatTheShellReadsOtherwise()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shellReads);
+    auto *box = ini<QLineEdit>("FileSelectBG");
+    box->setText(text);
+    QCOMPARE(m_frame->model().setting("FileSelectBG"), text); // stored as typed
+    QCOMPARE(box->styleSheet().contains("red"), !shellReads.isEmpty());
+    if (shellReads.isEmpty())
+        QVERIFY(box->toolTip().isEmpty());
+    else
+        QVERIFY2(box->toolTip().endsWith(shellReads), qPrintable(box->toolTip()));
 }
 
 void TstGuiSkinIni::rectangleSelector()

@@ -495,6 +495,7 @@ ENGLISH = {
     "Code09001": "Unknown element. Choose one of these elements:",
     "Code09002": "This file already exists. Do you want to replace it?",
     "Code09003": "This picture cannot be read",
+    "Code09004": "The handheld's shell reads this colour as: %1",
     "Code01058": "",
     "Code01059": "",
     "Cmt01": ";Replace Windows with the name of the SKIN you made",

@@ -8,6 +8,7 @@
 #include "editors/WindowRectEditor.h"
 #include "gui/Controls.h"
 #include "gui/PickerView.h"
+#include "library/ShellCheck.h"
 #include "gui/SkinIniWindow.h"
 #include "i18n/InterfaceTexts.h"
 #include "platform/Services.h"
@@ -75,6 +76,7 @@ void SkinIniEditor::bindKeys()
         if (!box)
             continue;
         connect(box, &QLineEdit::textChanged, this, [&model, key](const QString &text) { editors::setColourKey(model, key, text); });
+        connect(box, &QLineEdit::textChanged, this, [this, box](const QString &text) { markShellReading(box, text); });
         if (auto *plus = find<QPushButton>(fromView(row.plus))) {
             connect(plus, &QPushButton::clicked, this, [this, key] {
                 const auto *mixerBox = find<QLineEdit>(QStringLiteral("TailleSC"));
@@ -93,6 +95,16 @@ void SkinIniEditor::bindKeys()
     }
     connect(&model, &SkinModel::settingChanged, this, &SkinIniEditor::showSetting);
     connect(&m_context.scenes, &preview::PreviewScenes::swatchChanged, this, &SkinIniEditor::showSwatch);
+}
+
+void SkinIniEditor::markShellReading(QLineEdit *box, const QString &text)
+{
+    // Stored as typed all the same: the mark only says the card will show another colour.
+    const std::optional<QString> read = library::shellMisreadsColour(text);
+    box->setStyleSheet(read ? QStringLiteral("QLineEdit { border: 1px solid red; }") : QString());
+    box->setToolTip(read ? m_context.texts.text(QStringLiteral("Code09004"))
+                               .arg(read->isEmpty() ? QStringLiteral("-") : *read)
+                         : QString());
 }
 
 void SkinIniEditor::showSetting(const QString &name)

@@ -41,6 +41,9 @@ private:
     void bindMenuBackground();
 
     void showSetting(const QString &name);
+    // A key box whose text the handheld's shell reads as another colour is framed in red,
+    // its tooltip saying what the shell reads.
+    void markShellReading(QLineEdit *box, const QString &text);
     void showSwatch(const QString &key, QRgb colour);
     void mixerSliderMoved(int channel, int value);
     void mixerBoxEdited(int channel, const QString &text);

@@ -414,6 +414,19 @@ QString shellFindingLine(const ShellFinding &finding, const InterfaceTexts &text
         + texts.text(finding.mendedBySave ? QStringLiteral("Code02022") : QStringLiteral("Code02023")) + QLatin1Char(')');
 }
 
+std::optional<QString> shellMisreadsColour(const QString &text)
+{
+    const QByteArray value = text.toLatin1();
+    if (trimmed(value).isEmpty())
+        return std::nullopt;
+    const ColourReading reading = readColour(value);
+    if (reading.seen == QLatin1String("-1") && !misread(reading))
+        return std::nullopt;
+    if (misread(reading) || reading.shell.size() < 6)
+        return reading.shell;
+    return std::nullopt;
+}
+
 QStringList haltingSkinIniKeys(const QStringList &lines)
 {
     // Written lines hold no character below 0x20, so the shell's lines are these lines.

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class InterfaceTexts;
@@ -60,6 +61,12 @@ QString shellEffectText(ShellEffect effect, const InterfaceTexts &texts);
 // finding naming the file, what is wrong, what the shell does and whether a save mends it.
 QString shellSummary(std::size_t count, const InterfaceTexts &texts);
 QString shellFindingLine(const ShellFinding &finding, const InterfaceTexts &texts);
+
+// What the handheld's shell reads from a colour key's text where the editor shows something
+// else: the hexadecimal digits it collects from all of the text, when they differ from the
+// leading ones the editor uses or are fewer than six. nullopt when both agree, for an empty
+// text and for "-1".
+std::optional<QString> shellMisreadsColour(const QString &text);
 
 // The keys of the skin.ini a save of these lines would write that the shell halts on
 // (a key or value of 128 characters or more), each once, in line order.
