@@ -38,6 +38,7 @@ private slots:
     void init();
     void keyBoxesMarkWhatTheShellReadsOtherwise_data();
     void keyBoxesMarkWhatTheShellReadsOtherwise();
+    void colourDialogAndPickedColourSetTheMixer();
     void cleanup();
 
     void typingRecolours();
@@ -187,6 +188,25 @@ void TstGuiSkinIni::keyBoxesMarkWhatTheShellReadsOtherwise()
         QVERIFY(box->toolTip().isEmpty());
     else
         QVERIFY2(box->toolTip().endsWith(shellReads), qPrintable(box->toolTip()));
+}
+
+void TstGuiSkinIni::colourDialogAndPickedColourSetTheMixer()
+{
+    // A cancelled dialog changes nothing.
+    ini<QPushButton>("CmdChoisirCouleur")->click();
+    QCOMPARE(ini<QLineEdit>("TailleSC")->text(), QString("000000"));
+    m_services->colourAnswers << qRgb(0x12, 0x34, 0x56);
+    ini<QPushButton>("CmdChoisirCouleur")->click();
+    QCOMPARE(ini<QSlider>("Rouge01")->value(), 0x12);
+    QCOMPARE(ini<QLineEdit>("Bleu01a")->text(), QString::number(0x56));
+    QCOMPARE(ini<QLineEdit>("TailleSC")->text(), QString("123456"));
+    // The colour read off a picture, in one click.
+    ini<QLineEdit>("lblColor")->setText("A0B0C0");
+    ini<QPushButton>("CmdVersMixer")->click();
+    QCOMPARE(ini<QLineEdit>("TailleSC")->text(), QString("A0B0C0"));
+    // ... then "+" puts it in a key's box.
+    ini<QPushButton>("cmdFSBG")->click();
+    QCOMPARE(m_frame->model().setting("FileSelectBG"), QString("A0B0C0"));
 }
 
 void TstGuiSkinIni::rectangleSelector()

@@ -545,6 +545,8 @@ ENGLISH = {
     "Cmt45": ";as for the colours, -1 means the default value",
     "STitreShell": "Shell",
     "CMDImportAjuste": "Import (fitted)",
+    "CMDChoisirCoul": "Choose…",
+    "CMDVersMixer": "To the mixer",
     "CMD91": "Copy",
     "CMDCouleursDS": "DS colours",
     "Code01060": "These files of the skin could not be read:",

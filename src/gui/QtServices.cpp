@@ -1,5 +1,8 @@
 #include "gui/QtServices.h"
 
+#include <QApplication>
+#include <QColorDialog>
+
 #include "library/Volumes.h"
 #include "platform/WebAddress.h"
 
@@ -147,4 +150,12 @@ Services::SoundProgress QtServices::soundProgress()
     if (!m_player)
         return {};
     return {m_player->playbackState() == QMediaPlayer::PlayingState, m_player->position(), m_player->duration()};
+}
+
+std::optional<QRgb> QtServices::chooseColour(const QString &title, QRgb initial)
+{
+    const QColor chosen = QColorDialog::getColor(QColor(initial), QApplication::activeWindow(), title);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen.rgb();
 }

@@ -24,6 +24,7 @@ public:
     QList<Drive> drives() override;
     QDateTime now() override;
     void playSound(const QString &path) override;
+    std::optional<QRgb> chooseColour(const QString &title, QRgb initial) override;
     void stopSound() override;
     SoundProgress soundProgress() override;
 

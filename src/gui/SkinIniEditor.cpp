@@ -149,6 +149,31 @@ void SkinIniEditor::bindMixer()
         connect(m_sliders[i], &QSlider::valueChanged, this, [this, i](int value) { mixerSliderMoved(i, value); });
         connect(m_channelBoxes[i], &QLineEdit::textChanged, this, [this, i](const QString &text) { mixerBoxEdited(i, text); });
     }
+    if (auto *choose = find<QPushButton>(QStringLiteral("CmdChoisirCouleur"))) {
+        connect(choose, &QPushButton::clicked, this, [this] {
+            if (const std::optional<QRgb> chosen =
+                    m_context.services.chooseColour(QStringLiteral("Palomir QBX1"), m_mixer.colour()))
+                setMixer(*chosen);
+        });
+    }
+    // The colour read off a picture goes to the mixer in one click.
+    if (auto *send = find<QPushButton>(QStringLiteral("CmdVersMixer"))) {
+        connect(send, &QPushButton::clicked, this, [this] {
+            const auto *picked = find<QLineEdit>(QStringLiteral("lblColor"));
+            if (picked && !picked->text().isEmpty())
+            {
+                const RgbBytes rgb = HexRgbToRgb(picked->text());
+                setMixer(qRgb(rgb.red, rgb.green, rgb.blue));
+            }
+        });
+    }
+}
+
+void SkinIniEditor::setMixer(QRgb colour)
+{
+    const int channels[] = {qRed(colour), qGreen(colour), qBlue(colour)};
+    for (int i = 0; i < 3; ++i)
+        m_sliders[i]->setValue(channels[i]);
 }
 
 void SkinIniEditor::mixerSliderMoved(int channel, int value)

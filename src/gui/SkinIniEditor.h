@@ -44,6 +44,8 @@ private:
     // A key box whose text the handheld's shell reads as another colour is framed in red,
     // its tooltip saying what the shell reads.
     void markShellReading(QLineEdit *box, const QString &text);
+    // The three sliders (and so the boxes and the swatch) set to `colour`.
+    void setMixer(QRgb colour);
     void showSwatch(const QString &key, QRgb colour);
     void mixerSliderMoved(int channel, int value);
     void mixerBoxEdited(int channel, const QString &text);

@@ -225,6 +225,7 @@ void SkinIniWindow::buildPicker(QWidget *page)
     swatch(page, "shpResult", QRect(304, 232, 165, 29));
     QLineEdit *colour = textBox(page, "lblColor", QRect(272, 264, 193, 25));
     colour->setReadOnly(true);
+    button(page, "CmdVersMixer", QRect(272, 296, 193, 25), QStringLiteral("Vers le mélangeur"));
 }
 
 void SkinIniWindow::buildMixer()
@@ -249,7 +250,8 @@ void SkinIniWindow::buildMixer()
         slider(this, c.slider, QRect(570, c.y, 193, 25), 0, 255, 0);
     }
     textBox(this, "TailleSC", QRect(504, 504, 65, 19))->setText(QStringLiteral("000000"));
-    swatch(this, "Couleur01", QRect(576, 504, 185, 19));
+    swatch(this, "Couleur01", QRect(576, 504, 97, 19));
+    button(this, "CmdChoisirCouleur", QRect(676, 502, 87, 23), QStringLiteral("Choisir…"));
 }
 
 void SkinIniWindow::showScene(const preview::Scene &scene)

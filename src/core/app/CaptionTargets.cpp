@@ -248,6 +248,8 @@ constexpr CaptionTarget kCommandRows[] = {
     {"CMD90", kOptions, "CheckDiag"},
     {"CMDCouleursDS", kMain, "CheckCouleursDS"},
     {"CMDCouleursDS", kEditor, "CheckCouleursDS"},
+    {"CMDChoisirCoul", kEditor, "CmdChoisirCouleur"},
+    {"CMDVersMixer", kEditor, "CmdVersMixer"},
     {"CMDCouleursDS", kPhoto, "CheckCouleursDS"},
     {"CMD91", kMain, "CmdCopier01"},
     {"CMD91", kPhoto, "CmdCopier01"},

@@ -252,6 +252,8 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"CMD90", S::Command, K::Message, ""},
     {"CMD91", S::Command, K::Message, "Copier"},
     {"CMDCouleursDS", S::Command, K::Message, "Couleurs DS"},
+    {"CMDChoisirCoul", S::Command, K::Message, "Choisir…"},
+    {"CMDVersMixer", S::Command, K::Message, "Vers le mélangeur"},
     {"Skin01", S::Skin, K::Caption, ""},
     {"Skin02", S::Skin, K::Caption, ""},
     {"Skin03", S::Skin, K::Caption, ""},
@@ -405,8 +407,8 @@ constexpr int countIf(auto pred)
 }
 
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption; }) == 144);
-static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 236);
-static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 232);
+static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 238);
+static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 234);
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption && !k.builtIn.empty(); }) == 0);
 
 // Indices of kRows in key order, for a binary search.

@@ -45,6 +45,14 @@ public:
     Answer message(const QString &title, const QString &text, Buttons buttons, Icon icon) override;
     void openFolder(const QString &folder) override { openedFolders.append(folder); }
     void openWebAddress(const QString &address) override;
+    // Answers of the colour dialog in order; an empty queue cancels.
+    QList<QRgb> colourAnswers;
+    std::optional<QRgb> chooseColour(const QString &, QRgb) override
+    {
+        if (colourAnswers.isEmpty())
+            return std::nullopt;
+        return colourAnswers.takeFirst();
+    }
     QList<Drive> drives() override { return driveList; }
     QDateTime now() override { return clock; }
     void playSound(const QString &path) override { playedSounds.append(path); }

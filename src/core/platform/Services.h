@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QRgb>
 #include <QString>
 
 #include <optional>
@@ -35,6 +36,15 @@ public:
     virtual void openFolder(const QString &folder) = 0;
     // Only what webAddressToOpen() accepts is ever opened.
     virtual void openWebAddress(const QString &address) = 0;
+
+    // The system's colour dialog opened on `initial`; nullopt is a cancel. Without a dialog
+    // of its own a platform answers nothing.
+    virtual std::optional<QRgb> chooseColour(const QString &title, QRgb initial)
+    {
+        Q_UNUSED(title);
+        Q_UNUSED(initial);
+        return std::nullopt;
+    }
 
     virtual QList<Drive> drives() = 0;
     virtual QDateTime now() = 0;
