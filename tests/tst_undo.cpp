@@ -369,7 +369,21 @@ void TstUndo::keystrokesMergeUntilFocusLeaves()
     QCOMPARE(model.setting(key), original);
     QVERIFY(!history.canUndo());
 
+    // Typing the box back to what it was leaves no step.
+    history.clear();
+    type(key, original + QStringLiteral("x"));
+    type(key, original);
+    QCOMPARE(history.count(), 0);
+    QCOMPARE(model.setting(key), original);
+    type(key, QStringLiteral("1"));
+    type(key, QStringLiteral("12"));
+    type(key, QStringLiteral("123"));
+    type(QStringLiteral("Author"), QStringLiteral("X"));
+    type(key, QStringLiteral("1234"));
+
     // After an undo, typing in the same box starts a new step.
+    while (history.canUndo())
+        history.undo();
     history.redo();
     type(key, QStringLiteral("9"));
     QCOMPARE(history.index(), 2);
