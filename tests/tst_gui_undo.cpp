@@ -1,6 +1,7 @@
 #include "editors/EditHistory.h"
 #include "gui/SkinIniWindow.h"
 #include "gui/SkinOpener.h"
+#include "skin/SkinComponents.h"
 #include "skin/SkinKeys.h"
 #include "skin/SkinModel.h"
 #include "support/GuiFixture.h"
@@ -40,6 +41,7 @@ private slots:
     void cleanup() { closeApp(); }
     void shortcutsUndoAndRedoTheControllersEdits();
     void typingInABoxIsOneStepUntilFocusLeaves();
+    void typingAColourTheScenesRedrawIsOneStep();
     void openingASkinClearsTheHistory();
 };
 
@@ -91,6 +93,29 @@ void TstGuiUndo::typingInABoxIsOneStepUntilFocusLeaves()
     QCOMPARE(m_frame->history().count(), 2);
 }
 
+// ClientBG also repaints the menu background's canvas as each keystroke lands.
+void TstGuiUndo::typingAColourTheScenesRedrawIsOneStep()
+{
+    start();
+    SkinModel &model = m_frame->model();
+    const int submenu = skin::componentIndex("submenu.bmp");
+    auto *box = m_frame->skinIniWindow()->findChild<QLineEdit *>(QStringLiteral("ClientBG"));
+    QVERIFY(box);
+    const QString original = model.setting(QStringLiteral("ClientBG"));
+    const QImage canvas = model.canvas(submenu).image();
+    box->setText(QStringLiteral("12"));
+    box->setText(QStringLiteral("1234"));
+    box->setText(QStringLiteral("123456"));
+    QCOMPARE(m_frame->history().count(), 1);
+    const QImage typed = model.canvas(submenu).image();
+    QVERIFY(press(m_frame->skinIniWindow(), kUndo));
+    QCOMPARE(model.setting(QStringLiteral("ClientBG")), original);
+    QVERIFY(model.canvas(submenu).image() == canvas);
+    QVERIFY(press(m_frame->skinIniWindow(), kRedo));
+    QCOMPARE(model.setting(QStringLiteral("ClientBG")), QStringLiteral("123456"));
+    QVERIFY(model.canvas(submenu).image() == typed);
+}
+
 void TstGuiUndo::openingASkinClearsTheHistory()
 {
     start();
@@ -98,6 +123,19 @@ void TstGuiUndo::openingASkinClearsTheHistory()
     QVERIFY(m_frame->history().canUndo());
     m_frame->skinOpener().load();
     QCOMPARE(m_frame->history().count(), 0);
+
+    // Taking another skin's settings changes only the settings: a step that can be undone.
+    SkinModel &model = m_frame->model();
+    QStringList before;
+    for (const QString &name : SkinModel::settingNames())
+        before << model.setting(name);
+    m_frame->skinOpener().importSettings(collection() + QStringLiteral("Lagon/skin.ini"));
+    QCOMPARE(m_frame->history().count(), 1);
+    QVERIFY(press(m_frame->mainWindow(), kUndo));
+    QStringList after;
+    for (const QString &name : SkinModel::settingNames())
+        after << model.setting(name);
+    QCOMPARE(after, before);
 }
 
 QTEST_MAIN(TstGuiUndo)

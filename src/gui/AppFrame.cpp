@@ -21,7 +21,6 @@
 #include "gui/PhotoWindow.h"
 #include "gui/PhotoWorkshop.h"
 #include "gui/PreviewOptionsPage.h"
-#include "preview/Compositor.h"
 #include "skin/SkinComponents.h"
 #include "preview/DisplayOptions.h"
 #include "gui/ResultWindow.h"
@@ -251,8 +250,6 @@ void AppFrame::showStep(const editors::EditReport &report)
 {
     for (const int component : report.components)
         m_preview->copyComponent(component);
-    if (report.changed(skin::componentIndex("submenu.bmp")))
-        m_preview->compositor().showMenuBackground();
     if (!report.components.empty())
         m_preview->ComposeFileWindow();
 }

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QUndoCommand>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -111,10 +112,12 @@ struct HistoryStep {
         return s.components.empty() && s.settings.empty() && s.rects.empty() && !s.progressWidth
             && !s.menuMode && !s.dualMode && !s.swap && !s.startup && !s.shutdown && s.indicators.empty();
     }
+    // A keystroke: one setting, and the canvases the scenes redraw for it (ClientBG's menu
+    // background).
     bool onlyOneSetting() const
     {
         const Side &s = after;
-        return s.settings.size() == 1 && s.components.empty() && s.rects.empty() && !s.progressWidth
+        return s.settings.size() == 1 && s.rects.empty() && !s.progressWidth
             && !s.menuMode && !s.dualMode && !s.swap && !s.startup && !s.shutdown && s.indicators.empty();
     }
     std::vector<int> components() const
@@ -208,8 +211,20 @@ public:
         if (m_history.m_rebuilding || mine.typingSession != theirs.typingSession
             || mine.after.settings.front().first != theirs.after.settings.front().first)
             return false;
-        mine.after = theirs.after;
-        if (mine.after.settings.front().second == mine.before.settings.front().second)
+        mine.after.settings = theirs.after.settings;
+        for (std::size_t i = 0; i < theirs.after.components.size(); ++i) {
+            const auto &[index, state] = theirs.after.components[i];
+            auto found = std::find_if(mine.after.components.begin(), mine.after.components.end(),
+                                      [index = index](const auto &entry) { return entry.first == index; });
+            if (found != mine.after.components.end()) {
+                found->second = state;
+            } else {
+                mine.after.components.emplace_back(index, state);
+                mine.before.components.push_back(theirs.before.components[i]);
+            }
+        }
+        mine.bytes += theirs.bytes;
+        if (mine.after.components.empty() && mine.after.settings.front().second == mine.before.settings.front().second)
             setObsolete(true);
         return true;
     }
