@@ -21,6 +21,7 @@
 #include "gui/PhotoWindow.h"
 #include "gui/PhotoWorkshop.h"
 #include "gui/PreviewOptionsPage.h"
+#include "skin/SkinComponents.h"
 #include "preview/DisplayOptions.h"
 #include "gui/ResultWindow.h"
 #include "gui/SavePage.h"
@@ -42,6 +43,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QShortcut>
 
 #include <optional>
 
@@ -52,7 +54,7 @@ AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
       m_state(paths),
       m_preview(std::make_unique<preview::PreviewScenes>(m_model)),
       m_display(std::make_unique<preview::DisplayOptions>(*m_preview)),
-      m_context{m_model, *m_preview, m_services, m_texts, m_state, m_paths},
+      m_context{m_model, *m_preview, m_services, m_texts, m_state, m_paths, m_history},
       m_main(std::make_unique<MainWindow>()),
       m_editor(std::make_unique<SkinIniWindow>()),
       m_commands(std::make_unique<CommandsIconsWindow>()),
@@ -94,6 +96,7 @@ AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
     m_photoWorkshop = std::make_unique<PhotoWorkshop>(m_context, *m_photo, *m_display);
     m_optionsPage = std::make_unique<OptionsPage>(m_context, *m_options);
     connectControllers();
+    bindUndo();
 }
 
 AppFrame::~AppFrame() = default;
@@ -183,6 +186,7 @@ void AppFrame::connectControllers()
     connect(options, &OptionsPage::calibrationChanged, this, [this] { showCalibration(m_state.CalibrageY, m_state.CalibrageX); });
 
     connect(m_opener.get(), &SkinOpener::loaded, this, [this](const library::LoadSkinResult &result) {
+        m_history.clear(); // a new document: nothing of the previous one can be undone
         m_result->setReportFolder(QDir::toNativeSeparators(result.reportFolder));
         // What the handheld's shell would make of the files as they are on disk.
         const std::vector<library::ShellFinding> findings = library::checkSkinForShell(m_model.sourceFolder());
@@ -228,6 +232,26 @@ void AppFrame::endProgram()
         m_exit();
     else
         QCoreApplication::quit();
+}
+
+void AppFrame::bindUndo()
+{
+    for (QWidget *window : {static_cast<QWidget *>(m_main.get()), static_cast<QWidget *>(m_editor.get()),
+                            static_cast<QWidget *>(m_commands.get())}) {
+        for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_Z)})
+            connect(new QShortcut(keys, window), &QShortcut::activated, this, [this] { showStep(m_history.undo()); });
+        for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+            connect(new QShortcut(keys, window), &QShortcut::activated, this, [this] { showStep(m_history.redo()); });
+    }
+}
+
+// What a fresh edit of those components hands to the scenes.
+void AppFrame::showStep(const editors::EditReport &report)
+{
+    for (const int component : report.components)
+        m_preview->copyComponent(component);
+    if (!report.components.empty())
+        m_preview->ComposeFileWindow();
 }
 
 QWidget *AppFrame::control(std::string_view window, std::string_view control) const

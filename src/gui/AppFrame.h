@@ -3,6 +3,7 @@
 #include "app/AppPaths.h"
 #include "app/AppState.h"
 #include "app/Startup.h"
+#include "editors/EditHistory.h"
 #include "gui/EditorContext.h"
 #include "i18n/InterfaceTexts.h"
 #include "skin/SkinModel.h"
@@ -70,6 +71,7 @@ public:
     const EditorContext &context() const { return m_context; }
     // Opening a skin, for every command that opens or reloads one.
     SkinOpener &skinOpener() { return *m_opener; }
+    editors::EditHistory &history() { return m_history; }
     // The display options of the main window and the photo workshop, over their scenes.
     preview::DisplayOptions &displayOptions() { return *m_display; }
     PhotoWorkshop *photoWorkshop() const { return m_photoWorkshop.get(); }
@@ -123,6 +125,9 @@ private:
     void applyPreviewIcon(const QString &defaultAlias);
     void connectWindows();
     void connectControllers();
+    // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y in the windows that edit; the scenes follow each step.
+    void bindUndo();
+    void showStep(const editors::EditReport &report);
     void openReportWindow();
     void endProgram();
     // Sets the caption or text of a named control; a control that does not exist yet is skipped.
@@ -134,6 +139,7 @@ private:
     AppState m_state;
     InterfaceTexts m_texts;
     SkinModel m_model;
+    editors::EditHistory m_history{m_model};
     // Made before the windows, which show its scenes, and ended after them.
     std::unique_ptr<preview::PreviewScenes> m_preview;
     std::unique_ptr<preview::DisplayOptions> m_display;

@@ -1,5 +1,6 @@
 #include "gui/CommandsIconsPage.h"
 
+#include "editors/EditHistory.h"
 #include "app/AppPaths.h"
 #include "app/AppState.h"
 #include "gui/CanvasView.h"
@@ -159,7 +160,7 @@ void CommandsIconsPage::pickCommands(const QString &name)
         return;
     const DisabledWhile disabled(&m_window);
     const QString folder = asFolder(m_context.state.CollectionFolder) + name + QLatin1Char('/');
-    showCopies(editors::loadCommands(m_context.model, folder, m_context.paths.defaultFolder()));
+    showCopies(m_context.history.record(QStringLiteral("Commandes"), [&] { return editors::loadCommands(m_context.model, folder, m_context.paths.defaultFolder()); }));
 }
 
 void CommandsIconsPage::importCommands()
@@ -169,7 +170,7 @@ void CommandsIconsPage::importCommands()
     if (!chosen)
         return;
     const DisabledWhile disabled(&m_window);
-    showCopies(editors::loadCommands(m_context.model, editors::folderOfFile(*chosen), m_context.paths.defaultFolder()));
+    showCopies(m_context.history.record(QStringLiteral("Commandes"), [&] { return editors::loadCommands(m_context.model, editors::folderOfFile(*chosen), m_context.paths.defaultFolder()); }));
 }
 
 void CommandsIconsPage::importIcons()
@@ -180,7 +181,7 @@ void CommandsIconsPage::importIcons()
     if (!chosen)
         return;
     const DisabledWhile disabled(&m_window);
-    editors::loadIcons(m_context.model, editors::iconFolderOfFile(*chosen), m_context.paths.defaultFolder());
+    m_context.history.record(QStringLiteral("Icônes"), [&] { return editors::loadIcons(m_context.model, editors::iconFolderOfFile(*chosen), m_context.paths.defaultFolder()); });
 }
 
 void CommandsIconsPage::pickIcon(const QString &type, const QString &name)
@@ -188,7 +189,7 @@ void CommandsIconsPage::pickIcon(const QString &type, const QString &name)
     if (name.isEmpty())
         return;
     const QString folder = asFolder(m_context.state.CollectionFolder) + name + QLatin1Char('/');
-    editors::pickIcon(m_context.model, type, folder, m_context.paths.defaultFolder());
+    m_context.history.record(QStringLiteral("Icône"), [&] { return editors::pickIcon(m_context.model, type, folder, m_context.paths.defaultFolder()); });
 }
 
 void CommandsIconsPage::importElement(ElementKind kind, const QString &name, const QString &file)
@@ -206,7 +207,7 @@ void CommandsIconsPage::importElement(ElementKind kind, const QString &name, con
     }
     const DisabledWhile disabled(&m_window);
     const editors::ElementImport result =
-        editors::importElement(m_context.model, kind, name, path, m_context.paths.defaultFolder());
+        m_context.history.record(QStringLiteral("Importer"), [&] { return editors::importElement(m_context.model, kind, name, path, m_context.paths.defaultFolder()); });
     if (result.error == editors::ElementError::Unreadable) {
         m_context.services.notify(QStringLiteral("Palomir: Error"),
                                   text("Code09003") + QStringLiteral(" :\n") + QDir::toNativeSeparators(path));
@@ -247,5 +248,5 @@ void CommandsIconsPage::exportElement(ElementKind kind)
 
 void CommandsIconsPage::setProgressBarSize(editors::ProgressBarSize size)
 {
-    editors::setProgressBarSize(m_context.model, size);
+    m_context.history.record(QStringLiteral("Barre de progression"), [&] { return editors::setProgressBarSize(m_context.model, size); });
 }

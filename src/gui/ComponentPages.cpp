@@ -1,5 +1,6 @@
 #include "gui/ComponentPages.h"
 
+#include "editors/EditHistory.h"
 #include "gui/CanvasView.h"
 #include "gui/Controls.h"
 #include "gui/FileDrops.h"
@@ -332,10 +333,10 @@ void ComponentPages::bindComponent(int row)
                 [this, component](const QString &path) { importPictureFile(component, path, false); });
         connect(view, &CanvasView::arrowKey, this, [this, component](QPoint direction, bool fine) {
             const int step = fine ? 1 : m_context.model.moveStep(component);
-            follow(editors::movePictureBy(m_context.model, component, direction * step));
+            follow(m_context.history.record(QStringLiteral("Déplacer"), [&] { return editors::movePictureBy(m_context.model, component, direction * step); }));
         });
         connect(view, &CanvasView::dragged, this,
-                [this, component](QPoint delta) { follow(editors::movePictureBy(m_context.model, component, delta)); });
+                [this, component](QPoint delta) { follow(m_context.history.record(QStringLiteral("Déplacer"), [&] { return editors::movePictureBy(m_context.model, component, delta); })); });
     }
     if (auto *b = find<QPushButton>(c.import))
         connect(b, &QPushButton::clicked, this, [this, component] { importPicture(component, false); });
@@ -348,15 +349,15 @@ void ComponentPages::bindComponent(int row)
     }
     if (auto *pad = find<MovePad>(c.pad)) {
         connect(pad, &MovePad::moved, this, [this, component](editors::Direction direction) {
-            follow(editors::movePicture(m_context.model, component, direction));
+            follow(m_context.history.record(QStringLiteral("Déplacer"), [&] { return editors::movePicture(m_context.model, component, direction); }));
         });
         connect(pad, &MovePad::centred, this,
-                [this, component] { follow(editors::centrePicture(m_context.model, component)); });
+                [this, component] { follow(m_context.history.record(QStringLiteral("Centrer"), [&] { return editors::centrePicture(m_context.model, component); })); });
     }
     if (auto *slider = find<QSlider>(c.slider)) {
         slider->setValue(model.moveStep(component));
         connect(slider, &QSlider::valueChanged, this,
-                [this, component](int value) { editors::setMoveStep(m_context.model, component, value); });
+                [this, component](int value) { m_context.history.record(QStringLiteral("Pas"), [&] { return editors::setMoveStep(m_context.model, component, value); }); });
         connect(&model, &SkinModel::moveStepChanged, slider, [slider, component](int index, int step) {
             if (index == component)
                 slider->setValue(step);
@@ -378,7 +379,7 @@ void ComponentPages::bindMenuBar()
     if (auto *list = find<QComboBox>("CbBarreMenu"))
         connect(list, &QComboBox::activated, this, [this, list](int index) { pick(kBar, list->itemText(index)); });
     if (auto *swap = find<QCheckBox>("CheckAFFsucmenub")) {
-        connect(swap, &QCheckBox::clicked, this, [this](bool ticked) { follow(editors::swapMenuBars(m_context.model, ticked)); });
+        connect(swap, &QCheckBox::clicked, this, [this](bool ticked) { follow(m_context.history.record(QStringLiteral("Inverser les barres"), [&] { return editors::swapMenuBars(m_context.model, ticked); })); });
         const auto show = [swap, &model] {
             swap->setEnabled(model.menuBarSwap().enabled);
             swap->setChecked(model.menuBarSwap().ticked);
@@ -436,7 +437,7 @@ void ComponentPages::bindModes()
             continue;
         const Mode mode = m.mode;
         connect(option, &QRadioButton::clicked, this,
-                [this, mode] { follow(editors::chooseDualScreenMode(m_context.model, mode)); });
+                [this, mode] { follow(m_context.history.record(QStringLiteral("Mode double écran"), [&] { return editors::chooseDualScreenMode(m_context.model, mode); })); });
         connect(&m_context.model, &SkinModel::dualScreenModeChanged, option,
                 [option, mode](Mode now) { option->setChecked(now == mode); });
     }
@@ -510,14 +511,14 @@ void ComponentPages::importPicture(int component, bool scaled)
 {
     // A cancel is an import of nothing: the pad goes inactive all the same.
     const std::optional<QString> path = askPicture();
-    follow(scaled ? editors::importPictureScaled(m_context.model, component, path)
-                  : editors::importPicture(m_context.model, component, path));
+    follow(scaled ? m_context.history.record(QStringLiteral("Importer"), [&] { return editors::importPictureScaled(m_context.model, component, path); })
+                  : m_context.history.record(QStringLiteral("Importer"), [&] { return editors::importPicture(m_context.model, component, path); }));
 }
 
 void ComponentPages::importPictureFile(int component, const QString &path, bool scaled)
 {
-    follow(scaled ? editors::importPictureScaled(m_context.model, component, path)
-                  : editors::importPicture(m_context.model, component, path));
+    follow(scaled ? m_context.history.record(QStringLiteral("Importer"), [&] { return editors::importPictureScaled(m_context.model, component, path); })
+                  : m_context.history.record(QStringLiteral("Importer"), [&] { return editors::importPicture(m_context.model, component, path); }));
 }
 
 void ComponentPages::importMenuBar()
@@ -528,13 +529,13 @@ void ComponentPages::importMenuBar()
 
 void ComponentPages::importMenuBarFile(const QString &path)
 {
-    follow(editors::importMenuBar(m_context.model, path, m_context.paths.defaultFolder()));
+    follow(m_context.history.record(QStringLiteral("Importer la barre"), [&] { return editors::importMenuBar(m_context.model, path, m_context.paths.defaultFolder()); }));
 }
 
 void ComponentPages::pick(int component, const QString &entry)
 {
     const editors::Folders folders = this->folders();
-    follow(editors::pickComponent(m_context.model, component, folders, entry));
+    follow(m_context.history.record(QStringLiteral("Collection"), [&] { return editors::pickComponent(m_context.model, component, folders, entry); }));
 }
 
 void ComponentPages::importSound(editors::Sound sound)
@@ -550,13 +551,13 @@ void ComponentPages::importSound(editors::Sound sound)
 
 void ComponentPages::importSoundFile(editors::Sound sound, const QString &path)
 {
-    follow(editors::importSound(m_context.model, sound, path));
+    follow(m_context.history.record(QStringLiteral("Importer le son"), [&] { return editors::importSound(m_context.model, sound, path); }));
 }
 
 void ComponentPages::pickSound(editors::Sound sound, const QString &entry)
 {
     const editors::Folders folders = this->folders();
-    follow(editors::pickSound(m_context.model, sound, folders, entry));
+    follow(m_context.history.record(QStringLiteral("Collection"), [&] { return editors::pickSound(m_context.model, sound, folders, entry); }));
 }
 
 void ComponentPages::testSound(editors::Sound sound)

@@ -6,6 +6,10 @@ class InterfaceTexts;
 class Services;
 class SkinModel;
 
+namespace editors {
+class EditHistory;
+}
+
 namespace preview {
 class PreviewScenes;
 }
@@ -21,6 +25,8 @@ struct EditorContext {
     InterfaceTexts &texts;
     AppState &state;
     const AppPaths &paths;
+    // Every edit of the document goes through it, so that it can be undone.
+    editors::EditHistory &history;
 };
 
 // The clock read again, into the date bar of the three scenes.

@@ -1,5 +1,7 @@
 #include "gui/SkinInfoControls.h"
 
+#include "editors/EditHistory.h"
+
 #include "app/WebAddresses.h"
 #include "app/AppState.h"
 #include "i18n/InterfaceTexts.h"
@@ -134,7 +136,10 @@ void SkinInfoControls::bindInfoBoxes()
         auto *box = m_window.findChild<QLineEdit *>(name);
         box->setText(model.setting(name));
         // Typed or set by the program, the text is the setting.
-        connect(box, &QLineEdit::textChanged, this, [&model, name](const QString &text) { model.setSetting(name, text); });
+        connect(box, &QLineEdit::textChanged, this, [this, &model, name](const QString &text) {
+            m_context.history.record(QStringLiteral("Texte"), [&] { model.setSetting(name, text); });
+        });
+        connect(box, &QLineEdit::editingFinished, this, [this] { m_context.history.endTyping(); });
     }
     connect(&model, &SkinModel::settingChanged, this, [this](const QString &name) {
         if (!std::count(std::begin(kInfoNames), std::end(kInfoNames), name))

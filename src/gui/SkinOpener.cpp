@@ -3,6 +3,7 @@
 #include "app/AppPaths.h"
 #include "app/AppState.h"
 #include "app/WebAddresses.h"
+#include "editors/EditHistory.h"
 #include "preview/PreviewScenes.h"
 #include "skin/SkinIniReader.h"
 #include "skin/SkinModel.h"
@@ -57,6 +58,9 @@ void SkinOpener::importSettings(const QString &iniPath)
 {
     m_openedIniPath = QDir::fromNativeSeparators(iniPath);
     m_context.model.setIniPath(m_openedIniPath);
-    ReadSkinIni(m_context.model, m_context.paths.defaultFolder(), webaddress::programPage());
+    // Only the settings change: one step that can be undone, unlike opening a skin.
+    m_context.history.record(QStringLiteral("skin.ini"), [this] {
+        ReadSkinIni(m_context.model, m_context.paths.defaultFolder(), webaddress::programPage());
+    });
     emit settingsRead();
 }

@@ -187,6 +187,29 @@ void SkinModel::editCanvas(int index, const std::function<void(Canvas &)> &edit)
         emit componentChanged(index);
 }
 
+SkinModel::ComponentState SkinModel::componentState(int index) const
+{
+    if (!validComponent(index))
+        return {};
+    const Component &c = m_components[std::size_t(index)];
+    return {c.canvas, c.source, c.offset, c.zonesActive, c.step};
+}
+
+void SkinModel::restoreComponentState(int index, const ComponentState &state)
+{
+    if (!validComponent(index))
+        return;
+    Component &c = m_components[std::size_t(index)];
+    c.canvas = state.canvas;
+    c.source = state.source;
+    c.offset = state.offset;
+    emit componentChanged(index);
+    if (assign(c.zonesActive, state.zonesActive))
+        emit moveZonesChanged(index);
+    if (assign(c.step, state.step))
+        emit moveStepChanged(index, c.step);
+}
+
 void SkinModel::setMenuBackgroundMode(MenuBackgroundMode mode)
 {
     if (mode == m_menuBackgroundMode)

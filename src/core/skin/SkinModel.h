@@ -77,6 +77,19 @@ public:
     // For drawing straight into a canvas (compositing, menu background); announces the change.
     void editCanvas(int index, const std::function<void(Canvas &)> &edit);
 
+    // Everything the model keeps of one component, for putting it back as it was (undo).
+    // The pictures are shared, not copied, until one side changes.
+    struct ComponentState {
+        Canvas canvas;
+        QImage source;
+        QPoint offset;
+        bool zonesActive = false;
+        int step = kMoveStepStart;
+    };
+    ComponentState componentState(int index) const;
+    // Puts the component back whole and announces what changed.
+    void restoreComponentState(int index, const ComponentState &state);
+
     // Whether the menus are drawn on the ClientBG colour or on submenu.bmp. The plain colour
     // keeps the menu background's source and offset, so that choosing the picture again
     // shows them; only the picture mode is saved as submenu.bmp.

@@ -1,0 +1,458 @@
+#include "app/WebAddresses.h"
+#include "editors/ColourEditor.h"
+#include "editors/CommandsIcons.h"
+#include "editors/ComponentEditing.h"
+#include "editors/EditHistory.h"
+#include "editors/MenuBackgroundEditor.h"
+#include "editors/WindowRectEditor.h"
+#include "i18n/InterfaceTexts.h"
+#include "library/LoadSkinComponents.h"
+#include "library/WriteSkinFolder.h"
+#include "platform/ScriptedServices.h"
+#include "skin/SkinComponents.h"
+#include "skin/SkinModel.h"
+#include "support/TestData.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+using namespace editors;
+using Mode = SkinModel::DualScreenMode;
+
+namespace {
+
+const int kLogo = skin::componentIndex("logo.bmp");
+const int kFile = skin::componentIndex("c_file.bmp");
+const int kDesktop = skin::componentIndex("desktop.bmp");
+const int kClient = skin::componentIndex("client.bmp");
+
+QString defaults() { return testdata::sourceData() + QStringLiteral("/Defaut/"); }
+QString collection() { return testdata::sourceData() + QStringLiteral("/Collection/"); }
+Folders folders() { return {collection(), defaults()}; }
+QString latin(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
+
+void load(SkinModel &model, const QString &folder)
+{
+    model.setSourceFolder(folder);
+    model.setIniPath(folder + QStringLiteral("skin.ini"));
+    library::LoadSkinOptions options;
+    options.defaultFolder = defaults();
+    options.programPage = webaddress::programPage();
+    library::LoadSkinComponents(model, options);
+}
+
+// A picture whose every pixel differs from its neighbours', written as a BMP.
+QString writePattern(const QString &path, QSize size, int tag)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, tag));
+    }
+    if (!image.save(path, "BMP"))
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// Everything of the document an edit can touch, to compare before, after and undone.
+struct Document {
+    std::vector<SkinModel::ComponentState> components;
+    QStringList settings;
+    std::vector<WindowRect> rects;
+    int progressWidth = 0;
+    MenuBackgroundMode menuMode{};
+    Mode dualMode{};
+    SkinModel::MenuBarSwap swap;
+    QString startup, shutdown;
+    QList<SkinModel::ReportState> indicators;
+
+    static Document of(const SkinModel &model)
+    {
+        Document d;
+        for (int i = 0; i < SkinModel::componentCount(); ++i)
+            d.components.push_back(model.componentState(i));
+        for (const QString &name : SkinModel::settingNames())
+            d.settings << model.setting(name);
+        for (int i = 0; i < SkinModel::windowRectCount(); ++i)
+            d.rects.push_back(model.windowRect(i));
+        d.progressWidth = model.progressBarWidth();
+        d.menuMode = model.menuBackgroundMode();
+        d.dualMode = model.dualScreenMode();
+        d.swap = model.menuBarSwap();
+        d.startup = model.startupSound();
+        d.shutdown = model.shutdownSound();
+        for (const QString &name : SkinModel::indicatorNames())
+            d.indicators << model.indicator(name);
+        return d;
+    }
+
+    // The first difference, or empty when the two are equal (pixel for pixel).
+    QString differenceFrom(const Document &o) const
+    {
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            const auto &a = components[i];
+            const auto &b = o.components[i];
+            const QString file = latin(skin::kComponents[i].file);
+            const auto pixels = [](const QImage &x, const QImage &y) {
+                return x.isNull() == y.isNull()
+                    && (x.isNull() || x.convertToFormat(QImage::Format_ARGB32) == y.convertToFormat(QImage::Format_ARGB32));
+            };
+            if (!pixels(a.canvas.image(), b.canvas.image()))
+                return file + QStringLiteral(": canvas");
+            if (!pixels(a.source, b.source))
+                return file + QStringLiteral(": source");
+            if (a.offset != b.offset)
+                return file + QStringLiteral(": offset");
+            if (a.zonesActive != b.zonesActive || a.step != b.step)
+                return file + QStringLiteral(": move zones or step");
+        }
+        if (settings != o.settings)
+            return QStringLiteral("settings");
+        if (rects != o.rects)
+            return QStringLiteral("rectangles");
+        if (progressWidth != o.progressWidth)
+            return QStringLiteral("progress-bar width");
+        if (menuMode != o.menuMode || dualMode != o.dualMode || !(swap == o.swap))
+            return QStringLiteral("modes");
+        if (startup != o.startup || shutdown != o.shutdown)
+            return QStringLiteral("sounds");
+        if (indicators != o.indicators)
+            return QStringLiteral("indicators");
+        return {};
+    }
+};
+
+#define COMPARE_DOCUMENT(actual, expected)                                                       \
+    do {                                                                                         \
+        const QString difference = (actual).differenceFrom(expected);                            \
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));                                  \
+    } while (false)
+
+// One kind of operation: what sets it up (not recorded), then the action recorded.
+struct Operation {
+    const char *name;
+    std::function<void(SkinModel &, const QString &temp)> prepare;
+    std::function<void(SkinModel &, const QString &temp)> action;
+};
+
+const std::vector<Operation> &operations()
+{
+    static const std::vector<Operation> table = {
+        {"import", {}, [](SkinModel &m, const QString &t) {
+             importPicture(m, kLogo, writePattern(t + QStringLiteral("/a.bmp"), {300, 250}, 1));
+         }},
+        {"scaled import", {}, [](SkinModel &m, const QString &t) {
+             importPictureScaled(m, kClient, writePattern(t + QStringLiteral("/b.bmp"), {100, 40}, 2));
+         }},
+        {"move", [](SkinModel &m, const QString &t) {
+             importPicture(m, kFile, writePattern(t + QStringLiteral("/c.bmp"), {300, 250}, 3));
+         }, [](SkinModel &m, const QString &) { movePicture(m, kFile, Direction::Down); }},
+        {"centre", [](SkinModel &m, const QString &t) {
+             importPicture(m, kLogo, writePattern(t + QStringLiteral("/d.bmp"), {300, 250}, 4));
+             movePictureBy(m, kLogo, {-20, -7});
+         }, [](SkinModel &m, const QString &) { centrePicture(m, kLogo); }},
+        {"move step", {}, [](SkinModel &m, const QString &) { setMoveStep(m, kLogo, 7); }},
+        {"collection pick", {}, [](SkinModel &m, const QString &) {
+             pickComponent(m, kDesktop, folders(), QStringLiteral("Lagon"));
+         }},
+        // After the pick: in Mode C the desktop takes no pick.
+        {"dual-screen mode C", {}, [](SkinModel &m, const QString &) { chooseDualScreenMode(m, Mode::C); }},
+        {"bar swap", {}, [](SkinModel &m, const QString &) { swapMenuBars(m, !m.menuBarSwap().ticked); }},
+        {"colour key", {}, [](SkinModel &m, const QString &) {
+             setColourKey(m, latin(skin::kIcoSelectKey), QStringLiteral("123456"));
+         }},
+        {"skin information", {}, [](SkinModel &m, const QString &) {
+             setSettingText(m, QStringLiteral("Author"), QStringLiteral("Quelqu'un d'autre"));
+         }},
+        {"rectangle", {}, [](SkinModel &m, const QString &) {
+             storeWindowRect(m, windowRectEntries().first(),
+                             {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+         }},
+        {"progress-bar width", {}, [](SkinModel &m, const QString &) {
+             setProgressBarSize(m, ProgressBarSize::Small);
+         }},
+        {"commands import", {}, [](SkinModel &m, const QString &) {
+             loadCommands(m, collection() + QStringLiteral("Lagon/"), defaults());
+         }},
+        {"icons import", {}, [](SkinModel &m, const QString &) {
+             loadIcons(m, collection() + QStringLiteral("Lagon/ico/"), defaults());
+         }},
+        {"one command", {}, [](SkinModel &m, const QString &t) {
+             importElement(m, ElementKind::Command, QStringLiteral("ADD"),
+                           writePattern(t + QStringLiteral("/add.bmp"), {24, 15}, 5), defaults());
+         }},
+        {"menu background mode", {}, [](SkinModel &m, const QString &) {
+             setMenuBackgroundMode(m, m.menuBackgroundMode() == MenuBackgroundMode::PlainColour
+                                          ? MenuBackgroundMode::Picture
+                                          : MenuBackgroundMode::PlainColour);
+         }},
+        {"sound import", {}, [](SkinModel &m, const QString &) {
+             importSound(m, Sound::Startup, collection() + QStringLiteral("Lagon/startup.mp3"));
+         }},
+    };
+    return table;
+}
+
+QString aurore() { return testdata::collectionSkin(QStringLiteral("Aurore")); }
+
+// Saves the document as `name` below `parent`; the path of the skin folder.
+QString save(const SkinModel &model, const QString &parent, const QString &name)
+{
+    static const InterfaceTexts texts = InterfaceTexts::builtIn();
+    QDir().mkpath(parent);
+    ScriptedServices services;
+    const library::SaveResult result = library::WriteSkinFolder(model, parent, name, {}, {services, texts, {}});
+    if (!result.saved())
+        qWarning("save failed: %s", qPrintable(result.error));
+    return result.folder;
+}
+
+} // namespace
+
+class TstUndo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eachOperationUndoesAndRedoes_data();
+    void eachOperationUndoesAndRedoes();
+    void chainUndoneToTheStartIsTheOpenedSkin();
+    void nothingChangedRecordsNothing();
+    void keystrokesMergeUntilFocusLeaves();
+    void clearForgetsEverySteps();
+    void stepLimitDropsTheOldest();
+    void memoryBoundDropsTheOldest();
+};
+
+void TstUndo::eachOperationUndoesAndRedoes_data()
+{
+    QTest::addColumn<int>("operation");
+    for (std::size_t i = 0; i < operations().size(); ++i)
+        QTest::newRow(operations()[i].name) << int(i);
+}
+
+void TstUndo::eachOperationUndoesAndRedoes()
+{
+    QFETCH(int, operation);
+    const Operation &op = operations()[std::size_t(operation)];
+    QTemporaryDir temp;
+    SkinModel model;
+    load(model, aurore());
+    EditHistory history(model);
+    if (op.prepare)
+        op.prepare(model, temp.path());
+
+    const Document before = Document::of(model);
+    std::vector<int> announced;
+    connect(&model, &SkinModel::componentChanged, this, [&](int index) { announced.push_back(index); });
+    history.record(QString::fromLatin1(op.name), [&] { op.action(model, temp.path()); });
+    const Document after = Document::of(model);
+    QVERIFY2(!after.differenceFrom(before).isEmpty(), "the operation changed nothing");
+    QCOMPARE(history.count(), 1);
+    QCOMPARE(history.undoText(), QString::fromLatin1(op.name));
+
+    std::sort(announced.begin(), announced.end());
+    announced.erase(std::unique(announced.begin(), announced.end()), announced.end());
+    const EditReport undone = history.undo();
+    COMPARE_DOCUMENT(Document::of(model), before);
+    std::vector<int> reported = undone.components;
+    std::sort(reported.begin(), reported.end());
+    // Undo tells the scenes about the canvases that changed, no fewer than the action itself.
+    for (int index : reported)
+        QVERIFY(std::find(announced.begin(), announced.end(), index) != announced.end());
+    QVERIFY(!history.canUndo());
+    QCOMPARE(history.redoText(), QString::fromLatin1(op.name));
+
+    history.redo();
+    COMPARE_DOCUMENT(Document::of(model), after);
+    history.undo();
+    COMPARE_DOCUMENT(Document::of(model), before);
+}
+
+void TstUndo::chainUndoneToTheStartIsTheOpenedSkin()
+{
+    QTemporaryDir temp;
+    SkinModel model;
+    load(model, aurore());
+    const Document opened = Document::of(model);
+    EditHistory history(model);
+
+    // Every kind of operation in turn, on top of each other (the move pads need an import).
+    std::vector<Document> states{opened};
+    for (const Operation &op : operations()) {
+        history.record(QString::fromLatin1(op.name), [&] {
+            if (op.prepare)
+                op.prepare(model, temp.path());
+            op.action(model, temp.path());
+        });
+        states.push_back(Document::of(model));
+        QVERIFY2(history.count() == int(states.size()) - 1, op.name);
+    }
+
+    for (std::size_t i = states.size() - 1; i > 0; --i) {
+        QVERIFY(history.canUndo());
+        history.undo();
+        COMPARE_DOCUMENT(Document::of(model), states[i - 1]);
+    }
+    QVERIFY(!history.canUndo());
+    COMPARE_DOCUMENT(Document::of(model), opened);
+
+    while (history.canRedo())
+        history.redo();
+    COMPARE_DOCUMENT(Document::of(model), states.back());
+    while (history.canUndo())
+        history.undo();
+
+    // Saving after undoing everything writes what saving the opened skin writes.
+    SkinModel fresh;
+    load(fresh, aurore());
+    const QString undoneFolder = save(model, temp.filePath(QStringLiteral("undone")), QStringLiteral("Aurore"));
+    const QString freshFolder = save(fresh, temp.filePath(QStringLiteral("fresh")), QStringLiteral("Aurore"));
+    QVERIFY(!undoneFolder.isEmpty() && !freshFolder.isEmpty());
+    QDirIterator it(freshFolder, QDir::Files, QDirIterator::Subdirectories);
+    int files = 0;
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString relative = QDir(freshFolder).relativeFilePath(file);
+        QVERIFY2(testdata::readAll(file) == testdata::readAll(undoneFolder + relative), qPrintable(relative));
+        ++files;
+    }
+    QVERIFY(files > 40);
+}
+
+void TstUndo::nothingChangedRecordsNothing()
+{
+    SkinModel model;
+    load(model, aurore());
+    EditHistory history(model);
+    // Refused actions and values set to what they were leave no step.
+    history.record(QStringLiteral("move"), [&] { movePicture(model, kLogo, Direction::Up); });
+    history.record(QStringLiteral("key"), [&] {
+        setColourKey(model, latin(skin::kIcoSelectKey), model.setting(latin(skin::kIcoSelectKey)));
+    });
+    history.record(QStringLiteral("import"), [&] { importPicture(model, kLogo, QStringLiteral("/nowhere/x.bmp")); });
+    QCOMPARE(history.count(), 0);
+    // An undo with nothing to undo does nothing.
+    QVERIFY(history.undo().components.empty());
+}
+
+void TstUndo::keystrokesMergeUntilFocusLeaves()
+{
+    SkinModel model;
+    load(model, aurore());
+    EditHistory history(model);
+    const QString key = latin(skin::kIcoSelectKey);
+    const QString original = model.setting(key);
+    const auto type = [&](const QString &name, const QString &text) {
+        history.record(QStringLiteral("type"), [&] { setSettingText(model, name, text); });
+    };
+    type(key, QStringLiteral("1"));
+    type(key, QStringLiteral("12"));
+    type(key, QStringLiteral("123"));
+    QCOMPARE(history.count(), 1);
+    type(QStringLiteral("Author"), QStringLiteral("X")); // another box: a step of its own
+    QCOMPARE(history.count(), 2);
+    type(key, QStringLiteral("1234"));
+    QCOMPARE(history.count(), 3);
+    history.endTyping(); // focus left the box
+    type(key, QStringLiteral("12345"));
+    QCOMPARE(history.count(), 4);
+
+    history.undo();
+    QCOMPARE(model.setting(key), QStringLiteral("1234"));
+    history.undo();
+    QCOMPARE(model.setting(key), QStringLiteral("123"));
+    history.undo();
+    history.undo();
+    QCOMPARE(model.setting(key), original);
+    QVERIFY(!history.canUndo());
+
+    // Typing the box back to what it was leaves no step.
+    history.clear();
+    type(key, original + QStringLiteral("x"));
+    type(key, original);
+    QCOMPARE(history.count(), 0);
+    QCOMPARE(model.setting(key), original);
+    type(key, QStringLiteral("1"));
+    type(key, QStringLiteral("12"));
+    type(key, QStringLiteral("123"));
+    type(QStringLiteral("Author"), QStringLiteral("X"));
+    type(key, QStringLiteral("1234"));
+
+    // After an undo, typing in the same box starts a new step.
+    while (history.canUndo())
+        history.undo();
+    history.redo();
+    type(key, QStringLiteral("9"));
+    QCOMPARE(history.index(), 2);
+    history.undo();
+    QCOMPARE(model.setting(key), QStringLiteral("123"));
+}
+
+void TstUndo::clearForgetsEverySteps()
+{
+    SkinModel model;
+    load(model, aurore());
+    EditHistory history(model);
+    history.record(QStringLiteral("mode"), [&] { chooseDualScreenMode(model, Mode::B); });
+    history.record(QStringLiteral("mode"), [&] { chooseDualScreenMode(model, Mode::C); });
+    history.undo();
+    QVERIFY(history.canUndo() && history.canRedo());
+    history.clear();
+    QCOMPARE(history.count(), 0);
+    QVERIFY(!history.canUndo() && !history.canRedo());
+    QCOMPARE(history.recordedBytes(), qint64(0));
+}
+
+void TstUndo::stepLimitDropsTheOldest()
+{
+    SkinModel model;
+    load(model, aurore());
+    EditHistory history(model);
+    for (int i = 1; i <= EditHistory::kMaxSteps + 10; ++i) {
+        history.record(QStringLiteral("title"), [&] { setSettingText(model, QStringLiteral("Title"), QString::number(i)); });
+        history.endTyping();
+    }
+    QCOMPARE(history.count(), EditHistory::kMaxSteps);
+    while (history.canUndo())
+        history.undo();
+    QCOMPARE(model.setting(QStringLiteral("Title")), QStringLiteral("10"));
+}
+
+void TstUndo::memoryBoundDropsTheOldest()
+{
+    QTemporaryDir temp;
+    SkinModel model;
+    load(model, aurore());
+    EditHistory history(model);
+    // Two large pictures imported in turn: each step keeps two sources of about 8 MB.
+    const QString a = writePattern(temp.filePath(QStringLiteral("a.bmp")), {1448, 1448}, 1);
+    const QString b = writePattern(temp.filePath(QStringLiteral("b.bmp")), {1448, 1448}, 2);
+    std::vector<Document> states{Document::of(model)};
+    const int imports = 30;
+    for (int i = 0; i < imports; ++i) {
+        const EditReport report = history.record(QStringLiteral("import"), [&] {
+            return importPicture(model, kLogo, i % 2 ? b : a);
+        });
+        QVERIFY2(report.ok(), qPrintable(report.error));
+        states.push_back(Document::of(model));
+        QVERIFY(history.recordedBytes() <= EditHistory::kMaxBytes);
+    }
+    const int kept = history.count();
+    QVERIFY(kept > 5);
+    QVERIFY(kept < imports);
+    // What is left undoes step by step to the state before its oldest step.
+    for (int i = 0; i < kept; ++i) {
+        history.undo();
+        COMPARE_DOCUMENT(Document::of(model), states[std::size_t(imports - 1 - i)]);
+    }
+    QVERIFY(!history.canUndo());
+    while (history.canRedo())
+        history.redo();
+    COMPARE_DOCUMENT(Document::of(model), states.back());
+}
+
+QTEST_GUILESS_MAIN(TstUndo)
+#include "tst_undo.moc"
