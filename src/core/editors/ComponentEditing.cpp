@@ -170,6 +170,20 @@ EditReport applyBars(SkinModel &model, const BarPair &bars)
     return report;
 }
 
+// Both pictures are decoded before anything changes: an unreadable one leaves the bars as
+// they were.
+EditReport applyBarFiles(SkinModel &model, const QString &barPath, const QString &variantPath, bool ownVariant)
+{
+    QString error;
+    const std::optional<QImage> bar = decode(barPath, &error);
+    if (!bar)
+        return refused(error);
+    const std::optional<QImage> variant = decode(variantPath, &error);
+    if (!variant)
+        return refused(error);
+    return applyBars(model, BarPair{*bar, *variant, ownVariant});
+}
+
 QString defaultBarPath(const QString &defaultFolder, QString *error)
 {
     const QString path = existingFile(defaultFolder, fromView(info(kBar).defaultFile));
@@ -186,19 +200,10 @@ EditReport pickMenuBar(SkinModel &model, const Folders &folders, const QString &
     if (barPath.isEmpty() && (barPath = defaultBarPath(folders.defaults, &error)).isEmpty())
         return refused(error);
     QString variantPath = existingFile(folder, fromView(info(kBarVariant).file));
-    BarPair bars;
-    bars.ownVariant = !variantPath.isEmpty();
-    if (!bars.ownVariant && (variantPath = defaultBarPath(folders.defaults, &error)).isEmpty())
+    const bool ownVariant = !variantPath.isEmpty();
+    if (!ownVariant && (variantPath = defaultBarPath(folders.defaults, &error)).isEmpty())
         return refused(error);
-    const std::optional<QImage> bar = decode(barPath, &error);
-    if (!bar)
-        return refused(error);
-    const std::optional<QImage> variant = decode(variantPath, &error);
-    if (!variant)
-        return refused(error);
-    bars.bar = *bar;
-    bars.variant = *variant;
-    return applyBars(model, bars);
+    return applyBarFiles(model, barPath, variantPath, ownVariant);
 }
 
 QString soundFile(Sound sound)
@@ -326,21 +331,11 @@ EditReport importMenuBar(SkinModel &model, const std::optional<QString> &path, c
     if (!QFileInfo(*path).isFile())
         return refused(QStringLiteral("no such picture file: %1").arg(*path));
     QString error;
-    const QString barPath = *path;
-    BarPair bars;
     QString variantPath = menuBarCompanion(*path);
-    bars.ownVariant = !variantPath.isEmpty();
-    if (!bars.ownVariant && (variantPath = defaultBarPath(defaultFolder, &error)).isEmpty())
+    const bool ownVariant = !variantPath.isEmpty();
+    if (!ownVariant && (variantPath = defaultBarPath(defaultFolder, &error)).isEmpty())
         return refused(error);
-    const std::optional<QImage> bar = decode(barPath, &error);
-    if (!bar)
-        return refused(error);
-    const std::optional<QImage> variant = decode(variantPath, &error);
-    if (!variant)
-        return refused(error);
-    bars.bar = *bar;
-    bars.variant = *variant;
-    return applyBars(model, bars);
+    return applyBarFiles(model, *path, variantPath, ownVariant);
 }
 
 EditReport swapMenuBars(SkinModel &model, bool ticked)
