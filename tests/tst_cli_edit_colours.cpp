@@ -2,6 +2,7 @@
 #include "library/LoadSkinComponents.h"
 #include "skin/SkinComponents.h"
 #include "skin/SkinModel.h"
+#include "support/BuiltSkins.h"
 #include "support/CliRun.h"
 #include "support/TestData.h"
 
@@ -11,18 +12,9 @@
 
 namespace {
 
-QString data(const QString &name) { return testdata::binDir() + QStringLiteral("/DATA/") + name; }
-QString collectionSkin(const QString &name) { return data(QStringLiteral("Collection/")) + name + QLatin1Char('/'); }
-
-library::LoadSkinResult open(SkinModel &model, const QString &folder)
-{
-    model.setSourceFolder(folder);
-    model.setIniPath(folder + QStringLiteral("skin.ini"));
-    library::LoadSkinOptions options;
-    options.defaultFolder = data(QStringLiteral("Defaut/"));
-    options.programPage = webaddress::programPage();
-    return library::LoadSkinComponents(model, options);
-}
+using builtskins::collectionSkin;
+using builtskins::data;
+using builtskins::open;
 
 WindowRect rect(const char *x, const char *y, const char *w, const char *h)
 {

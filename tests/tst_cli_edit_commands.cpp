@@ -1,4 +1,5 @@
 #include "platform/Picture.h"
+#include "support/BuiltSkins.h"
 #include "support/CliRun.h"
 #include "support/TestData.h"
 
@@ -8,7 +9,7 @@
 
 namespace {
 
-QString data(const QString &name) { return testdata::binDir() + QStringLiteral("/DATA/") + name; }
+using builtskins::data;
 
 QImage filled(QSize size, QRgb colour)
 {
