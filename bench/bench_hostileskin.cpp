@@ -4,11 +4,10 @@
 // stay within the decoding budget above the floor, whatever their pixels promise.
 #include "BenchSupport.h"
 #include "skin/SkinComponents.h"
+// The bomb is made as the tests make it.
+#include "../tests/support/HostileFolder.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImage>
-#include <QImageWriter>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -19,22 +18,10 @@ namespace {
 
 QString g_data;
 
-QByteArray monoPng(QSize size)
-{
-    QImage image(size, QImage::Format_Mono);
-    image.fill(0);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.write(image);
-    return bytes;
-}
-
 // Every component of the skin as a 1-bit PNG of `side` x `side`, named as the component.
 bool writeBomb(const QString &folder, int side)
 {
-    const QByteArray bytes = monoPng({side, side});
+    const QByteArray bytes = hostile::monoPng({side, side});
     if (!QDir().mkpath(folder + QStringLiteral("ico")))
         return false;
     for (const skin::ComponentInfo &info : skin::kComponents) {
