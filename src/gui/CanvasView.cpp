@@ -128,6 +128,7 @@ void CanvasView::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton) {
         m_dragging = true;
         m_last = event->position().toPoint();
+        emit dragStarted();
     }
 }
 
@@ -143,7 +144,10 @@ void CanvasView::mouseMoveEvent(QMouseEvent *event)
     emit dragged(delta);
 }
 
-void CanvasView::mouseReleaseEvent(QMouseEvent *)
+void CanvasView::mouseReleaseEvent(QMouseEvent *event)
 {
-    m_dragging = false;
+    if (m_dragging && event->button() == Qt::LeftButton) {
+        m_dragging = false;
+        emit dragFinished();
+    }
 }

@@ -38,8 +38,11 @@ signals:
     void fileDropped(const QString &path);
     // An arrow key: the direction the picture should go, by one step or (fine) by one pixel.
     void arrowKey(QPoint direction, bool fine);
-    // A mouse drag: how far the picture should follow the pointer since the last report.
+    // A mouse drag: how far the picture should follow the pointer since the last report,
+    // between the press that starts it and the release that ends it.
     void dragged(QPoint delta);
+    void dragStarted();
+    void dragFinished();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -23,6 +23,16 @@ using editors::ElementKind;
 
 namespace {
 
+// "ADD.bmp", "ico/nds.bmp": the file an element import replaces.
+QString elementFile(editors::ElementKind kind, const QString &name)
+{
+    const int component = editors::elementIndex(kind, name);
+    if (component < 0)
+        return name;
+    const std::string_view file = skin::kComponents[std::size_t(component)].file;
+    return QString::fromLatin1(file.data(), qsizetype(file.size()));
+}
+
 struct CanvasPlace {
     std::string_view control; // as in skin::kComponents
     int page;
@@ -154,13 +164,18 @@ bool CommandsIconsPage::knownName(ElementKind kind, const QString &name)
     return false;
 }
 
+QString CommandsIconsPage::stepName(const char *key, std::initializer_list<QString> subjects) const
+{
+    return editors::stepName(m_context.texts, key, subjects);
+}
+
 void CommandsIconsPage::pickCommands(const QString &name)
 {
     if (name.isEmpty())
         return;
     const DisabledWhile disabled(&m_window);
     const QString folder = asFolder(m_context.state.CollectionFolder) + name + QLatin1Char('/');
-    showCopies(m_context.history.record(QStringLiteral("Commandes"), [&] { return editors::loadCommands(m_context.model, folder, m_context.paths.defaultFolder()); }));
+    showCopies(m_context.history.record(stepName("CMDPasCommandes", {name}), [&] { return editors::loadCommands(m_context.model, folder, m_context.paths.defaultFolder()); }));
 }
 
 void CommandsIconsPage::importCommands()
@@ -170,7 +185,7 @@ void CommandsIconsPage::importCommands()
     if (!chosen)
         return;
     const DisabledWhile disabled(&m_window);
-    showCopies(m_context.history.record(QStringLiteral("Commandes"), [&] { return editors::loadCommands(m_context.model, editors::folderOfFile(*chosen), m_context.paths.defaultFolder()); }));
+    showCopies(m_context.history.record(stepName("CMDPasCommandes", {QDir(editors::folderOfFile(*chosen)).dirName()}), [&] { return editors::loadCommands(m_context.model, editors::folderOfFile(*chosen), m_context.paths.defaultFolder()); }));
 }
 
 void CommandsIconsPage::importIcons()
@@ -181,7 +196,7 @@ void CommandsIconsPage::importIcons()
     if (!chosen)
         return;
     const DisabledWhile disabled(&m_window);
-    m_context.history.record(QStringLiteral("Icônes"), [&] { return editors::loadIcons(m_context.model, editors::iconFolderOfFile(*chosen), m_context.paths.defaultFolder()); });
+    m_context.history.record(stepName("CMDPasIcones", {QDir(editors::iconFolderOfFile(*chosen)).dirName()}), [&] { return editors::loadIcons(m_context.model, editors::iconFolderOfFile(*chosen), m_context.paths.defaultFolder()); });
 }
 
 void CommandsIconsPage::pickIcon(const QString &type, const QString &name)
@@ -189,7 +204,7 @@ void CommandsIconsPage::pickIcon(const QString &type, const QString &name)
     if (name.isEmpty())
         return;
     const QString folder = asFolder(m_context.state.CollectionFolder) + name + QLatin1Char('/');
-    m_context.history.record(QStringLiteral("Icône"), [&] { return editors::pickIcon(m_context.model, type, folder, m_context.paths.defaultFolder()); });
+    m_context.history.record(stepName("CMDPasIcone", {type, name}), [&] { return editors::pickIcon(m_context.model, type, folder, m_context.paths.defaultFolder()); });
 }
 
 void CommandsIconsPage::importElement(ElementKind kind, const QString &name, const QString &file)
@@ -207,7 +222,7 @@ void CommandsIconsPage::importElement(ElementKind kind, const QString &name, con
     }
     const DisabledWhile disabled(&m_window);
     const editors::ElementImport result =
-        m_context.history.record(QStringLiteral("Importer"), [&] { return editors::importElement(m_context.model, kind, name, path, m_context.paths.defaultFolder()); });
+        m_context.history.record(stepName("CMDPasImporter", {elementFile(kind, name)}), [&] { return editors::importElement(m_context.model, kind, name, path, m_context.paths.defaultFolder()); });
     if (result.error == editors::ElementError::Unreadable) {
         m_context.services.notify(QStringLiteral("Palomir: Error"),
                                   text("Code09003") + QStringLiteral(" :\n") + QDir::toNativeSeparators(path));
@@ -248,5 +263,5 @@ void CommandsIconsPage::exportElement(ElementKind kind)
 
 void CommandsIconsPage::setProgressBarSize(editors::ProgressBarSize size)
 {
-    m_context.history.record(QStringLiteral("Barre de progression"), [&] { return editors::setProgressBarSize(m_context.model, size); });
+    m_context.history.record(stepName("CMDPasBarre"), [&] { return editors::setProgressBarSize(m_context.model, size); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "editors/CommandsIcons.h"
 #include "gui/EditorContext.h"
 
@@ -37,6 +39,8 @@ public:
     void setProgressBarSize(editors::ProgressBarSize size);
 
 private:
+    // An undo step's name in the interface language.
+    QString stepName(const char *key, std::initializer_list<QString> subjects = {}) const;
     void placeCanvases();
     void showCopies(const std::vector<int> &components);
     // The list's name is checked before any dialog: an unknown one is told, with the names.

@@ -182,6 +182,18 @@ void buildSoundFrame(QWidget *page, const SoundControls &c)
     button(box, c.test, QRect(8, 68, 297, 25), QString::fromUtf8(c.testText));
 }
 
+QString componentFile(int component)
+{
+    const std::string_view file = skin::kComponents[std::size_t(component)].file;
+    return QString::fromLatin1(file.data(), qsizetype(file.size()));
+}
+
+QString soundFile(editors::Sound sound)
+{
+    const std::string_view file = sound == editors::Sound::Startup ? skin::kStartupSound : skin::kShutdownSound;
+    return QString::fromLatin1(file.data(), qsizetype(file.size()));
+}
+
 } // namespace
 
 namespace componentpages {
@@ -321,6 +333,11 @@ QString ComponentPages::text(const char *key) const
     return m_context.texts.text(QLatin1String(key));
 }
 
+QString ComponentPages::stepName(const char *key, int component, bool byFile) const
+{
+    return editors::stepName(m_context.texts, key, {byFile ? componentFile(component) : editors::componentName(component)});
+}
+
 void ComponentPages::bindComponent(int row)
 {
     const ScreenControls &c = kScreens[std::size_t(row)];
@@ -333,10 +350,13 @@ void ComponentPages::bindComponent(int row)
                 [this, component](const QString &path) { importPictureFile(component, path, false); });
         connect(view, &CanvasView::arrowKey, this, [this, component](QPoint direction, bool fine) {
             const int step = fine ? 1 : m_context.model.moveStep(component);
-            follow(m_context.history.record(QStringLiteral("Déplacer"), [&] { return editors::movePictureBy(m_context.model, component, direction * step); }));
+            follow(m_context.history.record(stepName("CMDPasDeplacer", component), [&] { return editors::movePictureBy(m_context.model, component, direction * step); }));
         });
+        // One drag is one step, however many moves it makes.
+        connect(view, &CanvasView::dragStarted, this, [this] { m_context.history.beginGesture(); });
+        connect(view, &CanvasView::dragFinished, this, [this] { m_context.history.endGesture(); });
         connect(view, &CanvasView::dragged, this,
-                [this, component](QPoint delta) { follow(m_context.history.record(QStringLiteral("Déplacer"), [&] { return editors::movePictureBy(m_context.model, component, delta); })); });
+                [this, component](QPoint delta) { follow(m_context.history.record(stepName("CMDPasDeplacer", component), [&] { return editors::movePictureBy(m_context.model, component, delta); })); });
     }
     if (auto *b = find<QPushButton>(c.import))
         connect(b, &QPushButton::clicked, this, [this, component] { importPicture(component, false); });
@@ -349,15 +369,18 @@ void ComponentPages::bindComponent(int row)
     }
     if (auto *pad = find<MovePad>(c.pad)) {
         connect(pad, &MovePad::moved, this, [this, component](editors::Direction direction) {
-            follow(m_context.history.record(QStringLiteral("Déplacer"), [&] { return editors::movePicture(m_context.model, component, direction); }));
+            follow(m_context.history.record(stepName("CMDPasDeplacer", component), [&] { return editors::movePicture(m_context.model, component, direction); }));
         });
         connect(pad, &MovePad::centred, this,
-                [this, component] { follow(m_context.history.record(QStringLiteral("Centrer"), [&] { return editors::centrePicture(m_context.model, component); })); });
+                [this, component] { follow(m_context.history.record(stepName("CMDPasCentrer", component), [&] { return editors::centrePicture(m_context.model, component); })); });
     }
     if (auto *slider = find<QSlider>(c.slider)) {
         slider->setValue(model.moveStep(component));
         connect(slider, &QSlider::valueChanged, this,
-                [this, component](int value) { m_context.history.record(QStringLiteral("Pas"), [&] { return editors::setMoveStep(m_context.model, component, value); }); });
+                [this, component](int value) { m_context.history.record(stepName("CMDPasPas", component), [&] { return editors::setMoveStep(m_context.model, component, value); }); });
+        // A slider held and dragged is one step.
+        connect(slider, &QSlider::sliderPressed, this, [this] { m_context.history.beginGesture(); });
+        connect(slider, &QSlider::sliderReleased, this, [this] { m_context.history.endGesture(); });
         connect(&model, &SkinModel::moveStepChanged, slider, [slider, component](int index, int step) {
             if (index == component)
                 slider->setValue(step);
@@ -379,7 +402,7 @@ void ComponentPages::bindMenuBar()
     if (auto *list = find<QComboBox>("CbBarreMenu"))
         connect(list, &QComboBox::activated, this, [this, list](int index) { pick(kBar, list->itemText(index)); });
     if (auto *swap = find<QCheckBox>("CheckAFFsucmenub")) {
-        connect(swap, &QCheckBox::clicked, this, [this](bool ticked) { follow(m_context.history.record(QStringLiteral("Inverser les barres"), [&] { return editors::swapMenuBars(m_context.model, ticked); })); });
+        connect(swap, &QCheckBox::clicked, this, [this](bool ticked) { follow(m_context.history.record(editors::stepName(m_context.texts, "CMDPasInverser"), [&] { return editors::swapMenuBars(m_context.model, ticked); })); });
         const auto show = [swap, &model] {
             swap->setEnabled(model.menuBarSwap().enabled);
             swap->setChecked(model.menuBarSwap().ticked);
@@ -437,7 +460,7 @@ void ComponentPages::bindModes()
             continue;
         const Mode mode = m.mode;
         connect(option, &QRadioButton::clicked, this,
-                [this, mode] { follow(m_context.history.record(QStringLiteral("Mode double écran"), [&] { return editors::chooseDualScreenMode(m_context.model, mode); })); });
+                [this, mode, letter = QString::fromLatin1(m.caption).right(1)] { follow(m_context.history.record(editors::stepName(m_context.texts, "CMDPasMode", {letter}), [&] { return editors::chooseDualScreenMode(m_context.model, mode); })); });
         connect(&m_context.model, &SkinModel::dualScreenModeChanged, option,
                 [option, mode](Mode now) { option->setChecked(now == mode); });
     }
@@ -511,14 +534,16 @@ void ComponentPages::importPicture(int component, bool scaled)
 {
     // A cancel is an import of nothing: the pad goes inactive all the same.
     const std::optional<QString> path = askPicture();
-    follow(scaled ? m_context.history.record(QStringLiteral("Importer"), [&] { return editors::importPictureScaled(m_context.model, component, path); })
-                  : m_context.history.record(QStringLiteral("Importer"), [&] { return editors::importPicture(m_context.model, component, path); }));
+    const QString name = stepName("CMDPasImporter", component, true);
+    follow(scaled ? m_context.history.record(name, [&] { return editors::importPictureScaled(m_context.model, component, path); })
+                  : m_context.history.record(name, [&] { return editors::importPicture(m_context.model, component, path); }));
 }
 
 void ComponentPages::importPictureFile(int component, const QString &path, bool scaled)
 {
-    follow(scaled ? m_context.history.record(QStringLiteral("Importer"), [&] { return editors::importPictureScaled(m_context.model, component, path); })
-                  : m_context.history.record(QStringLiteral("Importer"), [&] { return editors::importPicture(m_context.model, component, path); }));
+    const QString name = stepName("CMDPasImporter", component, true);
+    follow(scaled ? m_context.history.record(name, [&] { return editors::importPictureScaled(m_context.model, component, path); })
+                  : m_context.history.record(name, [&] { return editors::importPicture(m_context.model, component, path); }));
 }
 
 void ComponentPages::importMenuBar()
@@ -529,13 +554,13 @@ void ComponentPages::importMenuBar()
 
 void ComponentPages::importMenuBarFile(const QString &path)
 {
-    follow(m_context.history.record(QStringLiteral("Importer la barre"), [&] { return editors::importMenuBar(m_context.model, path, m_context.paths.defaultFolder()); }));
+    follow(m_context.history.record(stepName("CMDPasImporter", kBar, true), [&] { return editors::importMenuBar(m_context.model, path, m_context.paths.defaultFolder()); }));
 }
 
 void ComponentPages::pick(int component, const QString &entry)
 {
     const editors::Folders folders = this->folders();
-    follow(m_context.history.record(QStringLiteral("Collection"), [&] { return editors::pickComponent(m_context.model, component, folders, entry); }));
+    follow(m_context.history.record(editors::stepName(m_context.texts, "CMDPasChoisir", {componentFile(component), entry}), [&] { return editors::pickComponent(m_context.model, component, folders, entry); }));
 }
 
 void ComponentPages::importSound(editors::Sound sound)
@@ -551,13 +576,13 @@ void ComponentPages::importSound(editors::Sound sound)
 
 void ComponentPages::importSoundFile(editors::Sound sound, const QString &path)
 {
-    follow(m_context.history.record(QStringLiteral("Importer le son"), [&] { return editors::importSound(m_context.model, sound, path); }));
+    follow(m_context.history.record(editors::stepName(m_context.texts, "CMDPasImporter", {soundFile(sound)}), [&] { return editors::importSound(m_context.model, sound, path); }));
 }
 
 void ComponentPages::pickSound(editors::Sound sound, const QString &entry)
 {
     const editors::Folders folders = this->folders();
-    follow(m_context.history.record(QStringLiteral("Collection"), [&] { return editors::pickSound(m_context.model, sound, folders, entry); }));
+    follow(m_context.history.record(editors::stepName(m_context.texts, "CMDPasChoisir", {soundFile(sound), entry}), [&] { return editors::pickSound(m_context.model, sound, folders, entry); }));
 }
 
 void ComponentPages::testSound(editors::Sound sound)

@@ -61,6 +61,8 @@ private:
     void refreshPlayer();
     std::optional<QString> askPicture();
     QString text(const char *key) const;
+    // An undo step's name about `component`: by its name ("c_file") or its file ("logo.bmp").
+    QString stepName(const char *key, int component, bool byFile = false) const;
 
     editors::Folders folders() const;
 

@@ -137,7 +137,7 @@ void SkinInfoControls::bindInfoBoxes()
         box->setText(model.setting(name));
         // Typed or set by the program, the text is the setting.
         connect(box, &QLineEdit::textChanged, this, [this, &model, name](const QString &text) {
-            m_context.history.record(QStringLiteral("Texte"), [&] { model.setSetting(name, text); });
+            m_context.history.record(editors::stepName(m_context.texts, "CMDPasTexte", {name}), [&] { model.setSetting(name, text); });
         });
         connect(box, &QLineEdit::editingFinished, this, [this] { m_context.history.endTyping(); });
     }

@@ -68,6 +68,11 @@ T *SkinIniEditor::find(const QString &name) const
 
 // --- Key boxes ---------------------------------------------------------------------------------
 
+QString SkinIniEditor::stepName(const char *key, const QString &subject) const
+{
+    return editors::stepName(m_context.texts, key, {subject});
+}
+
 void SkinIniEditor::bindKeys()
 {
     SkinModel &model = m_context.model;
@@ -77,14 +82,14 @@ void SkinIniEditor::bindKeys()
         if (!box)
             continue;
         connect(box, &QLineEdit::textChanged, this, [this, &model, key](const QString &text) {
-            m_context.history.record(QStringLiteral("Couleur"), [&] { return editors::setColourKey(model, key, text); });
+            m_context.history.record(stepName("CMDPasCouleur", key), [&] { return editors::setColourKey(model, key, text); });
         });
         connect(box, &QLineEdit::editingFinished, this, [this] { m_context.history.endTyping(); });
         connect(box, &QLineEdit::textChanged, this, [this, box](const QString &text) { markShellReading(box, text); });
         if (auto *plus = find<QPushButton>(fromView(row.plus))) {
             connect(plus, &QPushButton::clicked, this, [this, key] {
                 const auto *mixerBox = find<QLineEdit>(QStringLiteral("TailleSC"));
-                m_context.history.record(QStringLiteral("Couleur"), [&] { return editors::dropMixerColour(m_context.model, key, mixerBox ? mixerBox->text() : m_mixer.hexRgb()); });
+                m_context.history.record(stepName("CMDPasCouleur", key), [&] { return editors::dropMixerColour(m_context.model, key, mixerBox ? mixerBox->text() : m_mixer.hexRgb()); });
             });
         }
         if (row.key == skin::kIcoSelectKey)
@@ -95,7 +100,7 @@ void SkinIniEditor::bindKeys()
     const QString line = fromView(skin::kMenuBackgroundKey);
     if (auto *box = find<QLineEdit>(line)) {
         connect(box, &QLineEdit::textChanged, this, [this, &model, line](const QString &text) {
-            m_context.history.record(QStringLiteral("Texte"), [&] { return editors::setSettingText(model, line, text); });
+            m_context.history.record(stepName("CMDPasTexte", line), [&] { return editors::setSettingText(model, line, text); });
         });
         connect(box, &QLineEdit::editingFinished, this, [this] { m_context.history.endTyping(); });
         showSetting(line);
@@ -132,7 +137,7 @@ void SkinIniEditor::showSwatch(const QString &key, QRgb colour)
 bool SkinIniEditor::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut && watched->objectName() == fromView(skin::kIcoSelectKey))
-        m_context.history.record(QStringLiteral("Couleur"), [&] { return editors::leaveColourKey(m_context.model, fromView(skin::kIcoSelectKey)); });
+        m_context.history.record(stepName("CMDPasCouleur", fromView(skin::kIcoSelectKey)), [&] { return editors::leaveColourKey(m_context.model, fromView(skin::kIcoSelectKey)); });
     // The selector's text is compared as typed: Enter neither inserts nor picks an entry.
     if (m_selector && watched == m_selector->lineEdit() && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
@@ -270,7 +275,7 @@ void SkinIniEditor::bindRectangles()
     };
     if (auto *change = find<QPushButton>(QStringLiteral("OverrideChange"))) {
         connect(change, &QPushButton::clicked, this,
-                [this, boxes] { m_context.history.record(QStringLiteral("Rectangle"), [&] { return editors::storeWindowRect(m_context.model, m_selector->currentText(), boxes()); }); });
+                [this, boxes] { m_context.history.record(stepName("CMDPasRectangle", m_selector->currentText()), [&] { return editors::storeWindowRect(m_context.model, m_selector->currentText(), boxes()); }); });
     }
     if (auto *reset = find<QPushButton>(QStringLiteral("OverrideDefault"))) {
         connect(reset, &QPushButton::clicked, this, [this] {
@@ -299,23 +304,28 @@ void SkinIniEditor::bindMenuBackground()
     auto *picture = find<QRadioButton>(QStringLiteral("Option2"));
     if (colour && picture) {
         connect(colour, &QRadioButton::clicked, this,
-                [this] { show(m_context.history.record(QStringLiteral("Fond des menus"), [&] { return editors::setMenuBackgroundMode(m_context.model, MenuBackgroundMode::PlainColour); })); });
+                [this] { show(m_context.history.record(stepName("CMDPasFond"), [&] { return editors::setMenuBackgroundMode(m_context.model, MenuBackgroundMode::PlainColour); })); });
         connect(picture, &QRadioButton::clicked, this,
-                [this] { show(m_context.history.record(QStringLiteral("Fond des menus"), [&] { return editors::setMenuBackgroundMode(m_context.model, MenuBackgroundMode::Picture); })); });
+                [this] { show(m_context.history.record(stepName("CMDPasFond"), [&] { return editors::setMenuBackgroundMode(m_context.model, MenuBackgroundMode::Picture); })); });
     }
     if (auto *import = find<QPushButton>(QStringLiteral("CmdImportImagesubmenu"))) {
         connect(import, &QPushButton::clicked, this, [this] {
-            // The zones go inactive before the dialog, and stay so on a cancel.
-            m_context.model.setMoveZonesActive(kSubmenu, false);
-            const std::optional<QString> path = m_context.services.openFileDialog(
-                QStringLiteral("Palomir QBX1: Importer une image"), QString(),
-                QStringLiteral("Importation d'image (*.jpg;*.bmp)|*.jpg;*.bmp"));
-            show(m_context.history.record(QStringLiteral("Importer"), [&] { return editors::importPicture(m_context.model, kSubmenu, path); }));
+            // The zones go inactive before the dialog, and stay so on a cancel: one step either way.
+            show(m_context.history.record(stepName("CMDPasImporter", QStringLiteral("submenu.bmp")), [&] {
+                m_context.model.setMoveZonesActive(kSubmenu, false);
+                const std::optional<QString> path = m_context.services.openFileDialog(
+                    QStringLiteral("Palomir QBX1: Importer une image"), QString(),
+                    QStringLiteral("Importation d'image (*.jpg;*.bmp)|*.jpg;*.bmp"));
+                return editors::importPicture(m_context.model, kSubmenu, path);
+            }));
         });
     }
     if (auto *step = find<QSlider>(QStringLiteral("SliderS"))) {
         step->setValue(model.moveStep(kSubmenu));
-        connect(step, &QSlider::valueChanged, this, [this](int value) { m_context.history.record(QStringLiteral("Pas"), [&] { return editors::setMoveStep(m_context.model, kSubmenu, value); }); });
+        connect(step, &QSlider::valueChanged, this, [this](int value) { m_context.history.record(stepName("CMDPasPas", QStringLiteral("submenu")), [&] { return editors::setMoveStep(m_context.model, kSubmenu, value); }); });
+        // A slider held and dragged is one step.
+        connect(step, &QSlider::sliderPressed, this, [this] { m_context.history.beginGesture(); });
+        connect(step, &QSlider::sliderReleased, this, [this] { m_context.history.endGesture(); });
         connect(&model, &SkinModel::moveStepChanged, step, [step](int index, int value) {
             if (index == kSubmenu && step->value() != value)
                 step->setValue(value);
@@ -325,17 +335,17 @@ void SkinIniEditor::bindMenuBackground()
         if (auto *zone = find<QPushButton>(QLatin1String(kZones[i]))) {
             const editors::Direction direction = kZoneDirections[i];
             connect(zone, &QPushButton::clicked, this,
-                    [this, direction] { show(m_context.history.record(QStringLiteral("Déplacer"), [&] { return editors::movePicture(m_context.model, kSubmenu, direction); })); });
+                    [this, direction] { show(m_context.history.record(stepName("CMDPasDeplacer", QStringLiteral("submenu")), [&] { return editors::movePicture(m_context.model, kSubmenu, direction); })); });
         }
     }
     if (auto *pad = find<ClickableLabel>(QStringLiteral("Image2")))
-        connect(pad, &ClickableLabel::clicked, this, [this] { show(m_context.history.record(QStringLiteral("Centrer"), [&] { return editors::centrePicture(m_context.model, kSubmenu); })); });
+        connect(pad, &ClickableLabel::clicked, this, [this] { show(m_context.history.record(stepName("CMDPasCentrer", QStringLiteral("submenu")), [&] { return editors::centrePicture(m_context.model, kSubmenu); })); });
     if (auto *list = find<QComboBox>(QStringLiteral("Cbsunmenu"))) {
         connect(list, &QComboBox::activated, this, [this, list](int index) {
             if (index < 0)
                 return;
             const editors::Folders folders{m_context.state.CollectionFolder, m_context.paths.defaultFolder()};
-            show(m_context.history.record(QStringLiteral("Fond des menus"), [&] { return editors::pickMenuBackground(m_context.model, folders, list->itemText(index)); }));
+            show(m_context.history.record(stepName("CMDPasFond"), [&] { return editors::pickMenuBackground(m_context.model, folders, list->itemText(index)); }));
         });
     }
 

@@ -31,6 +31,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // An undo step's name in the interface language, about `subject`.
+    QString stepName(const char *key, const QString &subject = {}) const;
     template <typename T>
     T *find(const QString &name) const;
 

@@ -9,6 +9,7 @@
 #include "skin/SkinModel.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 SkinOpener::SkinOpener(const EditorContext &context, QObject *parent)
     : QObject(parent), m_context(context)
@@ -57,9 +58,11 @@ void SkinOpener::reload()
 void SkinOpener::importSettings(const QString &iniPath)
 {
     m_openedIniPath = QDir::fromNativeSeparators(iniPath);
-    m_context.model.setIniPath(m_openedIniPath);
-    // Only the settings change: one step that can be undone, unlike opening a skin.
-    m_context.history.record(QStringLiteral("skin.ini"), [this] {
+    // Only the settings change: one step that can be undone, unlike opening a skin. The file
+    // read and the address it finds are part of the step.
+    const QString name = editors::stepName(m_context.texts, "CMDPasImporter", {QFileInfo(m_openedIniPath).fileName()});
+    m_context.history.record(name, [this] {
+        m_context.model.setIniPath(m_openedIniPath);
         ReadSkinIni(m_context.model, m_context.paths.defaultFolder(), webaddress::programPage());
     });
     emit settingsRead();

@@ -1,5 +1,7 @@
 #include "editors/EditHistory.h"
 
+#include "i18n/InterfaceTexts.h"
+
 #include <QHash>
 #include <QSet>
 #include <QUndoCommand>
@@ -16,6 +18,35 @@ namespace {
 using Swap = SkinModel::MenuBarSwap;
 using State = SkinModel::ReportState;
 
+// What reading a skin.ini sets besides the settings: the file read, the version mark and
+// the address it found, which the save page and the report show.
+struct Address {
+    QString iniPath;
+    QString versionMark;
+    QString detectedUrl;
+    QString urlToWrite;
+    bool checkUrl = false;
+    SkinModel::UrlButtonColour buttonColour{};
+    bool buttonEnabled = false;
+
+    bool operator==(const Address &) const = default;
+
+    static Address of(const SkinModel &model)
+    {
+        return {model.iniPath(),  model.versionMark(),      model.detectedUrl(),       model.urlToWrite(),
+                model.checkUrl(), model.urlButtonColour(), model.urlButtonEnabled()};
+    }
+    void applyTo(SkinModel &model) const
+    {
+        model.setIniPath(iniPath);
+        model.setVersionMark(versionMark);
+        model.setDetectedUrl(detectedUrl);
+        model.setUrlToWrite(urlToWrite);
+        model.setCheckUrl(checkUrl);
+        model.setUrlButton(buttonColour, buttonEnabled);
+    }
+};
+
 // The whole document as the model holds it; cheap, since pictures and texts are shared.
 struct Snapshot {
     std::vector<SkinModel::ComponentState> components;
@@ -28,6 +59,7 @@ struct Snapshot {
     QString startup;
     QString shutdown;
     std::vector<State> indicators; // SkinModel::indicatorNames() order
+    Address address;
 
     static Snapshot of(const SkinModel &model)
     {
@@ -47,6 +79,7 @@ struct Snapshot {
         s.shutdown = model.shutdownSound();
         for (const QString &name : SkinModel::indicatorNames())
             s.indicators.push_back(model.indicator(name));
+        s.address = Address::of(model);
         return s;
     }
 };
@@ -73,6 +106,13 @@ struct Side {
     std::optional<QString> startup;
     std::optional<QString> shutdown;
     std::vector<std::pair<QString, State>> indicators;
+    std::optional<Address> address;
+
+    bool empty() const
+    {
+        return components.empty() && settings.empty() && rects.empty() && !progressWidth && !menuMode && !dualMode
+            && !swap && !startup && !shutdown && indicators.empty() && !address;
+    }
 
     // The width first: it resizes the progress bars, whose canvases are then put back whole.
     void applyTo(SkinModel &model) const
@@ -97,6 +137,8 @@ struct Side {
             model.setShutdownSound(*shutdown);
         for (const auto &[name, state] : indicators)
             model.setIndicator(name, state);
+        if (address)
+            address->applyTo(model);
     }
 };
 
@@ -104,21 +146,19 @@ struct HistoryStep {
     Side before;
     Side after;
     qint64 bytes = 0;
-    int typingSession = -1; // >= 0 for a step that changed one setting and nothing else
+    // Steps of one session with the same name and merge key are one step: the keystrokes in
+    // one box (keyed by the setting), the moves of one drag (no key). -1: merges with nothing.
+    int session = -1;
+    QString mergeKey;
 
-    bool empty() const
-    {
-        const Side &s = after;
-        return s.components.empty() && s.settings.empty() && s.rects.empty() && !s.progressWidth
-            && !s.menuMode && !s.dualMode && !s.swap && !s.startup && !s.shutdown && s.indicators.empty();
-    }
+    bool empty() const { return after.empty(); }
     // A keystroke: one setting, and the canvases the scenes redraw for it (ClientBG's menu
     // background).
     bool onlyOneSetting() const
     {
         const Side &s = after;
-        return s.settings.size() == 1 && s.rects.empty() && !s.progressWidth
-            && !s.menuMode && !s.dualMode && !s.swap && !s.startup && !s.shutdown && s.indicators.empty();
+        return s.settings.size() == 1 && s.rects.empty() && !s.progressWidth && !s.menuMode && !s.dualMode
+            && !s.swap && !s.startup && !s.shutdown && s.indicators.empty() && !s.address;
     }
     std::vector<int> components() const
     {
@@ -177,6 +217,7 @@ HistoryStep difference(const Snapshot &a, const Snapshot &b)
     value(step.before.swap, step.after.swap, a.swap, b.swap);
     value(step.before.startup, step.after.startup, a.startup, b.startup);
     value(step.before.shutdown, step.after.shutdown, a.shutdown, b.shutdown);
+    value(step.before.address, step.after.address, a.address, b.address);
     const QStringList &indicators = SkinModel::indicatorNames();
     for (qsizetype i = 0; i < indicators.size(); ++i) {
         if (a.indicators[std::size_t(i)] != b.indicators[std::size_t(i)]) {
@@ -187,7 +228,91 @@ HistoryStep difference(const Snapshot &a, const Snapshot &b)
     return step;
 }
 
-constexpr int kTypingId = 1;
+constexpr int kMergingId = 1;
+
+// Entries keyed by what they change: `theirs` (a later step) on top of `mine`; what only the
+// later step changed takes its value from before that step.
+template <class Key, class Value>
+void mergeEntries(std::vector<std::pair<Key, Value>> &mineBefore, std::vector<std::pair<Key, Value>> &mineAfter,
+                  const std::vector<std::pair<Key, Value>> &theirsBefore,
+                  const std::vector<std::pair<Key, Value>> &theirsAfter)
+{
+    for (std::size_t i = 0; i < theirsAfter.size(); ++i) {
+        const Key &key = theirsAfter[i].first;
+        auto found = std::find_if(mineAfter.begin(), mineAfter.end(), [&](const auto &entry) { return entry.first == key; });
+        if (found != mineAfter.end()) {
+            found->second = theirsAfter[i].second;
+        } else {
+            mineAfter.push_back(theirsAfter[i]);
+            mineBefore.push_back(theirsBefore[i]);
+        }
+    }
+}
+
+template <class T>
+void mergeValue(std::optional<T> &mineBefore, std::optional<T> &mineAfter, const std::optional<T> &theirsBefore,
+                const std::optional<T> &theirsAfter)
+{
+    if (!theirsAfter)
+        return;
+    if (!mineAfter)
+        mineBefore = theirsBefore;
+    mineAfter = theirsAfter;
+}
+
+// Drops what the merged steps brought back to where it was (a drag back to its start).
+template <class Key, class Value, class Same>
+void dropUnchanged(std::vector<std::pair<Key, Value>> &before, std::vector<std::pair<Key, Value>> &after, Same same)
+{
+    for (std::size_t i = after.size(); i-- > 0;) {
+        if (same(before[i].second, after[i].second)) {
+            before.erase(before.begin() + qsizetype(i));
+            after.erase(after.begin() + qsizetype(i));
+        }
+    }
+}
+
+template <class T>
+void dropUnchanged(std::optional<T> &before, std::optional<T> &after)
+{
+    if (after && before == after) {
+        before.reset();
+        after.reset();
+    }
+}
+
+void merge(HistoryStep &mine, const HistoryStep &theirs)
+{
+    Side &b = mine.before;
+    Side &a = mine.after;
+    const Side &tb = theirs.before;
+    const Side &ta = theirs.after;
+    mergeEntries(b.components, a.components, tb.components, ta.components);
+    mergeEntries(b.settings, a.settings, tb.settings, ta.settings);
+    mergeEntries(b.rects, a.rects, tb.rects, ta.rects);
+    mergeEntries(b.indicators, a.indicators, tb.indicators, ta.indicators);
+    mergeValue(b.progressWidth, a.progressWidth, tb.progressWidth, ta.progressWidth);
+    mergeValue(b.menuMode, a.menuMode, tb.menuMode, ta.menuMode);
+    mergeValue(b.dualMode, a.dualMode, tb.dualMode, ta.dualMode);
+    mergeValue(b.swap, a.swap, tb.swap, ta.swap);
+    mergeValue(b.startup, a.startup, tb.startup, ta.startup);
+    mergeValue(b.shutdown, a.shutdown, tb.shutdown, ta.shutdown);
+    mergeValue(b.address, a.address, tb.address, ta.address);
+    mine.bytes += theirs.bytes;
+
+    const auto equal = [](const auto &x, const auto &y) { return x == y; };
+    dropUnchanged(b.components, a.components, sameComponent);
+    dropUnchanged(b.settings, a.settings, equal);
+    dropUnchanged(b.rects, a.rects, equal);
+    dropUnchanged(b.indicators, a.indicators, equal);
+    dropUnchanged(b.progressWidth, a.progressWidth);
+    dropUnchanged(b.menuMode, a.menuMode);
+    dropUnchanged(b.dualMode, a.dualMode);
+    dropUnchanged(b.swap, a.swap);
+    dropUnchanged(b.startup, a.startup);
+    dropUnchanged(b.shutdown, a.shutdown);
+    dropUnchanged(b.address, a.address);
+}
 
 } // namespace
 
@@ -201,30 +326,17 @@ public:
     {
     }
 
-    int id() const override { return m_step->typingSession >= 0 ? kTypingId : -1; }
+    int id() const override { return m_step->session >= 0 ? kMergingId : -1; }
 
     bool mergeWith(const QUndoCommand *other) override
     {
         const auto *next = static_cast<const HistoryCommand *>(other);
-        HistoryStep &mine = *m_step;
         const HistoryStep &theirs = *next->m_step;
-        if (m_history.m_rebuilding || mine.typingSession != theirs.typingSession
-            || mine.after.settings.front().first != theirs.after.settings.front().first)
+        if (m_history.m_rebuilding || m_step->session != theirs.session || m_step->mergeKey != theirs.mergeKey
+            || text() != other->text())
             return false;
-        mine.after.settings = theirs.after.settings;
-        for (std::size_t i = 0; i < theirs.after.components.size(); ++i) {
-            const auto &[index, state] = theirs.after.components[i];
-            auto found = std::find_if(mine.after.components.begin(), mine.after.components.end(),
-                                      [index = index](const auto &entry) { return entry.first == index; });
-            if (found != mine.after.components.end()) {
-                found->second = state;
-            } else {
-                mine.after.components.emplace_back(index, state);
-                mine.before.components.push_back(theirs.before.components[i]);
-            }
-        }
-        mine.bytes += theirs.bytes;
-        if (mine.after.components.empty() && mine.after.settings.front().second == mine.before.settings.front().second)
+        merge(*m_step, theirs);
+        if (m_step->empty())
             setObsolete(true);
         return true;
     }
@@ -277,10 +389,14 @@ void EditHistory::commit(const QString &name)
     auto step = std::make_shared<HistoryStep>(difference(pending->before, Snapshot::of(m_model)));
     if (step->empty())
         return;
-    if (step->onlyOneSetting())
-        step->typingSession = m_typingSession;
-    else
+    if (m_gesture) {
+        step->session = m_session;
+    } else if (step->onlyOneSetting()) {
+        step->session = m_session;
+        step->mergeKey = step->after.settings.front().first;
+    } else {
         endTyping();
+    }
     m_stack.push(new HistoryCommand(*this, step, name));
     keepWithinBudget();
 }
@@ -344,6 +460,30 @@ void EditHistory::clear()
 {
     m_stack.clear();
     endTyping();
+}
+
+QString stepName(const InterfaceTexts &texts, const char *key, std::initializer_list<QString> subjects)
+{
+    const QString text = texts.text(QLatin1String(key));
+    const std::vector<QString> list(subjects);
+    std::vector<bool> used(list.size(), false);
+    // One pass, so that a subject holding "%2" (a file's name) is not read as a mark.
+    QString name;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int number = i + 1 < text.size() ? text[i + 1].digitValue() : -1;
+        if (text[i] == QLatin1Char('%') && number >= 1 && std::size_t(number) <= list.size()) {
+            name += list[std::size_t(number - 1)];
+            used[std::size_t(number - 1)] = true;
+            ++i;
+        } else {
+            name += text[i];
+        }
+    }
+    for (std::size_t n = 0; n < list.size(); ++n) {
+        if (!used[n] && !list[n].isEmpty())
+            name += (name.isEmpty() ? QString() : QStringLiteral(" ")) + list[n];
+    }
+    return name;
 }
 
 } // namespace editors

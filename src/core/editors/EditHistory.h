@@ -7,9 +7,12 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <initializer_list>
 #include <memory>
 #include <type_traits>
 #include <utility>
+
+class InterfaceTexts;
 
 namespace editors {
 
@@ -23,7 +26,8 @@ struct HistoryStep;
 // document, so a step costs only the pictures that really differ.
 //
 // The history keeps at most kMaxSteps steps and kMaxBytes of pictures, dropping the oldest.
-// Consecutive changes of one setting are one step until `endTyping` (the box lost focus).
+// Consecutive changes of one setting are one step until `endTyping` (the box lost focus);
+// the steps of one gesture (a drag, a slider held) with one name are one step.
 // Opening a skin, "Nouveau" and a reload call `clear`; saving does not.
 class EditHistory : public QObject
 {
@@ -73,7 +77,19 @@ public:
     EditReport redo();
 
     // The box being typed in lost focus: its next keystroke starts a new step.
-    void endTyping() { ++m_typingSession; }
+    void endTyping() { ++m_session; }
+    // A gesture begins (mouse or slider pressed) or ends (released): what it records under
+    // one name in between is one step.
+    void beginGesture()
+    {
+        ++m_session;
+        m_gesture = true;
+    }
+    void endGesture()
+    {
+        m_gesture = false;
+        ++m_session;
+    }
     // A new document: every step is forgotten.
     void clear();
 
@@ -97,7 +113,13 @@ private:
     std::unique_ptr<Pending> m_pending;
     bool m_applying = false;
     bool m_rebuilding = false;
-    int m_typingSession = 0;
+    int m_session = 0;
+    bool m_gesture = false;
 };
+
+// A step's name in the interface language: the text of `key` with `subjects` for its %1, %2
+// ("Importer %1" -> "Importer logo.bmp"). A text without them (a language file of the user's
+// own) is followed by the subjects.
+QString stepName(const InterfaceTexts &texts, const char *key, std::initializer_list<QString> subjects = {});
 
 } // namespace editors

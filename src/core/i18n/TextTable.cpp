@@ -254,6 +254,23 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"CMDCouleursDS", S::Command, K::Message, "Couleurs DS"},
     {"CMDChoisirCoul", S::Command, K::Message, "Choisir…"},
     {"CMDVersMixer", S::Command, K::Message, "Vers le mélangeur"},
+    {"CMDAnnuler", S::Command, K::Message, "Annuler"},
+    {"CMDRetablir", S::Command, K::Message, "Rétablir"},
+    {"CMDPasImporter", S::Command, K::Message, "Importer %1"},
+    {"CMDPasDeplacer", S::Command, K::Message, "Déplacer %1"},
+    {"CMDPasCentrer", S::Command, K::Message, "Centrer %1"},
+    {"CMDPasPas", S::Command, K::Message, "Pas de %1"},
+    {"CMDPasMode", S::Command, K::Message, "Mode double écran %1"},
+    {"CMDPasInverser", S::Command, K::Message, "Inverser les barres de menu"},
+    {"CMDPasChoisir", S::Command, K::Message, "Choisir %2 pour %1"},
+    {"CMDPasCommandes", S::Command, K::Message, "Commandes de %1"},
+    {"CMDPasIcones", S::Command, K::Message, "Icônes de %1"},
+    {"CMDPasIcone", S::Command, K::Message, "Icône %1 de %2"},
+    {"CMDPasBarre", S::Command, K::Message, "Barre de progression"},
+    {"CMDPasCouleur", S::Command, K::Message, "Couleur %1"},
+    {"CMDPasTexte", S::Command, K::Message, "Modifier %1"},
+    {"CMDPasRectangle", S::Command, K::Message, "Rectangle %1"},
+    {"CMDPasFond", S::Command, K::Message, "Fond des menus"},
     {"Skin01", S::Skin, K::Caption, ""},
     {"Skin02", S::Skin, K::Caption, ""},
     {"Skin03", S::Skin, K::Caption, ""},
@@ -407,8 +424,8 @@ constexpr int countIf(auto pred)
 }
 
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption; }) == 144);
-static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 238);
-static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 234);
+static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 255);
+static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 251);
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption && !k.builtIn.empty(); }) == 0);
 
 // Indices of kRows in key order, for a binary search.
