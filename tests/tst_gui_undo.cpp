@@ -1,4 +1,5 @@
 #include "editors/EditHistory.h"
+#include "gui/CanvasView.h"
 #include "gui/SkinIniWindow.h"
 #include "gui/SkinOpener.h"
 #include "skin/SkinComponents.h"
@@ -7,6 +8,8 @@
 #include "support/GuiFixture.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
 #include <QRadioButton>
 #include <QShortcut>
 
@@ -43,6 +46,7 @@ private slots:
     void typingInABoxIsOneStepUntilFocusLeaves();
     void typingAColourTheScenesRedrawIsOneStep();
     void openingASkinClearsTheHistory();
+    void buttonsNameTheNextStepAndADragIsOneStep();
 };
 
 void TstGuiUndo::shortcutsUndoAndRedoTheControllersEdits()
@@ -136,6 +140,62 @@ void TstGuiUndo::openingASkinClearsTheHistory()
     for (const QString &name : SkinModel::settingNames())
         after << model.setting(name);
     QCOMPARE(after, before);
+}
+
+void TstGuiUndo::buttonsNameTheNextStepAndADragIsOneStep()
+{
+    start();
+    SkinModel &model = m_frame->model();
+    MainWindow *main = m_frame->mainWindow();
+    auto *undo = find<QPushButton>("CmdAnnuler");
+    auto *redo = find<QPushButton>("CmdRetablir");
+    // Only the pages that edit show them.
+    main->setCurrentPage(0);
+    QVERIFY(undo->isHidden() && redo->isHidden());
+    main->setCurrentPage(2);
+    QVERIFY(!undo->isHidden() && !redo->isHidden());
+    QVERIFY(!undo->isEnabled() && !redo->isEnabled());
+
+    const int file = skin::componentIndex("c_file.bmp");
+    QImage picture(300, 250, QImage::Format_RGB32);
+    picture.fill(qRgb(10, 200, 30));
+    const QString path = m_dir->filePath(QStringLiteral("photo.bmp"));
+    QVERIFY(picture.save(path, "BMP"));
+    auto *view = find<CanvasView>("ImgCFile");
+    emit view->fileDropped(path);
+    const QPoint imported = model.placementOffset(file);
+
+    // A drag of several moves is one step, named in the interface language.
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(100, 100));
+    for (const QPoint at : {QPoint(95, 98), QPoint(90, 96), QPoint(84, 95)})
+        QTest::mouseMove(view, at);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(84, 95));
+    const QPoint dragged = model.placementOffset(file);
+    QVERIFY(dragged != imported);
+    QCOMPARE(m_frame->history().count(), 2);
+    QVERIFY(undo->isEnabled() && !redo->isEnabled());
+    QCOMPARE(undo->toolTip(), QStringLiteral("Déplacer c_file"));
+
+    // The step slider held over several values, too.
+    auto *slider = find<QSlider>("Slider2a");
+    emit slider->sliderPressed();
+    for (int value : {12, 24, 36})
+        slider->setValue(value);
+    emit slider->sliderReleased();
+    QCOMPARE(m_frame->history().count(), 3);
+    QCOMPARE(undo->toolTip(), QStringLiteral("Pas de c_file"));
+
+    undo->click();
+    undo->click();
+    QCOMPARE(model.placementOffset(file), imported);
+    QCOMPARE(undo->toolTip(), QStringLiteral("Importer c_file.bmp"));
+    QCOMPARE(redo->toolTip(), QStringLiteral("Déplacer c_file"));
+    redo->click();
+    QCOMPARE(model.placementOffset(file), dragged);
+    // The advanced editor's pair follows the same history.
+    auto *editorUndo = m_frame->skinIniWindow()->findChild<QPushButton *>(QStringLiteral("CmdAnnuler"));
+    QVERIFY(editorUndo && editorUndo->isEnabled());
+    QCOMPARE(editorUndo->toolTip(), QStringLiteral("Déplacer c_file"));
 }
 
 QTEST_MAIN(TstGuiUndo)

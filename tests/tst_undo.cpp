@@ -10,6 +10,7 @@
 #include "library/WriteSkinFolder.h"
 #include "platform/ScriptedServices.h"
 #include "skin/SkinComponents.h"
+#include "skin/SkinIniReader.h"
 #include "skin/SkinModel.h"
 #include "support/TestData.h"
 
@@ -67,6 +68,7 @@ struct Document {
     SkinModel::MenuBarSwap swap;
     QString startup, shutdown;
     QList<SkinModel::ReportState> indicators;
+    QStringList address; // the file read, its version mark and address, and the address button
 
     static Document of(const SkinModel &model)
     {
@@ -85,6 +87,9 @@ struct Document {
         d.shutdown = model.shutdownSound();
         for (const QString &name : SkinModel::indicatorNames())
             d.indicators << model.indicator(name);
+        d.address << model.iniPath() << model.versionMark() << model.detectedUrl() << model.urlToWrite()
+                  << QString::number(model.checkUrl()) << QString::number(int(model.urlButtonColour()))
+                  << QString::number(model.urlButtonEnabled());
         return d;
     }
 
@@ -120,6 +125,8 @@ struct Document {
             return QStringLiteral("sounds");
         if (indicators != o.indicators)
             return QStringLiteral("indicators");
+        if (address != o.address)
+            return QStringLiteral("address: ") + address.join(u'|') + QStringLiteral(" / ") + o.address.join(u'|');
         return {};
     }
 };
@@ -191,6 +198,18 @@ const std::vector<Operation> &operations()
         {"sound import", {}, [](SkinModel &m, const QString &) {
              importSound(m, Sound::Startup, collection() + QStringLiteral("Lagon/startup.mp3"));
          }},
+        // Another skin's settings, with an address of its own: the address state is undone too.
+        {"skin.ini import", {}, [](SkinModel &m, const QString &t) {
+             const QString ini = t + QStringLiteral("/skin.ini");
+             QFile file(ini);
+             if (!file.open(QIODevice::WriteOnly)
+                 || file.write("[skin]\r\nTitle=Autre\r\nAuthor=X\r\nURL=http://example.org/autre\r\n"
+                               "PLM=QBX1 4.0\r\nsb_bg=123456\r\n") < 0)
+                 qFatal("cannot write %s", qPrintable(ini));
+             file.close();
+             m.setIniPath(ini);
+             ReadSkinIni(m, defaults(), webaddress::programPage());
+         }},
     };
     return table;
 }
@@ -221,6 +240,9 @@ private slots:
     void chainUndoneToTheStartIsTheOpenedSkin();
     void nothingChangedRecordsNothing();
     void keystrokesMergeUntilFocusLeaves();
+    void aGestureIsOneStep();
+    void stepNamesFillTheirSubjects_data();
+    void stepNamesFillTheirSubjects();
     void clearForgetsEverySteps();
     void stepLimitDropsTheOldest();
     void memoryBoundDropsTheOldest();
@@ -389,6 +411,87 @@ void TstUndo::keystrokesMergeUntilFocusLeaves()
     QCOMPARE(history.index(), 2);
     history.undo();
     QCOMPARE(model.setting(key), QStringLiteral("123"));
+}
+
+void TstUndo::aGestureIsOneStep()
+{
+    QTemporaryDir temp;
+    SkinModel model;
+    load(model, aurore());
+    EditHistory history(model);
+    importPicture(model, kFile, writePattern(temp.filePath(QStringLiteral("f.bmp")), {300, 250}, 3));
+    const Document start = Document::of(model);
+    const auto drag = [&](QPoint delta) {
+        history.record(QStringLiteral("drag"), [&] { return movePictureBy(model, kFile, delta); });
+    };
+
+    // A drag of three moves, and the slider held over three values: two steps.
+    history.beginGesture();
+    drag({-5, 0});
+    drag({0, -3});
+    drag({-1, -1});
+    history.endGesture();
+    const Document dragged = Document::of(model);
+    history.beginGesture();
+    for (int value : {10, 20, 30})
+        history.record(QStringLiteral("step"), [&] { return setMoveStep(model, kFile, value); });
+    history.endGesture();
+    QCOMPARE(history.count(), 2);
+    // Released, the next move is a step of its own.
+    drag({-2, 0});
+    QCOMPARE(history.count(), 3);
+
+    history.undo();
+    history.undo();
+    COMPARE_DOCUMENT(Document::of(model), dragged);
+    history.undo();
+    COMPARE_DOCUMENT(Document::of(model), start);
+    history.redo();
+    COMPARE_DOCUMENT(Document::of(model), dragged);
+
+    // A drag that ends where it began leaves no step.
+    history.clear();
+    history.beginGesture();
+    drag({-4, -2});
+    drag({4, 2});
+    history.endGesture();
+    QCOMPARE(history.count(), 0);
+    COMPARE_DOCUMENT(Document::of(model), dragged);
+}
+
+void TstUndo::stepNamesFillTheirSubjects_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("subjects");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("one") << QStringLiteral("Importer %1") << QStringList{QStringLiteral("logo.bmp")}
+                         << QStringLiteral("Importer logo.bmp");
+    QTest::newRow("reordered") << QStringLiteral("Choisir %2 pour %1")
+                               << QStringList{QStringLiteral("desktop.bmp"), QStringLiteral("Lagon")}
+                               << QStringLiteral("Choisir Lagon pour desktop.bmp");
+    QTest::newRow("a mark in a subject stays") << QStringLiteral("%1 / %2")
+                                               << QStringList{QStringLiteral("%2.bmp"), QStringLiteral("x")}
+                                               << QStringLiteral("%2.bmp / x");
+    QTest::newRow("a text without marks") << QStringLiteral("Move") << QStringList{QStringLiteral("c_file")}
+                                          << QStringLiteral("Move c_file");
+    QTest::newRow("no subject") << QStringLiteral("Fond des menus") << QStringList{QString()}
+                                << QStringLiteral("Fond des menus");
+    QTest::newRow("missing text") << QString() << QStringList{QStringLiteral("c_file")} << QStringLiteral("c_file");
+}
+
+void TstUndo::stepNamesFillTheirSubjects()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, subjects);
+    QFETCH(QString, name);
+    InterfaceTexts texts;
+    texts.setText(QStringLiteral("CMDPasImporter"), text);
+    const QString a = subjects.value(0), b = subjects.value(1);
+    QCOMPARE(subjects.size() == 1 ? stepName(texts, "CMDPasImporter", {a}) : stepName(texts, "CMDPasImporter", {a, b}),
+             name);
+    // The shipped texts name the file in either language.
+    QCOMPARE(stepName(InterfaceTexts::builtIn(), "CMDPasDeplacer", {QStringLiteral("c_file")}),
+             QStringLiteral("Déplacer c_file"));
 }
 
 void TstUndo::clearForgetsEverySteps()

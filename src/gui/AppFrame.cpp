@@ -10,6 +10,7 @@
 #include "gui/Controls.h"
 #include "gui/DriveLists.h"
 #include "gui/SkinOpener.h"
+#include "gui/UndoControls.h"
 #include "gui/WindowLists.h"
 #include "gui/HandheldColoursBox.h"
 #include "gui/HomePage.h"
@@ -43,7 +44,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QShortcut>
 
 #include <optional>
 
@@ -237,12 +237,8 @@ void AppFrame::endProgram()
 void AppFrame::bindUndo()
 {
     for (QWidget *window : {static_cast<QWidget *>(m_main.get()), static_cast<QWidget *>(m_editor.get()),
-                            static_cast<QWidget *>(m_commands.get())}) {
-        for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_Z)})
-            connect(new QShortcut(keys, window), &QShortcut::activated, this, [this] { showStep(m_history.undo()); });
-        for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
-            connect(new QShortcut(keys, window), &QShortcut::activated, this, [this] { showStep(m_history.redo()); });
-    }
+                            static_cast<QWidget *>(m_commands.get())})
+        undocontrols::bind(window, m_history, [this] { showStep(m_history.undo()); }, [this] { showStep(m_history.redo()); });
 }
 
 // What a fresh edit of those components hands to the scenes.

@@ -1,5 +1,6 @@
 #include "gui/CommandsIconsWindow.h"
 
+#include "gui/UndoControls.h"
 #include "gui/Controls.h"
 #include "editors/CommandsIcons.h"
 #include "gui/TabControl.h"
@@ -44,6 +45,7 @@ CommandsIconsWindow::CommandsIconsWindow()
                             {QStringLiteral("Page 1 (Commandes)"), QStringLiteral("Page 2 (Icones)")});
     buildCommandsPage(m_tabs->surface(kCommandsPage));
     buildIconsPage(m_tabs->surface(kIconsPage));
+    undocontrols::addButtons(this, QRect(8, 500, 70, 17), QRect(82, 500, 70, 17));
     connect(backButton(this, "cmdBACK", QRect(648, 496, 113, 25)), &QPushButton::clicked, this,
             &CommandsIconsWindow::backRequested);
 }

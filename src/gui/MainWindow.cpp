@@ -2,6 +2,7 @@
 
 #include "app/PageStepping.h"
 #include "app/WebAddresses.h"
+#include "gui/UndoControls.h"
 #include "gui/BundledPictures.h"
 #include "gui/ComponentPages.h"
 #include "gui/Controls.h"
@@ -63,6 +64,8 @@ MainWindow::MainWindow()
         b->raise();
     }
     connect(back, &QPushButton::clicked, this, &MainWindow::stepBack);
+    // Undo and redo, between the last tab and the stepping buttons, on the pages that edit.
+    undocontrols::addButtons(this, QRect(460, 8, 58, 17), QRect(522, 8, 58, 17));
     connect(next, &QPushButton::clicked, this, &MainWindow::stepOn);
 
     buildHomePage(m_tabs->surface(0));
@@ -70,6 +73,13 @@ MainWindow::MainWindow()
 
     m_tabs->setCurrentIndex(0);
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::pageEntered);
+    const auto showUndo = [this](int page) {
+        const bool editing = page >= 1 && page <= 4;
+        for (const char *name : {"CmdAnnuler", "CmdRetablir"})
+            findChild<QWidget *>(QLatin1String(name))->setVisible(editing);
+    };
+    connect(m_tabs, &QTabWidget::currentChanged, this, showUndo);
+    showUndo(m_tabs->currentIndex());
 }
 
 int MainWindow::currentPage() const

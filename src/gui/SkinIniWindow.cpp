@@ -3,6 +3,7 @@
 #include "editors/ColourKeyRows.h"
 #include "editors/ColourEditor.h"
 #include "editors/WindowRectEditor.h"
+#include "gui/UndoControls.h"
 #include "gui/Controls.h"
 #include "gui/HandheldColoursBox.h"
 #include "gui/PickerView.h"
@@ -97,7 +98,8 @@ QPixmap movePad()
 SkinIniWindow::SkinIniWindow()
     : FrameWindow("LanceurINI", QStringLiteral("Palomir QBX1"), QSize(772, 531), true)
 {
-    heading(this, "Titre10", QRect(8, 8, 481, 25), QStringLiteral("Mode Avancée: Edition du fichier skin.ini:"));
+    heading(this, "Titre10", QRect(8, 8, 357, 25), QStringLiteral("Mode Avancée: Edition du fichier skin.ini:"));
+    undocontrols::addButtons(this, QRect(369, 12, 58, 17), QRect(431, 12, 58, 17));
     m_tabs = new TabControl(this, "SSTab2", QRect(8, 40, 478, 481),
                             {QStringLiteral("Page 1"), QStringLiteral("Page 2"), QStringLiteral("Page 3"),
                              QStringLiteral("Page 4")});

@@ -253,6 +253,12 @@ constexpr CaptionTarget kCommandRows[] = {
     {"CMDCouleursDS", kPhoto, "CheckCouleursDS"},
     {"CMD91", kMain, "CmdCopier01"},
     {"CMD91", kPhoto, "CmdCopier01"},
+    {"CMDAnnuler", kMain, "CmdAnnuler"},
+    {"CMDAnnuler", kEditor, "CmdAnnuler"},
+    {"CMDAnnuler", kCommands, "CmdAnnuler"},
+    {"CMDRetablir", kMain, "CmdRetablir"},
+    {"CMDRetablir", kEditor, "CmdRetablir"},
+    {"CMDRetablir", kCommands, "CmdRetablir"},
 };
 
 int keyIndex(std::string_view key)
