@@ -1,5 +1,7 @@
 #include "editors/EditHistory.h"
 #include "gui/CanvasView.h"
+#include "preview/PreviewScenes.h"
+#include "preview/SceneRenderer.h"
 #include "gui/SkinIniWindow.h"
 #include "gui/SkinOpener.h"
 #include "skin/SkinComponents.h"
@@ -7,6 +9,7 @@
 #include "skin/SkinModel.h"
 #include "support/GuiFixture.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -47,6 +50,7 @@ private slots:
     void typingAColourTheScenesRedrawIsOneStep();
     void openingASkinClearsTheHistory();
     void buttonsNameTheNextStepAndADragIsOneStep();
+    void aSessionUndoneStepByStepShowsEachStateInThePreview();
 };
 
 void TstGuiUndo::shortcutsUndoAndRedoTheControllersEdits()
@@ -196,6 +200,81 @@ void TstGuiUndo::buttonsNameTheNextStepAndADragIsOneStep()
     auto *editorUndo = m_frame->skinIniWindow()->findChild<QPushButton *>(QStringLiteral("CmdAnnuler"));
     QVERIFY(editorUndo && editorUndo->isEnabled());
     QCOMPARE(editorUndo->toolTip(), QStringLiteral("Déplacer c_file"));
+}
+
+// The new user's session: a wrong picture imported and moved, Mode C, the cursor recoloured,
+// the wrong commands picked; then undone to the opened skin and redone to the end, each state
+// showing in the three scenes as it did when it was made.
+void TstGuiUndo::aSessionUndoneStepByStepShowsEachStateInThePreview()
+{
+    start();
+    SkinModel &model = m_frame->model();
+    // Looked at as the user does: on the preview page, whose entry refreshes the pictures.
+    const auto shown = [this] {
+        m_frame->mainWindow()->setCurrentPage(1);
+        m_frame->mainWindow()->setCurrentPage(4);
+        QList<QImage> images;
+        for (int w = 0; w < preview::kSceneWindowCount; ++w)
+            images << preview::renderScene(m_frame->preview().scene(preview::SceneWindow(w)));
+        return images;
+    };
+    const auto settings = [&model] {
+        QStringList values;
+        for (const QString &name : SkinModel::settingNames())
+            values << model.setting(name);
+        return values;
+    };
+    QList<QList<QImage>> scenes{shown()};
+    QList<QStringList> values{settings()};
+    const auto done = [&] {
+        scenes << shown();
+        values << settings();
+        QCOMPARE(m_frame->history().count(), scenes.size() - 1);
+    };
+
+    QImage picture(300, 250, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x % 256, y % 256, 90));
+    }
+    const QString path = m_dir->filePath(QStringLiteral("wrong.bmp"));
+    QVERIFY(picture.save(path, "BMP"));
+    auto *view = find<CanvasView>("ImgCFile");
+    emit view->fileDropped(path);
+    done();
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(view, QPoint(90, 96));
+    QTest::mouseMove(view, QPoint(80, 90));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(80, 90));
+    done();
+    control<QRadioButton>("OptDual01")->click();
+    done();
+    auto *cursor = m_frame->skinIniWindow()->findChild<QLineEdit *>(QStringLiteral("MWC_MenuSelectBG"));
+    QVERIFY(cursor);
+    cursor->setText(QStringLiteral("FF"));
+    cursor->setText(QStringLiteral("FF00"));
+    cursor->setText(QStringLiteral("FF0000"));
+    emit cursor->editingFinished();
+    done();
+    QWidget *commandsWindow = m_frame->window("LanceurCommandesIcones");
+    auto *commands = commandsWindow->findChild<QComboBox *>(QStringLiteral("CbCommandes"));
+    QVERIFY(commands && commands->count() > 0);
+    commands->setCurrentIndex(commands->count() - 1);
+    emit commands->activated(commands->count() - 1);
+    done();
+    // (Mode C changes the desktop, which the file window hides in the scenes.)
+    QVERIFY(scenes.back() != scenes.front());
+
+    for (qsizetype i = scenes.size() - 1; i > 0; --i) {
+        QVERIFY(press(m_frame->mainWindow(), kUndo));
+        QVERIFY2(shown() == scenes[i - 1], qPrintable(QStringLiteral("undone to %1").arg(i - 1)));
+        QCOMPARE(settings(), values[i - 1]);
+    }
+    QVERIFY(!m_frame->history().canUndo());
+    for (qsizetype i = 1; i < scenes.size(); ++i) {
+        QVERIFY(press(m_frame->mainWindow(), kRedo));
+        QVERIFY2(shown() == scenes[i], qPrintable(QStringLiteral("redone to %1").arg(i)));
+    }
 }
 
 QTEST_MAIN(TstGuiUndo)
