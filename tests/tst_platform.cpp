@@ -57,6 +57,7 @@ private slots:
     void canvasBackgroundKeepsLoadedWipesDrawn();
     void canvasResize();
     void bmpHeaderAndRows();
+    void bmpEveryWidthPacksItsRows();
 
     void picturesLoadOrFailCleanly_data();
     void picturesLoadOrFailCleanly();
@@ -367,6 +368,31 @@ void TstPlatform::bmpHeaderAndRows()
     const PictureResult back = picture::load(path);
     QVERIFY(back.ok());
     QCOMPARE(back.image, picture);
+}
+
+// Rows are packed four pixels at a time: every width (a tail of 0 to 3 pixels, 0 to 3
+// bytes of padding) must come out as each pixel's blue-green-red, padded with zeros.
+void TstPlatform::bmpEveryWidthPacksItsRows()
+{
+    for (int w = 1; w <= 9; ++w) {
+        QImage picture(w, 3, QImage::Format_RGB32);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < w; ++x)
+                picture.setPixel(x, y, qRgb(17 * x + y, 200 - 13 * x, 3 * x + 60 * y));
+        }
+        const QByteArray b = bmp::encode24(picture);
+        const int stride = (w * 3 + 3) & ~3;
+        QCOMPARE(b.size(), 54 + stride * 3);
+        for (int y = 0; y < 3; ++y) {
+            const char *row = b.constData() + 54 + stride * (2 - y);
+            for (int x = 0; x < w; ++x) {
+                const QRgb p = picture.pixel(x, y);
+                const char bgr[3] = {char(qBlue(p)), char(qGreen(p)), char(qRed(p))};
+                QCOMPARE(QByteArray(row + 3 * x, 3), QByteArray(bgr, 3));
+            }
+            QCOMPARE(QByteArray(row + 3 * w, stride - 3 * w), QByteArray(stride - 3 * w, '\0'));
+        }
+    }
 }
 
 void TstPlatform::picturesLoadOrFailCleanly_data()
