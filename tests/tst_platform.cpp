@@ -7,6 +7,7 @@
 #include "platform/Picture.h"
 #include "platform/SafeFile.h"
 #include "platform/ScriptedServices.h"
+#include "platform/StagedFiles.h"
 #include "platform/TextFile.h"
 #include "platform/WebAddress.h"
 #include "platform/Windows1252.h"
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -47,6 +49,8 @@ private slots:
     void atomicWriteReportsFailureAndKeepsOldFile();
     void copyReplacesOnlyWhenComplete();
     void sameFileByIdentity();
+    void stagedFileKeptOnlyWhenItHoldsTheBytes_data();
+    void stagedFileKeptOnlyWhenItHoldsTheBytes();
 
     void lookupIgnoresCase();
     void writeReplacesCaseTwin();
@@ -174,6 +178,56 @@ void TstPlatform::sameFileByIdentity()
     QVERIFY(isSameFile(dir.filePath("STARTUP.MP3"), dir.filePath("startup.mp3")));
     QVERIFY(!isSameFile(dir.filePath("STARTUP.MP3"), dir.filePath("other.mp3")));
     QVERIFY(!isSameFile(dir.filePath("STARTUP.MP3"), dir.filePath("missing.mp3")));
+}
+
+void TstPlatform::stagedFileKeptOnlyWhenItHoldsTheBytes_data()
+{
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<QByteArray>("wanted");
+    QTest::addColumn<bool>("kept");
+    // Larger than one chunk of the comparison, so a difference can lie past the first.
+    QByteArray picture(150000, '\0');
+    for (int i = 0; i < picture.size(); ++i)
+        picture[i] = char(i * 7 + i / 251);
+    auto changedAt = [&](int at) {
+        QByteArray changed = picture;
+        changed[at] = char(changed[at] ^ 0x40);
+        return changed;
+    };
+    QTest::newRow("same bytes") << picture << picture << true;
+    QTest::newRow("first byte differs") << picture << changedAt(0) << false;
+    QTest::newRow("differs in a later chunk") << picture << changedAt(100000) << false;
+    QTest::newRow("last byte differs") << picture << changedAt(picture.size() - 1) << false;
+    QTest::newRow("old is longer") << picture + "x" << picture << false;
+    QTest::newRow("old is shorter") << picture.chopped(1) << picture << false;
+    QTest::newRow("both empty") << QByteArray() << QByteArray() << true;
+}
+
+// A target already holding the new bytes is left as it is (the same file, not renamed over);
+// any difference, wherever it lies, replaces it. Bytes and copies are compared alike.
+void TstPlatform::stagedFileKeptOnlyWhenItHoldsTheBytes()
+{
+    QFETCH(QByteArray, old);
+    QFETCH(QByteArray, wanted);
+    QFETCH(bool, kept);
+    auto inode = [](const QString &path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    writeRaw(folder + "source.bin", wanted);
+    for (const bool copy : {false, true}) {
+        writeRaw(folder + "target.bin", old);
+        const ino_t before = inode(folder + "target.bin");
+        StagedFiles staged;
+        const FileResult result = copy ? staged.stageCopy(folder + "source.bin", folder, "target.bin")
+                                       : staged.stageBytes(folder, "target.bin", wanted);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QVERIFY(staged.commit().ok);
+        QCOMPARE(readAll(folder + "target.bin"), wanted);
+        QCOMPARE(inode(folder + "target.bin") == before, kept);
+    }
 }
 
 void TstPlatform::lookupIgnoresCase()
