@@ -53,6 +53,7 @@ private slots:
     void stagedFileKeptOnlyWhenItHoldsTheBytes();
 
     void lookupIgnoresCase();
+    void entryNamesLeaveOutFoldersOnRequest();
     void writeReplacesCaseTwin();
     void lookupNeverFollowsLinks();
     void writeReplacesLinksNeverTheirTargets();
@@ -248,6 +249,29 @@ void TstPlatform::lookupIgnoresCase()
     // An exact match wins over a case twin.
     writeRaw(dir.filePath("skin.ini"), "exact");
     QCOMPARE(folderlookup::find(folder, "skin.ini"), folder + "skin.ini");
+}
+
+// The save's listing: every name, hidden ones and links included; without folders, a
+// sub-folder and a link to one are left out, a dangling link stays (it is removable).
+void TstPlatform::entryNamesLeaveOutFoldersOnRequest()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    writeRaw(folder + "logo.bmp", "l");
+    writeRaw(folder + ".palomir-staged-1-logo.bmp", "t");
+    QVERIFY(QDir(folder).mkdir("ico"));
+    QVERIFY(QFile::link(folder + "ico", folder + "icons"));
+    QVERIFY(QFile::link(folder + "logo.bmp", folder + "Logo.BMP"));
+    QVERIFY(QFile::link(folder + "gone.bmp", folder + "dangling.bmp"));
+
+    QStringList all = folderlookup::entryNames(folder);
+    all.sort();
+    QCOMPARE(all, QStringList({".palomir-staged-1-logo.bmp", "Logo.BMP", "dangling.bmp", "ico", "icons", "logo.bmp"}));
+    QStringList files = folderlookup::entryNames(folder, false);
+    files.sort();
+    QCOMPARE(files, QStringList({".palomir-staged-1-logo.bmp", "Logo.BMP", "dangling.bmp", "logo.bmp"}));
+    QVERIFY(folderlookup::entryNames(folder + "missing/").isEmpty());
+    QVERIFY(folderlookup::entryNames(QString()).isEmpty()); // never the working folder
 }
 
 void TstPlatform::writeReplacesCaseTwin()

@@ -347,7 +347,7 @@ private:
         const QDir dir(m_folder);
         // Listed once for the sounds and the preview: staging adds only temporary files.
         if (!m_listed) {
-            m_entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+            m_entries = folderlookup::entryNames(m_folder, false);
             m_listed = true;
         }
         for (const QString &entry : std::as_const(m_entries)) {

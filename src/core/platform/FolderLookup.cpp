@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
+#include <system_error>
+
 namespace folderlookup {
 
 namespace {
@@ -26,10 +29,7 @@ QString findOne(const QString &folder, const QString &name)
     const QString exact = join(folder, name);
     if (QFileInfo::exists(exact) || isLink(exact))
         return exact;
-    const QDir dir(folder);
-    if (!dir.exists())
-        return {};
-    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList entries = entryNames(folder);
     for (const QString &entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return join(folder, entry);
@@ -43,8 +43,7 @@ void removeCaseTwins(const QString &folder, const QString &name, const QString &
 {
     if (isLink(QDir::cleanPath(folder)))
         return;
-    const QDir dir(folder);
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList entries = entryNames(folder, false);
     for (const QString &entry : entries) {
         if (entry == name || entry.compare(name, Qt::CaseInsensitive) != 0)
             continue;
@@ -63,6 +62,35 @@ QString join(const QString &folder, const QString &name)
     if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
         return folder + name;
     return folder + QLatin1Char('/') + name;
+}
+
+QStringList entryNames(const QString &folder, bool folders)
+{
+    namespace fs = std::filesystem;
+    QStringList names;
+    if (folder.isEmpty())
+        return names;
+#ifdef Q_OS_WIN
+    const fs::path root(folder.toStdWString());
+#else
+    const QByteArray bytes = QFile::encodeName(folder);
+    const fs::path root(std::string(bytes.constData(), std::size_t(bytes.size())));
+#endif
+    std::error_code ec;
+    fs::directory_iterator it(root, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::error_code typeError;
+        // The type comes with the entry; only a link is looked through, to its target.
+        if (!folders && it->is_directory(typeError))
+            continue;
+        const fs::path name = it->path().filename();
+#ifdef Q_OS_WIN
+        names << QString::fromStdWString(name.native());
+#else
+        names << QFile::decodeName(QByteArray(name.native().data(), qsizetype(name.native().size())));
+#endif
+    }
+    return names;
 }
 
 bool isLink(const QString &path)

@@ -242,11 +242,11 @@ void StagedFiles::sweep(const QString &folder)
 {
     if (isLinkedFolder(folder))
         return;
-    const QDir dir(folder);
-    const QStringList entries = dir.entryList({QLatin1String(kTempPrefix) + QLatin1Char('*')},
-                                              QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &entry : entries)
-        removeFile(dir.filePath(entry));
+    const QStringList entries = folderlookup::entryNames(folder, false);
+    for (const QString &entry : entries) {
+        if (isTempName(entry))
+            removeFile(joined(folder, entry));
+    }
 }
 
 FileResult StagedFiles::stage(const QString &folder, const QString &name, const QByteArray *content, const QString *source,
@@ -335,7 +335,7 @@ FileResult StagedFiles::commit()
             if (removalFolder == folder)
                 removed.insert(name.toLower());
         }
-        const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        const QStringList entries = folderlookup::entryNames(folder, false);
         for (const QString &entry : entries) {
             const QString key = entry.toLower();
             const auto same = written.constFind(key);
