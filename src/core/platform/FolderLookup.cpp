@@ -4,8 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#else
 #include <filesystem>
 #include <system_error>
+#endif
 
 namespace folderlookup {
 
@@ -66,30 +72,43 @@ QString join(const QString &folder, const QString &name)
 
 QStringList entryNames(const QString &folder, bool folders)
 {
-    namespace fs = std::filesystem;
     QStringList names;
     if (folder.isEmpty())
         return names;
-#ifdef Q_OS_WIN
-    const fs::path root(folder.toStdWString());
+#ifdef Q_OS_UNIX
+    const QByteArray root = QFile::encodeName(folder);
+    DIR *dir = ::opendir(root.constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *name = entry->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+            continue;
+        if (!folders) {
+            // The type comes with the entry; only a link (or a disk that does not say) is
+            // looked through, to its target.
+            bool isFolder = entry->d_type == DT_DIR;
+            if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+                struct stat st {};
+                isFolder = ::fstatat(::dirfd(dir), name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+            }
+            if (isFolder)
+                continue;
+        }
+        names << QFile::decodeName(name);
+    }
+    ::closedir(dir);
 #else
-    const QByteArray bytes = QFile::encodeName(folder);
-    const fs::path root(std::string(bytes.constData(), std::size_t(bytes.size())));
-#endif
+    namespace fs = std::filesystem;
     std::error_code ec;
-    fs::directory_iterator it(root, ec);
+    fs::directory_iterator it(fs::path(folder.toStdWString()), ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
         std::error_code typeError;
-        // The type comes with the entry; only a link is looked through, to its target.
         if (!folders && it->is_directory(typeError))
             continue;
-        const fs::path name = it->path().filename();
-#ifdef Q_OS_WIN
-        names << QString::fromStdWString(name.native());
-#else
-        names << QFile::decodeName(QByteArray(name.native().data(), qsizetype(name.native().size())));
-#endif
+        names << QString::fromStdWString(it->path().filename().native());
     }
+#endif
     return names;
 }
 
