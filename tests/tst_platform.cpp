@@ -53,7 +53,7 @@ private slots:
     void stagedFileKeptOnlyWhenItHoldsTheBytes();
 
     void lookupIgnoresCase();
-    void entryNamesLeaveOutFoldersOnRequest();
+    void folderListingsSortEntriesByKind();
     void writeReplacesCaseTwin();
     void lookupNeverFollowsLinks();
     void writeReplacesLinksNeverTheirTargets();
@@ -253,7 +253,7 @@ void TstPlatform::lookupIgnoresCase()
 
 // The save's listing: every name, hidden ones and links included; without folders, a
 // sub-folder and a link to one are left out, a dangling link stays (it is removable).
-void TstPlatform::entryNamesLeaveOutFoldersOnRequest()
+void TstPlatform::folderListingsSortEntriesByKind()
 {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/";
@@ -272,6 +272,16 @@ void TstPlatform::entryNamesLeaveOutFoldersOnRequest()
     QCOMPARE(files, QStringList({".palomir-staged-1-logo.bmp", "Logo.BMP", "dangling.bmp", "logo.bmp"}));
     QVERIFY(folderlookup::entryNames(folder + "missing/").isEmpty());
     QVERIFY(folderlookup::entryNames(QString()).isEmpty()); // never the working folder
+
+    // The loader's listing leaves every link out, whatever it points to.
+    folderlookup::FilesAndFolders kinds = folderlookup::filesAndFolders(folder);
+    kinds.files.sort();
+    QCOMPARE(kinds.files, QStringList({".palomir-staged-1-logo.bmp", "logo.bmp"}));
+    QCOMPARE(kinds.folders, QStringList{"ico"});
+    QVERIFY(folderlookup::isPlainFile(folder + "logo.bmp"));
+    QVERIFY(!folderlookup::isPlainFile(folder + "Logo.BMP"));
+    QVERIFY(!folderlookup::isPlainFile(folder + "ico"));
+    QVERIFY(!folderlookup::isPlainFile(folder + "missing.bmp"));
 }
 
 void TstPlatform::writeReplacesCaseTwin()

@@ -70,32 +70,37 @@ QString join(const QString &folder, const QString &name)
     return folder + QLatin1Char('/') + name;
 }
 
-QStringList entryNames(const QString &folder, bool folders)
+namespace {
+
+// Calls `take(name, kind)` for each entry of `folder` but "." and ".."; `kind` is Folder, Link
+// or File (anything else), told by the entry itself where the disk says, else by a look
+// that does not follow links.
+template <typename Take>
+void eachEntry(const QString &folder, Take &&take)
 {
-    QStringList names;
     if (folder.isEmpty())
-        return names;
+        return;
 #ifdef Q_OS_UNIX
     const QByteArray root = QFile::encodeName(folder);
     DIR *dir = ::opendir(root.constData());
     if (!dir)
-        return names;
+        return;
     while (const dirent *entry = ::readdir(dir)) {
         const char *name = entry->d_name;
         if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
             continue;
-        if (!folders) {
-            // The type comes with the entry; only a link (or a disk that does not say) is
-            // looked through, to its target.
-            bool isFolder = entry->d_type == DT_DIR;
-            if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
-                struct stat st {};
-                isFolder = ::fstatat(::dirfd(dir), name, &st, 0) == 0 && S_ISDIR(st.st_mode);
-            }
-            if (isFolder)
-                continue;
+        EntryKind kind = entry->d_type == DT_DIR ? EntryKind::Folder
+            : entry->d_type == DT_LNK          ? EntryKind::Link
+                                               : EntryKind::File;
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            if (::fstatat(::dirfd(dir), name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+                kind = S_ISDIR(st.st_mode) ? EntryKind::Folder : S_ISLNK(st.st_mode) ? EntryKind::Link : EntryKind::File;
         }
-        names << QFile::decodeName(name);
+        take(QFile::decodeName(name), kind, [&] {
+            struct stat st {};
+            return ::fstatat(::dirfd(dir), name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+        });
     }
     ::closedir(dir);
 #else
@@ -103,13 +108,46 @@ QStringList entryNames(const QString &folder, bool folders)
     std::error_code ec;
     fs::directory_iterator it(fs::path(folder.toStdWString()), ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        std::error_code typeError;
-        if (!folders && it->is_directory(typeError))
-            continue;
-        names << QString::fromStdWString(it->path().filename().native());
+        const QString name = QString::fromStdWString(it->path().filename().native());
+        const QString path = join(folder, name);
+        const EntryKind kind = isLink(path) ? EntryKind::Link : it->is_directory() ? EntryKind::Folder : EntryKind::File;
+        take(name, kind, [&] { return QFileInfo(path).isDir(); });
     }
 #endif
+}
+
+} // namespace
+
+QStringList entryNames(const QString &folder, bool folders)
+{
+    QStringList names;
+    eachEntry(folder, [&](const QString &name, EntryKind kind, auto &&linkToFolder) {
+        if (folders || (kind != EntryKind::Folder && !(kind == EntryKind::Link && linkToFolder())))
+            names << name;
+    });
     return names;
+}
+
+FilesAndFolders filesAndFolders(const QString &folder)
+{
+    FilesAndFolders listed;
+    eachEntry(folder, [&](const QString &name, EntryKind kind, auto &&) {
+        if (kind == EntryKind::File)
+            listed.files << name;
+        else if (kind == EntryKind::Folder)
+            listed.folders << name;
+    });
+    return listed;
+}
+
+bool isPlainFile(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+#else
+    return QFileInfo(path).isFile() && !isLink(path);
+#endif
 }
 
 bool isLink(const QString &path)

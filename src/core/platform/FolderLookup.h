@@ -32,6 +32,18 @@ Entry lookup(const QString &folder, const QString &name);
 // links': a save lists the skin folder several times.
 QStringList entryNames(const QString &folder, bool folders = true);
 
+// The entries of `folder` sorted into files (anything but a folder) and sub-folders, links
+// left out (never followed), hidden ones included, in the disk's order: what QDir::Files and
+// QDir::Dirs with NoSymLinks | Hidden | System list, in one pass over the folder.
+struct FilesAndFolders {
+    QStringList files;
+    QStringList folders;
+};
+FilesAndFolders filesAndFolders(const QString &folder);
+
+// True for a file that is no link (nor a folder): one look, which never follows a link.
+bool isPlainFile(const QString &path);
+
 // True for a symbolic link, shortcut or junction, dangling or not.
 bool isLink(const QString &path);
 
