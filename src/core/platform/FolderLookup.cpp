@@ -72,9 +72,10 @@ QString join(const QString &folder, const QString &name)
 
 namespace {
 
-// Calls `take(name, kind)` for each entry of `folder` but "." and ".."; `kind` is Folder, Link
-// or File (anything else), told by the entry itself where the disk says, else by a look
-// that does not follow links.
+// Calls `take(name, kind, linkToFolder)` for each entry of `folder` but "." and ".."; `kind`
+// is Folder, Link or File (anything else), told by the entry itself where the disk says,
+// else by a look that does not follow links; `linkToFolder()` looks through a link, only
+// when asked.
 template <typename Take>
 void eachEntry(const QString &folder, Take &&take)
 {
@@ -110,7 +111,10 @@ void eachEntry(const QString &folder, Take &&take)
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
         const QString name = QString::fromStdWString(it->path().filename().native());
         const QString path = join(folder, name);
-        const EntryKind kind = isLink(path) ? EntryKind::Link : it->is_directory() ? EntryKind::Folder : EntryKind::File;
+        std::error_code typeError;
+        const EntryKind kind = isLink(path)                    ? EntryKind::Link
+            : it->is_directory(typeError) ? EntryKind::Folder
+                                          : EntryKind::File;
         take(name, kind, [&] { return QFileInfo(path).isDir(); });
     }
 #endif
