@@ -90,14 +90,17 @@ void eachEntry(const QString &folder, Take &&take)
         const char *name = entry->d_name;
         if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
             continue;
-        EntryKind kind = entry->d_type == DT_DIR ? EntryKind::Folder
-            : entry->d_type == DT_LNK          ? EntryKind::Link
-                                               : EntryKind::File;
-        if (entry->d_type == DT_UNKNOWN) {
+        unsigned char type = entry->d_type;
+        if (type == DT_UNKNOWN) {
             struct stat st {};
             if (::fstatat(::dirfd(dir), name, &st, AT_SYMLINK_NOFOLLOW) == 0)
-                kind = S_ISDIR(st.st_mode) ? EntryKind::Folder : S_ISLNK(st.st_mode) ? EntryKind::Link : EntryKind::File;
+                type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : DT_REG;
         }
+        EntryKind kind = EntryKind::File;
+        if (type == DT_DIR)
+            kind = EntryKind::Folder;
+        else if (type == DT_LNK)
+            kind = EntryKind::Link;
         take(QFile::decodeName(name), kind, [&] {
             struct stat st {};
             return ::fstatat(::dirfd(dir), name, &st, 0) == 0 && S_ISDIR(st.st_mode);
@@ -112,9 +115,11 @@ void eachEntry(const QString &folder, Take &&take)
         const QString name = QString::fromStdWString(it->path().filename().native());
         const QString path = join(folder, name);
         std::error_code typeError;
-        const EntryKind kind = isLink(path)                    ? EntryKind::Link
-            : it->is_directory(typeError) ? EntryKind::Folder
-                                          : EntryKind::File;
+        EntryKind kind = EntryKind::File;
+        if (isLink(path))
+            kind = EntryKind::Link;
+        else if (it->is_directory(typeError))
+            kind = EntryKind::Folder;
         take(name, kind, [&] { return QFileInfo(path).isDir(); });
     }
 #endif
