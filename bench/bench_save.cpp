@@ -1,12 +1,18 @@
 // Saving a complete skin as a folder, beside the floor of writing the same bytes with plain
 // file writes plus one sync of the folder's file system (what any save that survives a
 // crash must at least do), measured in the same run. Aim: within 1.5x.
+//
+// BM_SaveToFloor is the figure to read: it times a save replacing every picture and the
+// floor writing exactly the files that save changes, one after the other in each
+// iteration, so that whatever else the disk is doing weighs on both alike; its `ratio`
+// counter is the save's total time over the floor's.
 #include "BenchSupport.h"
 #include "i18n/InterfaceTexts.h"
 #include "library/WriteSkinFolder.h"
 #include "platform/ScriptedServices.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -117,11 +123,11 @@ void BM_SaveIntoNewFolder(benchmark::State &state)
 }
 
 // The files a save produces, as (path inside the skin folder, bytes).
-std::vector<std::pair<QString, QByteArray>> savedFiles()
+std::vector<std::pair<QString, QByteArray>> savedFiles(Loaded &skin = aurore())
 {
     std::vector<std::pair<QString, QByteArray>> files;
     QTemporaryDir temp;
-    if (!save(temp.path() + QLatin1Char('/'), QStringLiteral("Aurore"), false))
+    if (!save(temp.path() + QLatin1Char('/'), QStringLiteral("Aurore"), false, skin))
         return files;
     const QString root = temp.path() + QStringLiteral("/Aurore/");
     QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
@@ -150,6 +156,17 @@ bool syncFileSystem(const QString &folder)
 #endif
 }
 
+// Plain writes of `files` into `root` (truncating what is there), then one sync.
+bool writePlainly(const QString &root, const std::vector<std::pair<QString, QByteArray>> &files)
+{
+    for (const auto &[name, bytes] : files) {
+        QFile file(root + name);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return false;
+    }
+    return syncFileSystem(root);
+}
+
 void BM_FloorWriteSameBytes(benchmark::State &state)
 {
     const auto files = savedFiles();
@@ -161,15 +178,8 @@ void BM_FloorWriteSameBytes(benchmark::State &state)
     const QString root = temp.path() + QStringLiteral("/Aurore/");
     QDir().mkpath(root + QStringLiteral("ico"));
     for (auto _ : state) {
-        for (const auto &[name, bytes] : files) {
-            QFile file(root + name);
-            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-                state.SkipWithError("cannot write");
-                return;
-            }
-        }
-        if (!syncFileSystem(root)) {
-            state.SkipWithError("cannot sync");
+        if (!writePlainly(root, files)) {
+            state.SkipWithError("cannot write");
             return;
         }
     }
@@ -179,8 +189,70 @@ void BM_FloorWriteSameBytes(benchmark::State &state)
     state.SetBytesProcessed(total * state.iterations());
 }
 
+// The save replacing every picture against its floor, alternating within each iteration
+// (which goes first alternates too). The floor writes the files whose bytes differ between
+// the two versions saved, with the version's bytes: what the save must at least write.
+void BM_SaveToFloor(benchmark::State &state)
+{
+    const auto before = savedFiles(aurore());
+    const auto after = savedFiles(changedAurore());
+    std::vector<std::pair<QString, QByteArray>> floorFiles[2];
+    for (const auto &[name, bytes] : after) {
+        for (const auto &[oldName, oldBytes] : before) {
+            if (oldName == name && oldBytes != bytes) {
+                floorFiles[0].emplace_back(name, bytes);
+                floorFiles[1].emplace_back(name, oldBytes);
+            }
+        }
+    }
+    if (floorFiles[0].empty()) {
+        state.SkipWithError("no reference save");
+        return;
+    }
+    QTemporaryDir saveTemp;
+    QTemporaryDir floorTemp;
+    const QString saveParent = saveTemp.path() + QLatin1Char('/');
+    const QString floorRoot = floorTemp.path() + QStringLiteral("/Aurore/");
+    QDir().mkpath(floorRoot + QStringLiteral("ico"));
+    if (!save(saveParent, QStringLiteral("Aurore"), false) || !writePlainly(floorRoot, before)) {
+        state.SkipWithError("the first save failed");
+        return;
+    }
+    std::int64_t saveNs = 0;
+    std::int64_t floorNs = 0;
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        const bool changed = n % 2 == 0;
+        bool ok = true;
+        QElapsedTimer timer;
+        for (int step = 0; step < 2; ++step) {
+            const bool floorNow = (step == 0) == (n % 4 < 2);
+            timer.start();
+            if (floorNow) {
+                ok = ok && writePlainly(floorRoot, floorFiles[changed ? 0 : 1]);
+                floorNs += timer.nsecsElapsed();
+            } else {
+                ok = ok && save(saveParent, QStringLiteral("Aurore"), true, changed ? changedAurore() : aurore());
+                const std::int64_t ns = timer.nsecsElapsed();
+                saveNs += ns;
+                state.SetIterationTime(double(ns) / 1e9);
+            }
+        }
+        if (!ok) {
+            state.SkipWithError("a save or the floor failed");
+            return;
+        }
+        ++n;
+    }
+    state.counters["floor_us"] = benchmark::Counter(double(floorNs) / 1e3 / double(n));
+    state.counters["save_us"] = benchmark::Counter(double(saveNs) / 1e3 / double(n));
+    state.counters["ratio"] = benchmark::Counter(double(saveNs) / double(floorNs));
+    state.counters["files"] = benchmark::Counter(double(floorFiles[0].size()));
+}
+
 } // namespace
 
+BENCHMARK(BM_SaveToFloor)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FloorWriteSameBytes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveOverExistingSkin)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveReplacingEveryPicture)->Unit(benchmark::kMicrosecond);

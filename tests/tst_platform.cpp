@@ -7,6 +7,7 @@
 #include "platform/Picture.h"
 #include "platform/SafeFile.h"
 #include "platform/ScriptedServices.h"
+#include "platform/StagedFiles.h"
 #include "platform/TextFile.h"
 #include "platform/WebAddress.h"
 #include "platform/Windows1252.h"
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -47,8 +49,11 @@ private slots:
     void atomicWriteReportsFailureAndKeepsOldFile();
     void copyReplacesOnlyWhenComplete();
     void sameFileByIdentity();
+    void stagedFileKeptOnlyWhenItHoldsTheBytes_data();
+    void stagedFileKeptOnlyWhenItHoldsTheBytes();
 
     void lookupIgnoresCase();
+    void folderListingsSortEntriesByKind();
     void writeReplacesCaseTwin();
     void lookupNeverFollowsLinks();
     void writeReplacesLinksNeverTheirTargets();
@@ -57,6 +62,7 @@ private slots:
     void canvasBackgroundKeepsLoadedWipesDrawn();
     void canvasResize();
     void bmpHeaderAndRows();
+    void bmpEveryWidthPacksItsRows();
 
     void picturesLoadOrFailCleanly_data();
     void picturesLoadOrFailCleanly();
@@ -175,6 +181,56 @@ void TstPlatform::sameFileByIdentity()
     QVERIFY(!isSameFile(dir.filePath("STARTUP.MP3"), dir.filePath("missing.mp3")));
 }
 
+void TstPlatform::stagedFileKeptOnlyWhenItHoldsTheBytes_data()
+{
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<QByteArray>("wanted");
+    QTest::addColumn<bool>("kept");
+    // Larger than one chunk of the comparison, so a difference can lie past the first.
+    QByteArray picture(150000, '\0');
+    for (int i = 0; i < picture.size(); ++i)
+        picture[i] = char(i * 7 + i / 251);
+    auto changedAt = [&](int at) {
+        QByteArray changed = picture;
+        changed[at] = char(changed[at] ^ 0x40);
+        return changed;
+    };
+    QTest::newRow("same bytes") << picture << picture << true;
+    QTest::newRow("first byte differs") << picture << changedAt(0) << false;
+    QTest::newRow("differs in a later chunk") << picture << changedAt(100000) << false;
+    QTest::newRow("last byte differs") << picture << changedAt(picture.size() - 1) << false;
+    QTest::newRow("old is longer") << picture + "x" << picture << false;
+    QTest::newRow("old is shorter") << picture.chopped(1) << picture << false;
+    QTest::newRow("both empty") << QByteArray() << QByteArray() << true;
+}
+
+// A target already holding the new bytes is left as it is (the same file, not renamed over);
+// any difference, wherever it lies, replaces it. Bytes and copies are compared alike.
+void TstPlatform::stagedFileKeptOnlyWhenItHoldsTheBytes()
+{
+    QFETCH(QByteArray, old);
+    QFETCH(QByteArray, wanted);
+    QFETCH(bool, kept);
+    auto inode = [](const QString &path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    writeRaw(folder + "source.bin", wanted);
+    for (const bool copy : {false, true}) {
+        writeRaw(folder + "target.bin", old);
+        const ino_t before = inode(folder + "target.bin");
+        StagedFiles staged;
+        const FileResult result = copy ? staged.stageCopy(folder + "source.bin", folder, "target.bin")
+                                       : staged.stageBytes(folder, "target.bin", wanted);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QVERIFY(staged.commit().ok);
+        QCOMPARE(readAll(folder + "target.bin"), wanted);
+        QCOMPARE(inode(folder + "target.bin") == before, kept);
+    }
+}
+
 void TstPlatform::lookupIgnoresCase()
 {
     QTemporaryDir dir;
@@ -193,6 +249,39 @@ void TstPlatform::lookupIgnoresCase()
     // An exact match wins over a case twin.
     writeRaw(dir.filePath("skin.ini"), "exact");
     QCOMPARE(folderlookup::find(folder, "skin.ini"), folder + "skin.ini");
+}
+
+// The save's listing: every name, hidden ones and links included; without folders, a
+// sub-folder and a link to one are left out, a dangling link stays (it is removable).
+void TstPlatform::folderListingsSortEntriesByKind()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    writeRaw(folder + "logo.bmp", "l");
+    writeRaw(folder + ".palomir-staged-1-logo.bmp", "t");
+    QVERIFY(QDir(folder).mkdir("ico"));
+    QVERIFY(QFile::link(folder + "ico", folder + "icons"));
+    QVERIFY(QFile::link(folder + "logo.bmp", folder + "Logo.BMP"));
+    QVERIFY(QFile::link(folder + "gone.bmp", folder + "dangling.bmp"));
+
+    QStringList all = folderlookup::entryNames(folder);
+    all.sort();
+    QCOMPARE(all, QStringList({".palomir-staged-1-logo.bmp", "Logo.BMP", "dangling.bmp", "ico", "icons", "logo.bmp"}));
+    QStringList files = folderlookup::entryNames(folder, false);
+    files.sort();
+    QCOMPARE(files, QStringList({".palomir-staged-1-logo.bmp", "Logo.BMP", "dangling.bmp", "logo.bmp"}));
+    QVERIFY(folderlookup::entryNames(folder + "missing/").isEmpty());
+    QVERIFY(folderlookup::entryNames(QString()).isEmpty()); // never the working folder
+
+    // The loader's listing leaves every link out, whatever it points to.
+    folderlookup::FilesAndFolders kinds = folderlookup::filesAndFolders(folder);
+    kinds.files.sort();
+    QCOMPARE(kinds.files, QStringList({".palomir-staged-1-logo.bmp", "logo.bmp"}));
+    QCOMPARE(kinds.folders, QStringList{"ico"});
+    QVERIFY(folderlookup::isPlainFile(folder + "logo.bmp"));
+    QVERIFY(!folderlookup::isPlainFile(folder + "Logo.BMP"));
+    QVERIFY(!folderlookup::isPlainFile(folder + "ico"));
+    QVERIFY(!folderlookup::isPlainFile(folder + "missing.bmp"));
 }
 
 void TstPlatform::writeReplacesCaseTwin()
@@ -367,6 +456,31 @@ void TstPlatform::bmpHeaderAndRows()
     const PictureResult back = picture::load(path);
     QVERIFY(back.ok());
     QCOMPARE(back.image, picture);
+}
+
+// Rows are packed four pixels at a time: every width (a tail of 0 to 3 pixels, 0 to 3
+// bytes of padding) must come out as each pixel's blue-green-red, padded with zeros.
+void TstPlatform::bmpEveryWidthPacksItsRows()
+{
+    for (int w = 1; w <= 9; ++w) {
+        QImage picture(w, 3, QImage::Format_RGB32);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < w; ++x)
+                picture.setPixel(x, y, qRgb(17 * x + y, 200 - 13 * x, 3 * x + 60 * y));
+        }
+        const QByteArray b = bmp::encode24(picture);
+        const int stride = (w * 3 + 3) & ~3;
+        QCOMPARE(b.size(), 54 + stride * 3);
+        for (int y = 0; y < 3; ++y) {
+            const char *row = b.constData() + 54 + stride * (2 - y);
+            for (int x = 0; x < w; ++x) {
+                const QRgb p = picture.pixel(x, y);
+                const char bgr[3] = {char(qBlue(p)), char(qGreen(p)), char(qRed(p))};
+                QCOMPARE(QByteArray(row + 3 * x, 3), QByteArray(bgr, 3));
+            }
+            QCOMPARE(QByteArray(row + 3 * w, stride - 3 * w), QByteArray(stride - 3 * w, '\0'));
+        }
+    }
 }
 
 void TstPlatform::picturesLoadOrFailCleanly_data()

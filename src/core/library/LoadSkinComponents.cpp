@@ -68,7 +68,7 @@ public:
         // The name as given is the usual case, and one stat; the listings only for the rest.
         // A link is never handed out, nor anything reached through a linked folder.
         if (const QString exact = folderlookup::join(m_folder, name);
-            !name.contains(QLatin1Char('/')) && QFileInfo(exact).isFile() && !QFileInfo(exact).isSymLink())
+            !name.contains(QLatin1Char('/')) && folderlookup::isPlainFile(exact))
             return exact;
         const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
         QString folder = m_folder;
@@ -110,11 +110,11 @@ private:
     {
         auto it = m_listings.find(folder);
         if (it == m_listings.end()) {
-            const QDir dir(folder);
-            const QDir::Filters hidden = QDir::Hidden | QDir::System;
+            folderlookup::FilesAndFolders entries = folderlookup::filesAndFolders(folder);
+            entries.folders.sort(); // the first of two folders differing in case, always the same one
             Listing listed;
-            add(listed.files, dir.entryList(QDir::Files | QDir::NoSymLinks | hidden, QDir::NoSort));
-            add(listed.folders, dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | hidden, QDir::Name));
+            add(listed.files, entries.files);
+            add(listed.folders, entries.folders);
             it = m_listings.insert(folder, std::move(listed));
         }
         return *it;

@@ -345,8 +345,12 @@ private:
     bool stageCopy(const QString &source, const QString &name, const QString &stage)
     {
         const QDir dir(m_folder);
-        const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
-        for (const QString &entry : entries) {
+        // Listed once for the sounds and the preview: staging adds only temporary files.
+        if (!m_listed) {
+            m_entries = folderlookup::entryNames(m_folder, false);
+            m_listed = true;
+        }
+        for (const QString &entry : std::as_const(m_entries)) {
             // A link to the source is no copy of it: it is replaced by a real file.
             if (entry.compare(name, Qt::CaseInsensitive) == 0 && !folderlookup::isLink(dir.filePath(entry))
                 && isSameFile(dir.filePath(entry), source))
@@ -365,6 +369,8 @@ private:
     bool m_writeIni = true;
     StagedFiles m_staged;
     QStringList m_uncopiedSounds;
+    QStringList m_entries; // the skin folder's files, for stageCopy
+    bool m_listed = false;
     SaveResult m_result;
 };
 

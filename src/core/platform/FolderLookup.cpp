@@ -4,6 +4,15 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#else
+#include <filesystem>
+#include <system_error>
+#endif
+
 namespace folderlookup {
 
 namespace {
@@ -26,10 +35,7 @@ QString findOne(const QString &folder, const QString &name)
     const QString exact = join(folder, name);
     if (QFileInfo::exists(exact) || isLink(exact))
         return exact;
-    const QDir dir(folder);
-    if (!dir.exists())
-        return {};
-    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList entries = entryNames(folder);
     for (const QString &entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return join(folder, entry);
@@ -43,8 +49,7 @@ void removeCaseTwins(const QString &folder, const QString &name, const QString &
 {
     if (isLink(QDir::cleanPath(folder)))
         return;
-    const QDir dir(folder);
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList entries = entryNames(folder, false);
     for (const QString &entry : entries) {
         if (entry == name || entry.compare(name, Qt::CaseInsensitive) != 0)
             continue;
@@ -63,6 +68,95 @@ QString join(const QString &folder, const QString &name)
     if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
         return folder + name;
     return folder + QLatin1Char('/') + name;
+}
+
+namespace {
+
+// Calls `take(name, kind, linkToFolder)` for each entry of `folder` but "." and ".."; `kind`
+// is Folder, Link or File (anything else), told by the entry itself where the disk says,
+// else by a look that does not follow links; `linkToFolder()` looks through a link, only
+// when asked.
+template <typename Take>
+void eachEntry(const QString &folder, Take &&take)
+{
+    if (folder.isEmpty())
+        return;
+#ifdef Q_OS_UNIX
+    const QByteArray root = QFile::encodeName(folder);
+    DIR *dir = ::opendir(root.constData());
+    if (!dir)
+        return;
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *name = entry->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+            continue;
+        unsigned char type = entry->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat st {};
+            if (::fstatat(::dirfd(dir), name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+                type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : DT_REG;
+        }
+        EntryKind kind = EntryKind::File;
+        if (type == DT_DIR)
+            kind = EntryKind::Folder;
+        else if (type == DT_LNK)
+            kind = EntryKind::Link;
+        take(QFile::decodeName(name), kind, [&] {
+            struct stat st {};
+            return ::fstatat(::dirfd(dir), name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+        });
+    }
+    ::closedir(dir);
+#else
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::directory_iterator it(fs::path(folder.toStdWString()), ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const QString name = QString::fromStdWString(it->path().filename().native());
+        const QString path = join(folder, name);
+        std::error_code typeError;
+        EntryKind kind = EntryKind::File;
+        if (isLink(path))
+            kind = EntryKind::Link;
+        else if (it->is_directory(typeError))
+            kind = EntryKind::Folder;
+        take(name, kind, [&] { return QFileInfo(path).isDir(); });
+    }
+#endif
+}
+
+} // namespace
+
+QStringList entryNames(const QString &folder, bool folders)
+{
+    QStringList names;
+    eachEntry(folder, [&](const QString &name, EntryKind kind, auto &&linkToFolder) {
+        if (folders || (kind != EntryKind::Folder && !(kind == EntryKind::Link && linkToFolder())))
+            names << name;
+    });
+    return names;
+}
+
+FilesAndFolders filesAndFolders(const QString &folder)
+{
+    FilesAndFolders listed;
+    eachEntry(folder, [&](const QString &name, EntryKind kind, auto &&) {
+        if (kind == EntryKind::File)
+            listed.files << name;
+        else if (kind == EntryKind::Folder)
+            listed.folders << name;
+    });
+    return listed;
+}
+
+bool isPlainFile(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+#else
+    return QFileInfo(path).isFile() && !isLink(path);
+#endif
 }
 
 bool isLink(const QString &path)

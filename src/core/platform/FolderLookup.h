@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Skin files are named regardless of case, as on the memory card's file system; on a
 // case-sensitive disk we look the name up ourselves.
@@ -24,6 +25,24 @@ struct Entry {
 // hold "/"-separated parts ("ico/bmp.bmp"), each looked up in turn; a part that is a link
 // ends the lookup there, as a Link.
 Entry lookup(const QString &folder, const QString &name);
+
+// The names in `folder`, hidden ones included, in the disk's order; none when it cannot be
+// read. Without `folders`, sub-folders (and links to them) are left out, as QDir::Files |
+// Hidden | System leaves them. One pass over the folder, with no look at each entry but the
+// links': a save lists the skin folder several times.
+QStringList entryNames(const QString &folder, bool folders = true);
+
+// The entries of `folder` sorted into files (anything but a folder) and sub-folders, links
+// left out (never followed), hidden ones included, in the disk's order: what QDir::Files and
+// QDir::Dirs with NoSymLinks | Hidden | System list, in one pass over the folder.
+struct FilesAndFolders {
+    QStringList files;
+    QStringList folders;
+};
+FilesAndFolders filesAndFolders(const QString &folder);
+
+// True for a file that is no link (nor a folder): one look, which never follows a link.
+bool isPlainFile(const QString &path);
 
 // True for a symbolic link, shortcut or junction, dangling or not.
 bool isLink(const QString &path);

@@ -9,6 +9,8 @@
 #include <QRandomGenerator>
 #include <QSet>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -78,22 +80,67 @@ FileResult writeTemp(const QString &temp, const QByteArray *content, const QStri
     return {};
 }
 
-// Whether `path` holds exactly `content` (or the bytes of `source`).
-bool holdsAlready(const QString &path, const QByteArray *content, const QString *source)
+// What stands at a target, seen without following a link (one system call on Unix, where
+// a save looks at every file of the skin).
+struct Target {
+    enum class Kind { Missing, File, Link, Other } kind = Kind::Missing;
+    qint64 size = 0;
+};
+
+Target lookAt(const QString &path)
 {
-    QFile existing(path);
-    if (content) {
-        return existing.size() == content->size() && existing.open(QIODevice::ReadOnly) && existing.readAll() == *content;
-    }
-    QFile from(*source);
-    if (existing.size() != from.size() || !existing.open(QIODevice::ReadOnly) || !from.open(QIODevice::ReadOnly))
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return {}; // missing or out of reach: writing beside it says why
+    if (S_ISLNK(st.st_mode))
+        return {Target::Kind::Link};
+    if (S_ISREG(st.st_mode))
+        return {Target::Kind::File, qint64(st.st_size)};
+    return {Target::Kind::Other};
+#else
+    if (folderlookup::isLink(path)) // junctions and shortcuts too
+        return {Target::Kind::Link};
+    const QFileInfo info(path);
+    if (info.isFile())
+        return {Target::Kind::File, info.size()};
+    return {info.exists() ? Target::Kind::Other : Target::Kind::Missing};
+#endif
+}
+
+// Whether `path`, a file of `size` bytes, holds exactly `content` (or the bytes of
+// `source`): read a chunk at a time into `buffer`, stopping at the first difference.
+bool holdsAlready(const QString &path, qint64 size, const QByteArray *content, const QString *source,
+                  std::vector<char> &buffer)
+{
+    if (content && size != content->size())
         return false;
-    while (!from.atEnd()) {
-        const QByteArray chunk = from.read(1 << 20);
-        if (chunk.isEmpty() || existing.read(chunk.size()) != chunk)
+    QFile existing(path);
+    if (!existing.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    QFile from;
+    if (source) {
+        from.setFileName(*source);
+        if (!from.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || from.size() != size)
             return false;
     }
-    return true;
+    constexpr qint64 kChunk = 64 * 1024;
+    buffer.resize(std::size_t(2 * kChunk));
+    char *mine = buffer.data();
+    char *theirs = mine + kChunk;
+    for (qint64 offset = 0; offset < size;) {
+        const qint64 n = std::min(kChunk, size - offset);
+        if (existing.read(mine, n) != n)
+            return false;
+        const char *expected = content ? content->constData() + offset : theirs;
+        if (source && from.read(theirs, n) != n)
+            return false;
+        if (std::memcmp(mine, expected, std::size_t(n)) != 0)
+            return false;
+        offset += n;
+    }
+    char more = 0;
+    return existing.read(&more, 1) == 0; // no longer than it was when looked at
 }
 
 // Puts `temp` in the place of `target` in one step: readers see the old file or the new one.
@@ -195,24 +242,24 @@ void StagedFiles::sweep(const QString &folder)
 {
     if (isLinkedFolder(folder))
         return;
-    const QDir dir(folder);
-    const QStringList entries = dir.entryList({QLatin1String(kTempPrefix) + QLatin1Char('*')},
-                                              QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &entry : entries)
-        removeFile(dir.filePath(entry));
+    const QStringList entries = folderlookup::entryNames(folder, false);
+    for (const QString &entry : entries) {
+        if (isTempName(entry))
+            removeFile(joined(folder, entry));
+    }
 }
 
 FileResult StagedFiles::stage(const QString &folder, const QString &name, const QByteArray *content, const QString *source,
                               const QString &label)
 {
     // A link at the target is replaced by the rename, as a link: its target is never written.
-    const QFileInfo target(joined(folder, name));
-    if (target.exists() && !target.isFile() && !folderlookup::isLink(target.filePath()))
-        return FileResult::failure(QStringLiteral("cannot replace %1: it is not a file").arg(target.filePath()));
+    const QString targetPath = joined(folder, name);
+    const Target target = lookAt(targetPath);
+    if (target.kind == Target::Kind::Other)
+        return FileResult::failure(QStringLiteral("cannot replace %1: it is not a file").arg(targetPath));
     // A target that already holds these very bytes is left alone (no temporary file, no
     // rename): saving again after a small change replaces only what changed.
-    if (target.isFile() && !folderlookup::isLink(target.filePath())
-        && holdsAlready(target.filePath(), content, source)) {
+    if (target.kind == Target::Kind::File && holdsAlready(targetPath, target.size, content, source, m_buffer)) {
         m_staged.push_back({folder, name, QString(), label});
         return {};
     }
@@ -288,7 +335,7 @@ FileResult StagedFiles::commit()
             if (removalFolder == folder)
                 removed.insert(name.toLower());
         }
-        const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        const QStringList entries = folderlookup::entryNames(folder, false);
         for (const QString &entry : entries) {
             const QString key = entry.toLower();
             const auto same = written.constFind(key);

@@ -70,4 +70,5 @@ private:
     std::vector<Staged> m_staged;
     std::vector<std::pair<QString, QString>> m_removals;
     QString m_failedLabel;
+    std::vector<char> m_buffer; // comparing a target with its new bytes, reused for every file
 };
