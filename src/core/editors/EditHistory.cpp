@@ -438,6 +438,8 @@ EditReport EditHistory::undo()
     if (!m_stack.canUndo() || m_pending)
         return report;
     report.components = static_cast<const HistoryCommand *>(m_stack.command(m_stack.index() - 1))->step()->components();
+    // A gesture never spans an undo: what follows starts a new step.
+    m_gesture = false;
     endTyping();
     m_stack.undo();
     emit stepApplied(report);
@@ -450,6 +452,7 @@ EditReport EditHistory::redo()
     if (!m_stack.canRedo() || m_pending)
         return report;
     report.components = static_cast<const HistoryCommand *>(m_stack.command(m_stack.index()))->step()->components();
+    m_gesture = false;
     endTyping();
     m_stack.redo();
     emit stepApplied(report);
@@ -459,6 +462,7 @@ EditReport EditHistory::redo()
 void EditHistory::clear()
 {
     m_stack.clear();
+    m_gesture = false;
     endTyping();
 }
 
