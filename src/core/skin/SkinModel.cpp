@@ -135,6 +135,8 @@ void SkinModel::setComponentPicture(int index, const QImage &picture, QPoint off
         return;
     Component &c = m_components[std::size_t(index)];
     const bool sourceChanged = c.offset != offset || !sameImage(c.source, picture);
+    // A canvas that was its source, and is its new source, shows the same when they are the same.
+    const bool wasSource = !c.source.isNull() && c.canvas.image().cacheKey() == c.source.cacheKey();
     c.source = picture;
     c.offset = offset;
     const QImage before = c.canvas.image();
@@ -142,7 +144,9 @@ void SkinModel::setComponentPicture(int index, const QImage &picture, QPoint off
         c.canvas.clear();
     else
         c.canvas.load(picture, offset);
-    if (sourceChanged || !sameImage(c.canvas.image(), before))
+    if (sourceChanged)
+        emit componentChanged(index);
+    else if (!(wasSource && c.canvas.image().cacheKey() == picture.cacheKey()) && !sameImage(c.canvas.image(), before))
         emit componentChanged(index);
 }
 
