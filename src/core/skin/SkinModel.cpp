@@ -135,18 +135,23 @@ void SkinModel::setComponentPicture(int index, const QImage &picture, QPoint off
         return;
     Component &c = m_components[std::size_t(index)];
     const bool sourceChanged = c.offset != offset || !sameImage(c.source, picture);
-    // A canvas that was its source, and is its new source, shows the same when they are the same.
-    const bool wasSource = !c.source.isNull() && c.canvas.image().cacheKey() == c.source.cacheKey();
+    // Only an unchanged source needs the canvas compared; a canvas that was its source and
+    // is its new source needs no compare either. (Not looking at the canvas before leaves
+    // a new document's blank canvases unpainted.)
+    const bool wasSource = !sourceChanged && !c.source.isNull() && c.canvas.image().cacheKey() == c.source.cacheKey();
+    const QImage before = sourceChanged ? QImage() : c.canvas.image();
     c.source = picture;
     c.offset = offset;
-    const QImage before = c.canvas.image();
     if (picture.isNull())
         c.canvas.clear();
     else
         c.canvas.load(picture, offset);
-    if (sourceChanged)
-        emit componentChanged(index);
-    else if (!(wasSource && c.canvas.image().cacheKey() == picture.cacheKey()) && !sameImage(c.canvas.image(), before))
+    bool changed = sourceChanged;
+    if (!changed) {
+        const bool stillSource = wasSource && c.canvas.image().cacheKey() == picture.cacheKey();
+        changed = !stillSource && !sameImage(c.canvas.image(), before);
+    }
+    if (changed)
         emit componentChanged(index);
 }
 
