@@ -52,24 +52,21 @@ constexpr QSize kMediaBarSize(256, 16);
 constexpr QSize kMenuCropSize(65, 65);
 
 // The files of a folder and of its subfolders, looked up regardless of case (an exact match
-// first) as folderlookup::find does; each folder is listed at most once per load, when a
-// name is not found as spelled: a load asks for some sixty names. An unset folder
-// holds nothing: it must never stand for the working directory.
+// first) as folderlookup::find does. Each folder is listed once per load, in one pass that
+// tells files from links and folders, and every name is looked up in that listing: a load
+// asks for some sixty names, and a look at each file on its own costs more than the list.
+// An unset folder holds nothing: it must never stand for the working directory.
 class FileIndex
 {
 public:
     explicit FileIndex(QString folder) : m_folder(std::move(folder)) {}
 
     // The path of file `name` ("logo.bmp", "ico/nds.bmp"), or "" when there is none.
+    // A link is never handed out, nor anything reached through a linked folder.
     QString find(const QString &name)
     {
         if (m_folder.isEmpty() || name.isEmpty())
             return {};
-        // The name as given is the usual case, and one stat; the listings only for the rest.
-        // A link is never handed out, nor anything reached through a linked folder.
-        if (const QString exact = folderlookup::join(m_folder, name);
-            !name.contains(QLatin1Char('/')) && folderlookup::isPlainFile(exact))
-            return exact;
         const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
         QString folder = m_folder;
         if (slash >= 0) {
