@@ -101,6 +101,16 @@ void TstSkinModel::settingsAnnounceRealChangesOnly()
     QVERIFY(model.setIndicator("Rskin", SkinModel::ReportState::Found));
     QVERIFY(!model.setIndicator("Rnothing", SkinModel::ReportState::Found));
     QCOMPARE(indicators.size(), 1);
+    // By component: the same indicator as its name, announced by that name.
+    const int last = SkinModel::componentCount() - 1;
+    model.setComponentIndicator(last, SkinModel::ReportState::DefaultUsed);
+    model.setComponentIndicator(last, SkinModel::ReportState::DefaultUsed);
+    model.setComponentIndicator(last + 1, SkinModel::ReportState::Found);
+    model.setComponentIndicator(-1, SkinModel::ReportState::Found);
+    QCOMPARE(indicators.size(), 2);
+    QCOMPARE(indicators.last().at(0).toString(), name(skin::kComponents.back().indicator));
+    QCOMPARE(model.indicator(name(skin::kComponents.back().indicator)), SkinModel::ReportState::DefaultUsed);
+    QCOMPARE(model.indicator(name(skin::kOtherIndicators.front())), SkinModel::ReportState::NotDealt);
 }
 
 void TstSkinModel::documentStateAnnouncesRealChangesOnly()

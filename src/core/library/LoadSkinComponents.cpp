@@ -78,41 +78,47 @@ public:
     }
 
 private:
+    // The names of one kind of entry; folded only once a name is not found as spelled, which
+    // a skin saved by this program never needs.
     struct Names {
+        QStringList entries;
         QSet<QString> exact;
         QHash<QString, QString> folded; // case-folded name -> the first entry spelled so
+        bool isFolded = false;
     };
     struct Listing {
         Names files;
         Names folders;
     };
 
-    static void add(Names &names, const QStringList &entries)
+    static Names names(QStringList entries)
     {
-        for (const QString &entry : entries) {
-            names.exact.insert(entry);
-            names.folded.insert(entry.toCaseFolded(), entry); // insert keeps the first
-        }
+        Names names;
+        names.exact = QSet<QString>(entries.cbegin(), entries.cend());
+        names.entries = std::move(entries);
+        return names;
     }
 
-    static QString lookUp(const Names &names, const QString &name, const QString &folder)
+    static QString lookUp(Names &names, const QString &name, const QString &folder)
     {
         if (names.exact.contains(name))
             return folderlookup::join(folder, name);
+        if (!names.isFolded) {
+            for (const QString &entry : std::as_const(names.entries))
+                names.folded.insert(entry.toCaseFolded(), entry); // insert keeps the first
+            names.isFolded = true;
+        }
         const auto it = names.folded.constFind(name.toCaseFolded());
         return it == names.folded.constEnd() ? QString() : folderlookup::join(folder, *it);
     }
 
-    const Listing &listing(const QString &folder)
+    Listing &listing(const QString &folder)
     {
         auto it = m_listings.find(folder);
         if (it == m_listings.end()) {
             folderlookup::FilesAndFolders entries = folderlookup::filesAndFolders(folder);
             entries.folders.sort(); // the first of two folders differing in case, always the same one
-            Listing listed;
-            add(listed.files, entries.files);
-            add(listed.folders, entries.folders);
-            it = m_listings.insert(folder, std::move(listed));
+            it = m_listings.insert(folder, Listing{names(std::move(entries.files)), names(std::move(entries.folders))});
         }
         return *it;
     }
@@ -233,7 +239,7 @@ private:
         m_result.failures.push_back({m_group, file, reason});
     }
 
-    void indicate(int index, State state) { m_model.setIndicator(fromView(info(index).indicator), state); }
+    void indicate(int index, State state) { m_model.setComponentIndicator(index, state); }
     void indicate(const char *name, State state) { m_model.setIndicator(QString::fromLatin1(name), state); }
 
     // Group 1. Opening a folder starts from nothing of the previous skin: what its skin.ini

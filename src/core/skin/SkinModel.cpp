@@ -106,8 +106,7 @@ SkinModel::SkinModel(QObject *parent)
     m_components.reserve(skin::kComponents.size());
     for (const skin::ComponentInfo &info : skin::kComponents)
         m_components.push_back({Canvas(QSize(info.width, info.height), skin::canvasBackground(info.kind)), {}, {}, false, kMoveStepStart});
-    for (const QString &name : indicatorNames())
-        m_indicators.insert(name, ReportState::NotDealt);
+    m_indicators.assign(std::size_t(indicatorNames().size()), ReportState::NotDealt);
 }
 
 // --- Components ---------------------------------------------------------------------------
@@ -408,21 +407,51 @@ const QStringList &SkinModel::indicatorNames()
     return names;
 }
 
+namespace {
+
+// Where `name` stands in indicatorNames(), or -1.
+qsizetype indicatorAt(const QString &name)
+{
+    static const QHash<QString, qsizetype> at = [] {
+        QHash<QString, qsizetype> positions;
+        const QStringList &names = SkinModel::indicatorNames();
+        for (qsizetype i = 0; i < names.size(); ++i)
+            positions.insert(names[i], i);
+        return positions;
+    }();
+    return at.value(name, -1);
+}
+
+} // namespace
+
 SkinModel::ReportState SkinModel::indicator(const QString &name) const
 {
-    return m_indicators.value(name, ReportState::NotDealt);
+    const qsizetype at = indicatorAt(name);
+    return at < 0 ? ReportState::NotDealt : m_indicators[std::size_t(at)];
 }
 
 bool SkinModel::setIndicator(const QString &name, ReportState state)
 {
-    const auto it = m_indicators.find(name);
-    if (it == m_indicators.end())
+    const qsizetype at = indicatorAt(name);
+    if (at < 0)
         return false;
-    if (it.value() != state) {
-        it.value() = state;
-        emit indicatorChanged(name, state);
-    }
+    setIndicatorAt(at, state);
     return true;
+}
+
+void SkinModel::setComponentIndicator(int index, ReportState state)
+{
+    if (validComponent(index))
+        setIndicatorAt(index, state); // the components' indicators come first, in table order
+}
+
+void SkinModel::setIndicatorAt(qsizetype at, ReportState state)
+{
+    ReportState &current = m_indicators[std::size_t(at)];
+    if (current == state)
+        return;
+    current = state;
+    emit indicatorChanged(indicatorNames()[at], state);
 }
 
 void SkinModel::setLoadProblems(const QList<LoadProblem> &problems)
