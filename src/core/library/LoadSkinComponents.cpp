@@ -12,8 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <string_view>
@@ -81,8 +81,8 @@ private:
     // The names of one kind of entry; folded only once a name is not found as spelled, which
     // a skin saved by this program never needs.
     struct Names {
-        QStringList entries;
-        QSet<QString> exact;
+        QStringList entries; // in the disk's order: the first of two twins in case wins
+        QStringList sorted;  // the same, for finding a name as spelled
         QHash<QString, QString> folded; // case-folded name -> the first entry spelled so
         bool isFolded = false;
     };
@@ -94,14 +94,16 @@ private:
     static Names names(QStringList entries)
     {
         Names names;
-        names.exact = QSet<QString>(entries.cbegin(), entries.cend());
+        names.sorted = entries;
+        names.sorted.sort();
         names.entries = std::move(entries);
         return names;
     }
 
     static QString lookUp(Names &names, const QString &name, const QString &folder)
     {
-        if (names.exact.contains(name))
+        if (const auto it = std::lower_bound(names.sorted.cbegin(), names.sorted.cend(), name);
+            it != names.sorted.cend() && *it == name)
             return folderlookup::join(folder, name);
         if (!names.isFolded) {
             for (const QString &entry : std::as_const(names.entries))
