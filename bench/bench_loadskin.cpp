@@ -1,11 +1,19 @@
 // Loading a complete skin's components, beside the floor of decoding the same files with
 // QImage directly (and reading its skin.ini), measured in the same run. Aim: within 1.5x.
+//
+// BM_LoadToFloor is the figure to read: it times a load and the floor one after the other in
+// each iteration (which goes first alternates), so that whatever else the machine is doing
+// weighs on both alike; its `ratio` counter is the load's total time over the floor's.
+// Argument 0 reloads into the same model, 1 loads into a fresh one each time.
 #include "BenchSupport.h"
 #include "platform/FolderLookup.h"
 #include "skin/SkinComponents.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+
+#include <memory>
 
 namespace {
 
@@ -21,6 +29,18 @@ QStringList pictureFiles()
     for (const skin::ComponentInfo &info : skin::kComponents)
         files << folderlookup::find(g_skin, QString::fromLatin1(info.file.data(), qsizetype(info.file.size())));
     return files;
+}
+
+// The floor: the skin.ini read and every picture decoded to a usable image.
+void decodeSameFiles(const QStringList &files)
+{
+    QFile ini(g_skin + QStringLiteral("skin.ini"));
+    if (ini.open(QIODevice::ReadOnly))
+        benchmark::DoNotOptimize(ini.readAll());
+    for (const QString &file : files) {
+        QImage image(file);
+        benchmark::DoNotOptimize(image.constBits());
+    }
 }
 
 void BM_LoadCompleteSkin(benchmark::State &state)
@@ -57,19 +77,56 @@ void BM_FloorDecodeSameFiles(benchmark::State &state)
         state.SkipWithError("the skin is incomplete");
         return;
     }
-    for (auto _ : state) {
-        QFile ini(g_skin + QStringLiteral("skin.ini"));
-        if (ini.open(QIODevice::ReadOnly))
-            benchmark::DoNotOptimize(ini.readAll());
-        for (const QString &file : files) {
-            QImage image(file);
-            benchmark::DoNotOptimize(image.constBits());
-        }
+    for (auto _ : state)
+        decodeSameFiles(files);
+}
+
+void BM_LoadToFloor(benchmark::State &state)
+{
+    const bool fresh = state.range(0) != 0;
+    const QStringList files = pictureFiles();
+    if (files.contains(QString())) {
+        state.SkipWithError("the skin is incomplete");
+        return;
     }
+    const library::LoadSkinOptions opts = options();
+    auto model = std::make_unique<SkinModel>();
+    std::int64_t loadNs = 0;
+    std::int64_t floorNs = 0;
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        for (int step = 0; step < 2; ++step) {
+            const bool floorNow = (step == 0) == (n % 2 == 0);
+            timer.start();
+            if (floorNow) {
+                decodeSameFiles(files);
+                floorNs += timer.nsecsElapsed();
+                continue;
+            }
+            if (fresh)
+                model = std::make_unique<SkinModel>();
+            library::LoadSkinResult result = bench::loadSkin(*model, g_skin, opts);
+            if (fresh)
+                model.reset();
+            const std::int64_t ns = timer.nsecsElapsed();
+            loadNs += ns;
+            state.SetIterationTime(double(ns) / 1e9);
+            if (!result.ok()) {
+                state.SkipWithError("the skin did not load");
+                return;
+            }
+        }
+        ++n;
+    }
+    state.counters["floor_us"] = benchmark::Counter(double(floorNs) / 1e3 / double(n));
+    state.counters["load_us"] = benchmark::Counter(double(loadNs) / 1e3 / double(n));
+    state.counters["ratio"] = benchmark::Counter(double(loadNs) / double(floorNs));
 }
 
 } // namespace
 
+BENCHMARK(BM_LoadToFloor)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FloorDecodeSameFiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadCompleteSkin)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadIntoFreshModel)->Unit(benchmark::kMicrosecond);

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -61,6 +62,9 @@ private slots:
     void canvasCutsAndFills();
     void canvasBackgroundKeepsLoadedWipesDrawn();
     void canvasResize();
+    void canvasDrawsAsThePainter_data();
+    void canvasDrawsAsThePainter();
+    void canvasSharingItsPictureKeepsItIntact();
     void bmpHeaderAndRows();
     void bmpEveryWidthPacksItsRows();
 
@@ -424,6 +428,86 @@ void TstPlatform::canvasResize()
     QCOMPARE(bar.image().pixel(15, 15), 0xFF0000FFu);
     bar.resize({256, 16});
     QCOMPARE(bar.image().pixel(255, 0), 0xFF0000FFu); // the loaded picture is drawn again
+}
+
+// The canvas copies pictures itself; what it shows must be what a painter drawing the
+// picture over the background in Source mode shows, to the unused byte.
+void TstPlatform::canvasDrawsAsThePainter_data()
+{
+    QTest::addColumn<QSize>("pictureSize");
+    QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<int>("format");
+    const int rgb32 = QImage::Format_RGB32;
+    QTest::newRow("same size") << QSize(40, 30) << QPoint() << rgb32;
+    QTest::newRow("same size, moved") << QSize(40, 30) << QPoint(3, -2) << rgb32;
+    QTest::newRow("smaller, inside") << QSize(10, 7) << QPoint(5, 4) << rgb32;
+    QTest::newRow("larger, cut") << QSize(50, 45) << QPoint(-6, -9) << rgb32;
+    QTest::newRow("past the corner") << QSize(20, 20) << QPoint(30, 25) << rgb32;
+    QTest::newRow("wholly outside") << QSize(20, 20) << QPoint(-25, 0) << rgb32;
+    QTest::newRow("with alpha") << QSize(40, 30) << QPoint() << int(QImage::Format_ARGB32);
+    QTest::newRow("24-bit, moved") << QSize(12, 9) << QPoint(1, 1) << int(QImage::Format_RGB888);
+    QTest::newRow("indexed") << QSize(40, 30) << QPoint() << int(QImage::Format_Indexed8);
+}
+
+void TstPlatform::canvasDrawsAsThePainter()
+{
+    QFETCH(QSize, pictureSize);
+    QFETCH(QPoint, offset);
+    QFETCH(int, format);
+    QImage picture(pictureSize, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgba(x * 5, y * 7, (x + y) * 3, (x * 40 + y) % 256));
+    }
+    if (format == QImage::Format_RGB32) // RGB32 with a stray unused byte, as raw data may hold
+        picture.reinterpretAsFormat(QImage::Format_RGB32);
+    else if (format != QImage::Format_ARGB32)
+        picture = picture.convertToFormat(QImage::Format(format));
+
+    const QSize size(40, 30);
+    const QRgb background = 0xFF336699;
+    QImage expected(size, QImage::Format_RGB32);
+    expected.fill(background);
+    {
+        QPainter painter(&expected);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(offset, picture.convertToFormat(QImage::Format_RGB32));
+    }
+    Canvas canvas(size, background);
+    canvas.load(picture, offset);
+    const QImage shown = canvas.image();
+    QCOMPARE(shown.format(), QImage::Format_RGB32);
+    QCOMPARE(shown.size(), size);
+    for (int y = 0; y < size.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+        const auto *want = reinterpret_cast<const QRgb *>(expected.constScanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            QCOMPARE(row[x], want[x]);
+    }
+}
+
+// A picture that fills its canvas exactly is shared with it: drawing into the canvas, or
+// into the caller's picture, must not reach the other.
+void TstPlatform::canvasSharingItsPictureKeepsItIntact()
+{
+    const QImage picture = solid(16, 8, 0xFF0000FF);
+    Canvas canvas({16, 8}, 0xFF00FF00);
+    canvas.load(picture);
+    canvas.draw(solid(2, 2, 0xFFFF0000), {0, 0});
+    canvas.drawable().setPixel(15, 7, 0xFFFFFFFF);
+    QCOMPARE(picture.pixel(0, 0), 0xFF0000FFu);
+    QCOMPARE(picture.pixel(15, 7), 0xFF0000FFu);
+    QCOMPARE(canvas.loadedPicture().pixel(0, 0), 0xFF0000FFu);
+    QCOMPARE(canvas.image().pixel(0, 0), 0xFFFF0000u);
+    canvas.setBackground(0xFF000000); // the drawing is wiped, the loaded picture is back
+    QCOMPARE(canvas.image().pixel(0, 0), 0xFF0000FFu);
+    QCOMPARE(canvas.image().pixel(15, 7), 0xFF0000FFu);
+
+    QImage mine = solid(16, 8, 0xFF0000FF);
+    Canvas other({16, 8}, 0xFF00FF00);
+    other.load(mine);
+    mine.setPixel(0, 0, 0xFFFFFFFF);
+    QCOMPARE(other.image().pixel(0, 0), 0xFF0000FFu);
 }
 
 void TstPlatform::bmpHeaderAndRows()

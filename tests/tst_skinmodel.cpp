@@ -31,6 +31,7 @@ private slots:
     void settingsAnnounceRealChangesOnly();
     void documentStateAnnouncesRealChangesOnly();
     void picturesAreCutOrPaddedAndPlaced();
+    void reloadingAnnouncesRealChangesOnly();
     void progressBarWidthSwitch();
 };
 
@@ -100,6 +101,16 @@ void TstSkinModel::settingsAnnounceRealChangesOnly()
     QVERIFY(model.setIndicator("Rskin", SkinModel::ReportState::Found));
     QVERIFY(!model.setIndicator("Rnothing", SkinModel::ReportState::Found));
     QCOMPARE(indicators.size(), 1);
+    // By component: the same indicator as its name, announced by that name.
+    const int last = SkinModel::componentCount() - 1;
+    model.setComponentIndicator(last, SkinModel::ReportState::DefaultUsed);
+    model.setComponentIndicator(last, SkinModel::ReportState::DefaultUsed);
+    model.setComponentIndicator(last + 1, SkinModel::ReportState::Found);
+    model.setComponentIndicator(-1, SkinModel::ReportState::Found);
+    QCOMPARE(indicators.size(), 2);
+    QCOMPARE(indicators.last().at(0).toString(), name(skin::kComponents.back().indicator));
+    QCOMPARE(model.indicator(name(skin::kComponents.back().indicator)), SkinModel::ReportState::DefaultUsed);
+    QCOMPARE(model.indicator(name(skin::kOtherIndicators.front())), SkinModel::ReportState::NotDealt);
 }
 
 void TstSkinModel::documentStateAnnouncesRealChangesOnly()
@@ -176,6 +187,32 @@ void TstSkinModel::picturesAreCutOrPaddedAndPlaced()
     QCOMPARE(model.canvas(submenu).image().pixel(3, 3), gradient(4, 4).pixel(3, 3));
     model.editCanvas(submenu, [](Canvas &) {});
     QCOMPARE(changed.size(), 6);
+}
+
+// A reload decodes every picture anew: equal pixels announce nothing, any difference does,
+// and so does a canvas drawn on since its picture was loaded.
+void TstSkinModel::reloadingAnnouncesRealChangesOnly()
+{
+    SkinModel model;
+    const int logo = skin::componentIndex("logo.bmp");
+    QSignalSpy changed(&model, &SkinModel::componentChanged);
+    model.setComponentPicture(logo, gradient(256, 192));
+    QCOMPARE(changed.size(), 1);
+    model.setComponentPicture(logo, gradient(256, 192));
+    QCOMPARE(changed.size(), 1);
+
+    QImage touched = gradient(256, 192);
+    touched.setPixel(255, 191, qRgb(1, 2, 3));
+    model.setComponentPicture(logo, touched);
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(model.canvas(logo).image().pixel(255, 191), qRgb(1, 2, 3));
+
+    model.editCanvas(logo, [](Canvas &canvas) { canvas.drawable().setPixel(0, 0, qRgb(9, 9, 9)); });
+    QCOMPARE(changed.size(), 3);
+    QCOMPARE(model.sourcePicture(logo), touched); // drawing never reaches the source
+    model.setComponentPicture(logo, touched);
+    QCOMPARE(changed.size(), 4);
+    QCOMPARE(model.canvas(logo).image(), touched);
 }
 
 void TstSkinModel::progressBarWidthSwitch()

@@ -12,8 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <string_view>
@@ -52,24 +52,21 @@ constexpr QSize kMediaBarSize(256, 16);
 constexpr QSize kMenuCropSize(65, 65);
 
 // The files of a folder and of its subfolders, looked up regardless of case (an exact match
-// first) as folderlookup::find does; each folder is listed at most once per load, when a
-// name is not found as spelled: a load asks for some sixty names. An unset folder
-// holds nothing: it must never stand for the working directory.
+// first) as folderlookup::find does. Each folder is listed once per load, in one pass that
+// tells files from links and folders, and every name is looked up in that listing: a load
+// asks for some sixty names, and a look at each file on its own costs more than the list.
+// An unset folder holds nothing: it must never stand for the working directory.
 class FileIndex
 {
 public:
     explicit FileIndex(QString folder) : m_folder(std::move(folder)) {}
 
     // The path of file `name` ("logo.bmp", "ico/nds.bmp"), or "" when there is none.
+    // A link is never handed out, nor anything reached through a linked folder.
     QString find(const QString &name)
     {
         if (m_folder.isEmpty() || name.isEmpty())
             return {};
-        // The name as given is the usual case, and one stat; the listings only for the rest.
-        // A link is never handed out, nor anything reached through a linked folder.
-        if (const QString exact = folderlookup::join(m_folder, name);
-            !name.contains(QLatin1Char('/')) && folderlookup::isPlainFile(exact))
-            return exact;
         const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
         QString folder = m_folder;
         if (slash >= 0) {
@@ -81,41 +78,49 @@ public:
     }
 
 private:
+    // The names of one kind of entry; folded only once a name is not found as spelled, which
+    // a skin saved by this program never needs.
     struct Names {
-        QSet<QString> exact;
+        QStringList entries; // in the disk's order: the first of two twins in case wins
+        QStringList sorted;  // the same, for finding a name as spelled
         QHash<QString, QString> folded; // case-folded name -> the first entry spelled so
+        bool isFolded = false;
     };
     struct Listing {
         Names files;
         Names folders;
     };
 
-    static void add(Names &names, const QStringList &entries)
+    static Names names(QStringList entries)
     {
-        for (const QString &entry : entries) {
-            names.exact.insert(entry);
-            names.folded.insert(entry.toCaseFolded(), entry); // insert keeps the first
-        }
+        Names names;
+        names.sorted = entries;
+        names.sorted.sort();
+        names.entries = std::move(entries);
+        return names;
     }
 
-    static QString lookUp(const Names &names, const QString &name, const QString &folder)
+    static QString lookUp(Names &names, const QString &name, const QString &folder)
     {
-        if (names.exact.contains(name))
+        if (const auto it = std::lower_bound(names.sorted.cbegin(), names.sorted.cend(), name);
+            it != names.sorted.cend() && *it == name)
             return folderlookup::join(folder, name);
+        if (!names.isFolded) {
+            for (const QString &entry : std::as_const(names.entries))
+                names.folded.insert(entry.toCaseFolded(), entry); // insert keeps the first
+            names.isFolded = true;
+        }
         const auto it = names.folded.constFind(name.toCaseFolded());
         return it == names.folded.constEnd() ? QString() : folderlookup::join(folder, *it);
     }
 
-    const Listing &listing(const QString &folder)
+    Listing &listing(const QString &folder)
     {
         auto it = m_listings.find(folder);
         if (it == m_listings.end()) {
             folderlookup::FilesAndFolders entries = folderlookup::filesAndFolders(folder);
             entries.folders.sort(); // the first of two folders differing in case, always the same one
-            Listing listed;
-            add(listed.files, entries.files);
-            add(listed.folders, entries.folders);
-            it = m_listings.insert(folder, std::move(listed));
+            it = m_listings.insert(folder, Listing{names(std::move(entries.files)), names(std::move(entries.folders))});
         }
         return *it;
     }
@@ -236,7 +241,7 @@ private:
         m_result.failures.push_back({m_group, file, reason});
     }
 
-    void indicate(int index, State state) { m_model.setIndicator(fromView(info(index).indicator), state); }
+    void indicate(int index, State state) { m_model.setComponentIndicator(index, state); }
     void indicate(const char *name, State state) { m_model.setIndicator(QString::fromLatin1(name), state); }
 
     // Group 1. Opening a folder starts from nothing of the previous skin: what its skin.ini

@@ -16,7 +16,11 @@ public:
 
     QSize size() const { return m_size; }
     QRgb background() const { return m_background; }
-    const QImage &image() const { return m_image; }
+    const QImage &image() const
+    {
+        paintBlank();
+        return m_image;
+    }
 
     // Clears to the background and forgets the loaded picture.
     void clear();
@@ -30,7 +34,11 @@ public:
     // Draws on top of what is there; a later background change wipes it.
     void draw(const QImage &picture, QPoint offset);
     // Direct pixel access for compositing; counts as drawing.
-    QImage &drawable() { return m_image; }
+    QImage &drawable()
+    {
+        paintBlank();
+        return m_image;
+    }
 
     // Repaints the background and the loaded picture; drawn content is lost.
     void setBackground(QRgb background);
@@ -41,10 +49,13 @@ public:
 
 private:
     void repaint();
+    // A canvas showing only its background is painted when first looked at: most canvases
+    // of a new document are loaded before anyone looks, and never need their blank.
+    void paintBlank() const;
 
     QSize m_size;
     QRgb m_background = 0xFF000000;
-    QImage m_image;
+    mutable QImage m_image; // null while the canvas is blank and unpainted
     QImage m_loaded;
     QPoint m_offset;
 };

@@ -106,8 +106,7 @@ SkinModel::SkinModel(QObject *parent)
     m_components.reserve(skin::kComponents.size());
     for (const skin::ComponentInfo &info : skin::kComponents)
         m_components.push_back({Canvas(QSize(info.width, info.height), skin::canvasBackground(info.kind)), {}, {}, false, kMoveStepStart});
-    for (const QString &name : indicatorNames())
-        m_indicators.insert(name, ReportState::NotDealt);
+    m_indicators.assign(std::size_t(indicatorNames().size()), ReportState::NotDealt);
 }
 
 // --- Components ---------------------------------------------------------------------------
@@ -135,14 +134,23 @@ void SkinModel::setComponentPicture(int index, const QImage &picture, QPoint off
         return;
     Component &c = m_components[std::size_t(index)];
     const bool sourceChanged = c.offset != offset || !sameImage(c.source, picture);
+    // Only an unchanged source needs the canvas compared; a canvas that was its source and
+    // is its new source needs no compare either. (Not looking at the canvas before leaves
+    // a new document's blank canvases unpainted.)
+    const bool wasSource = !sourceChanged && !c.source.isNull() && c.canvas.image().cacheKey() == c.source.cacheKey();
+    const QImage before = sourceChanged ? QImage() : c.canvas.image();
     c.source = picture;
     c.offset = offset;
-    const QImage before = c.canvas.image();
     if (picture.isNull())
         c.canvas.clear();
     else
         c.canvas.load(picture, offset);
-    if (sourceChanged || !sameImage(c.canvas.image(), before))
+    bool changed = sourceChanged;
+    if (!changed) {
+        const bool stillSource = wasSource && c.canvas.image().cacheKey() == picture.cacheKey();
+        changed = !stillSource && !sameImage(c.canvas.image(), before);
+    }
+    if (changed)
         emit componentChanged(index);
 }
 
@@ -399,21 +407,51 @@ const QStringList &SkinModel::indicatorNames()
     return names;
 }
 
+namespace {
+
+// Where `name` stands in indicatorNames(), or -1.
+qsizetype indicatorAt(const QString &name)
+{
+    static const QHash<QString, qsizetype> at = [] {
+        QHash<QString, qsizetype> positions;
+        const QStringList &names = SkinModel::indicatorNames();
+        for (qsizetype i = 0; i < names.size(); ++i)
+            positions.insert(names[i], i);
+        return positions;
+    }();
+    return at.value(name, -1);
+}
+
+} // namespace
+
 SkinModel::ReportState SkinModel::indicator(const QString &name) const
 {
-    return m_indicators.value(name, ReportState::NotDealt);
+    const qsizetype at = indicatorAt(name);
+    return at < 0 ? ReportState::NotDealt : m_indicators[std::size_t(at)];
 }
 
 bool SkinModel::setIndicator(const QString &name, ReportState state)
 {
-    const auto it = m_indicators.find(name);
-    if (it == m_indicators.end())
+    const qsizetype at = indicatorAt(name);
+    if (at < 0)
         return false;
-    if (it.value() != state) {
-        it.value() = state;
-        emit indicatorChanged(name, state);
-    }
+    setIndicatorAt(at, state);
     return true;
+}
+
+void SkinModel::setComponentIndicator(int index, ReportState state)
+{
+    if (validComponent(index))
+        setIndicatorAt(index, state); // the components' indicators come first, in table order
+}
+
+void SkinModel::setIndicatorAt(qsizetype at, ReportState state)
+{
+    ReportState &current = m_indicators[std::size_t(at)];
+    if (current == state)
+        return;
+    current = state;
+    emit indicatorChanged(indicatorNames()[at], state);
 }
 
 void SkinModel::setLoadProblems(const QList<LoadProblem> &problems)

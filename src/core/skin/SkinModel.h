@@ -163,6 +163,8 @@ public:
     ReportState indicator(const QString &name) const;
     // False for a name that is no indicator.
     bool setIndicator(const QString &name, ReportState state);
+    // The indicator of component `index`, without looking its name up: a load sets each twice.
+    void setComponentIndicator(int index, ReportState state);
 
     // The skin files the last load could not use (a picture that cannot be decoded, a
     // skin.ini that cannot be read), each replaced by its default. A save asks before it
@@ -230,6 +232,7 @@ private:
     SaveLayout m_saveLayout = SaveLayout::Sp4;
     bool m_commentIni = false;
 
-    QHash<QString, ReportState> m_indicators;
+    void setIndicatorAt(qsizetype at, ReportState state);
+    std::vector<ReportState> m_indicators; // in indicatorNames() order
     QList<LoadProblem> m_loadProblems;
 };
