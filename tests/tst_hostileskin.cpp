@@ -21,6 +21,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace library;
 using Outcome = SaveResult::Outcome;
 using State = SkinModel::ReportState;
@@ -112,6 +116,7 @@ private slots:
     void linkedSkinFolderIsRefused_data();
     void linkedSkinFolderIsRefused();
     void linkedCardFoldersAreRefused();
+    void pipesAreNotOpened();
     void pictureBombTakesTheDefaults();
     void budgetBoundsTheWholeLoad();
     void unlistableFolderFailsTheOpen();
@@ -237,6 +242,28 @@ void TstHostileSkin::linkedCardFoldersAreRefused()
 
 // 1-bit PNGs of 8000x8000 named as every component: each is refused by its header, reported
 // too large, and the default stands in.
+// A named pipe called like a skin file would block the load that opened it: it is no file.
+void TstHostileSkin::pipesAreNotOpened()
+{
+#ifdef Q_OS_UNIX
+    QTemporaryDir temp;
+    const QString folder = temp.filePath("Pipes/");
+    QVERIFY(QDir().mkpath(folder + "ico"));
+    for (const char *name : {"logo.bmp", "SKIN.INI", "startup.mp3", "ico/nds.bmp", "Preview.jpg"})
+        QCOMPARE(::mkfifo(QFile::encodeName(folder + QString::fromLatin1(name)).constData(), 0600), 0);
+
+    SkinModel model;
+    load(model, folder);
+    SkinModel plain;
+    load(plain, defaultFolder());
+    QCOMPARE(model.canvas(0).image(), plain.canvas(0).image());
+    QCOMPARE(model.startupSound(), defaultFolder() + "startup.mp3");
+    QCOMPARE(model.setting("Title"), QStringLiteral("Pipes"));
+#else
+    QSKIP("no named pipes here");
+#endif
+}
+
 void TstHostileSkin::pictureBombTakesTheDefaults()
 {
     QTemporaryDir temp;

@@ -94,10 +94,13 @@ void eachEntry(const QString &folder, Take &&take)
         if (type == DT_UNKNOWN) {
             struct stat st {};
             if (::fstatat(::dirfd(dir), name, &st, AT_SYMLINK_NOFOLLOW) == 0)
-                type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : DT_REG;
+                type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : S_ISREG(st.st_mode) ? DT_REG : DT_FIFO;
         }
-        EntryKind kind = EntryKind::File;
-        if (type == DT_DIR)
+        // A pipe or a device named like a skin file is no file: opening it could wait forever.
+        EntryKind kind = EntryKind::Other;
+        if (type == DT_REG)
+            kind = EntryKind::File;
+        else if (type == DT_DIR)
             kind = EntryKind::Folder;
         else if (type == DT_LNK)
             kind = EntryKind::Link;
