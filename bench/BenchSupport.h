@@ -5,6 +5,8 @@
 #include "library/LoadSkinComponents.h"
 #include "skin/SkinModel.h"
 
+#include <cstdint>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
@@ -28,6 +30,16 @@ inline library::LoadSkinOptions loadOptions(const QString &defaultFolder)
     options.defaultFolder = defaultFolder;
     options.programPage = webaddress::programPage();
     return options;
+}
+
+// The counters of a benchmark that times the work and its floor in the same iterations:
+// both means in microseconds (`work` names the work's counter) and their ratio.
+inline void reportAgainstFloor(benchmark::State &state, const char *work, std::int64_t workNs, std::int64_t floorNs,
+                               std::int64_t iterations)
+{
+    state.counters["floor_us"] = benchmark::Counter(double(floorNs) / 1e3 / double(iterations));
+    state.counters[work] = benchmark::Counter(double(workNs) / 1e3 / double(iterations));
+    state.counters["ratio"] = benchmark::Counter(double(workNs) / double(floorNs));
 }
 
 // Opens the skin in `folder` into `model`, as the program does.

@@ -119,9 +119,7 @@ void BM_LoadToFloor(benchmark::State &state)
         }
         ++n;
     }
-    state.counters["floor_us"] = benchmark::Counter(double(floorNs) / 1e3 / double(n));
-    state.counters["load_us"] = benchmark::Counter(double(loadNs) / 1e3 / double(n));
-    state.counters["ratio"] = benchmark::Counter(double(loadNs) / double(floorNs));
+    bench::reportAgainstFloor(state, "load_us", loadNs, floorNs, n);
 }
 
 } // namespace

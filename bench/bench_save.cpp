@@ -244,9 +244,7 @@ void BM_SaveToFloor(benchmark::State &state)
         }
         ++n;
     }
-    state.counters["floor_us"] = benchmark::Counter(double(floorNs) / 1e3 / double(n));
-    state.counters["save_us"] = benchmark::Counter(double(saveNs) / 1e3 / double(n));
-    state.counters["ratio"] = benchmark::Counter(double(saveNs) / double(floorNs));
+    bench::reportAgainstFloor(state, "save_us", saveNs, floorNs, n);
     state.counters["files"] = benchmark::Counter(double(floorFiles[0].size()));
 }
 
