@@ -32,6 +32,20 @@ inline library::LoadSkinOptions loadOptions(const QString &defaultFolder)
     return options;
 }
 
+constexpr qint64 kScreen = 256 * 192;
+
+// Pixels the file window's composition writes: c_file into the work buffer, then for each
+// of the eleven icons the icon buffer and the overlay's walk to the bottom-right corner.
+inline qint64 composeFilePixels()
+{
+    const int corners[11][2] = {{17, 9},  {81, 9},   {137, 9},  {17, 73},  {81, 73},  {137, 73},
+                                {193, 73}, {17, 121}, {81, 121}, {137, 121}, {193, 121}};
+    qint64 pixels = kScreen;
+    for (const auto &c : corners)
+        pixels += kScreen + qint64(256 - c[0] + 1) * (192 - c[1] + 1);
+    return pixels;
+}
+
 // The counters of a benchmark that times the work and its floor in the same iterations:
 // both means in microseconds (`work` names the work's counter) and their ratio.
 inline void reportAgainstFloor(benchmark::State &state, const char *work, std::int64_t workNs, std::int64_t floorNs,

@@ -24,18 +24,8 @@ QString g_tall;  // a 256x447 BMP
 
 const int kLogo = skin::componentIndex("logo.bmp");
 const int kFile = skin::componentIndex("c_file.bmp");
-constexpr qint64 kScreen = 256 * 192;
-
-// Pixels the file window's composition writes (see bench_preview).
-qint64 composeFilePixels()
-{
-    const int corners[11][2] = {{17, 9},  {81, 9},   {137, 9},  {17, 73},  {81, 73},  {137, 73},
-                                {193, 73}, {17, 121}, {81, 121}, {137, 121}, {193, 121}};
-    qint64 pixels = kScreen;
-    for (const auto &c : corners)
-        pixels += kScreen + qint64(256 - c[0] + 1) * (192 - c[1] + 1);
-    return pixels;
-}
+using bench::composeFilePixels;
+using bench::kScreen;
 
 // The file window and the desktop redrawn, then the composition.
 qint64 movePixels()

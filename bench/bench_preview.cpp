@@ -40,19 +40,8 @@ std::unique_ptr<Loaded> loaded(benchmark::State &state)
     return l;
 }
 
-constexpr qint64 kScreen = 256 * 192;
-
-// Pixels the file window's composition writes: c_file into the work buffer, then for each
-// of the eleven icons the icon buffer and the overlay's walk to the bottom-right corner.
-qint64 composeFilePixels()
-{
-    const int corners[11][2] = {{17, 9},  {81, 9},   {137, 9},  {17, 73},  {81, 73},  {137, 73},
-                                {193, 73}, {17, 121}, {81, 121}, {137, 121}, {193, 121}};
-    qint64 pixels = kScreen;
-    for (const auto &c : corners)
-        pixels += kScreen + qint64(256 - c[0] + 1) * (192 - c[1] + 1);
-    return pixels;
-}
+using bench::composeFilePixels;
+using bench::kScreen;
 
 // Pixels RefreshPreviewPictures writes into its buffers (the scenes share the pictures).
 qint64 refreshPixels()

@@ -1,8 +1,8 @@
 // Undo and redo of a step beside doing the step, scenes included: a move of the file window in
 // Mode C (both pictures redrawn, the file window composed), recorded in the history, beside
 // one undo or one redo of it followed by what the frame hands the scenes.
-// Aim: undo or redo within 2x of doing the step. BM_Move, the step outside the history, shows
-// what recording adds.
+// Aim: undo or redo within 2x of doing the step. BM_Move/recorded:0, the step outside the
+// history, shows what recording adds.
 #include "BenchSupport.h"
 #include "editors/ComponentEditing.h"
 #include "editors/EditHistory.h"
@@ -46,7 +46,8 @@ struct Document {
     }
 };
 
-// The same move outside the history: what recording costs.
+// The move up and down, in the history (state.range(0) == 1) or outside it, which shows what
+// recording costs.
 void BM_Move(benchmark::State &state)
 {
     Document d;
@@ -54,28 +55,13 @@ void BM_Move(benchmark::State &state)
         state.SkipWithError("the tall picture did not import");
         return;
     }
+    const bool recorded = state.range(0) == 1;
     bool up = true;
     for (auto _ : state) {
-        const editors::EditReport report =
-            editors::movePicture(d.model, kFile, up ? editors::Direction::Up : editors::Direction::Down);
-        if (report.changed(kFile))
-            d.scenes.ComposeFileWindow();
-        up = !up;
-    }
-}
-
-void BM_RecordedMove(benchmark::State &state)
-{
-    Document d;
-    if (!d.open()) {
-        state.SkipWithError("the tall picture did not import");
-        return;
-    }
-    bool up = true;
-    for (auto _ : state) {
-        const editors::EditReport report = d.history.record(QStringLiteral("move"), [&] {
+        const auto move = [&] {
             return editors::movePicture(d.model, kFile, up ? editors::Direction::Up : editors::Direction::Down);
-        });
+        };
+        const editors::EditReport report = recorded ? d.history.record(QStringLiteral("move"), move) : move();
         if (report.changed(kFile))
             d.scenes.ComposeFileWindow();
         up = !up;
@@ -99,8 +85,7 @@ void BM_UndoOrRedoMove(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_Move)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RecordedMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Move)->ArgName("recorded")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UndoOrRedoMove)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)

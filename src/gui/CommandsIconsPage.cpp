@@ -27,10 +27,7 @@ namespace {
 QString elementFile(editors::ElementKind kind, const QString &name)
 {
     const int component = editors::elementIndex(kind, name);
-    if (component < 0)
-        return name;
-    const std::string_view file = skin::kComponents[std::size_t(component)].file;
-    return QString::fromLatin1(file.data(), qsizetype(file.size()));
+    return component < 0 ? name : editors::componentFile(component);
 }
 
 struct CanvasPlace {
@@ -56,11 +53,6 @@ constexpr CanvasPlace kCanvasPlaces[] = {
 };
 
 constexpr const char *kIconTypes[] = {"bmp", "dpg", "gba", "nds", "pth", "rph", "sav", "txt", "unk", "wav"};
-
-QString fromView(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 QString asFolder(QString path)
 {
@@ -126,8 +118,7 @@ void CommandsIconsPage::placeCanvases()
                                     m_context.model.canvas(component).image().size());
         view->bind(m_context.model, component);
         const ElementKind kind = place.page == CommandsIconsWindow::kCommandsPage ? ElementKind::Command : ElementKind::Icon;
-        QString name = fromView(skin::kComponents[std::size_t(component)].file);
-        name.chop(4);
+        QString name = editors::componentName(component);
         if (kind == ElementKind::Icon)
             name = name.mid(int(skin::kIconFolder.size()) + 1);
         connect(view, &CanvasView::fileDropped, this,

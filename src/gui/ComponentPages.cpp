@@ -182,12 +182,6 @@ void buildSoundFrame(QWidget *page, const SoundControls &c)
     button(box, c.test, QRect(8, 68, 297, 25), QString::fromUtf8(c.testText));
 }
 
-QString componentFile(int component)
-{
-    const std::string_view file = skin::kComponents[std::size_t(component)].file;
-    return QString::fromLatin1(file.data(), qsizetype(file.size()));
-}
-
 QString soundFile(editors::Sound sound)
 {
     const std::string_view file = sound == editors::Sound::Startup ? skin::kStartupSound : skin::kShutdownSound;
@@ -335,7 +329,7 @@ QString ComponentPages::text(const char *key) const
 
 QString ComponentPages::stepName(const char *key, int component, bool byFile) const
 {
-    return editors::stepName(m_context.texts, key, {byFile ? componentFile(component) : editors::componentName(component)});
+    return editors::stepName(m_context.texts, key, {byFile ? editors::componentFile(component) : editors::componentName(component)});
 }
 
 void ComponentPages::bindComponent(int row)
@@ -560,7 +554,7 @@ void ComponentPages::importMenuBarFile(const QString &path)
 void ComponentPages::pick(int component, const QString &entry)
 {
     const editors::Folders folders = this->folders();
-    follow(m_context.history.record(editors::stepName(m_context.texts, "CMDPasChoisir", {componentFile(component), entry}), [&] { return editors::pickComponent(m_context.model, component, folders, entry); }));
+    follow(m_context.history.record(editors::stepName(m_context.texts, "CMDPasChoisir", {editors::componentFile(component), entry}), [&] { return editors::pickComponent(m_context.model, component, folders, entry); }));
 }
 
 void ComponentPages::importSound(editors::Sound sound)

@@ -39,11 +39,8 @@ void bind(QWidget *window, editors::EditHistory &history, const std::function<vo
         redoButton->setEnabled(history.canRedo());
         redoButton->setToolTip(history.redoText());
     };
+    // Every push, undo, redo, clear or dropped step moves the index.
     QObject::connect(&stack, &QUndoStack::indexChanged, undoButton, show);
-    QObject::connect(&stack, &QUndoStack::undoTextChanged, undoButton, show);
-    QObject::connect(&stack, &QUndoStack::redoTextChanged, undoButton, show);
-    QObject::connect(&stack, &QUndoStack::canUndoChanged, undoButton, show);
-    QObject::connect(&stack, &QUndoStack::canRedoChanged, undoButton, show);
     show();
 }
 

@@ -18,12 +18,17 @@ ChangeRecorder::~ChangeRecorder()
     QObject::disconnect(m_connection);
 }
 
-QString componentName(int component)
+QString componentFile(int component)
 {
     if (component < 0 || component >= int(skin::kComponents.size()))
         return {};
     const std::string_view file = skin::kComponents[std::size_t(component)].file;
-    QString name = QString::fromLatin1(file.data(), qsizetype(file.size()));
+    return QString::fromLatin1(file.data(), qsizetype(file.size()));
+}
+
+QString componentName(int component)
+{
+    QString name = componentFile(component);
     name.chop(4); // ".bmp"
     return name;
 }

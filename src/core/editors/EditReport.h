@@ -42,5 +42,7 @@ private:
 // "ico/nds", "DEFAUlT"); -1 for any other name.
 int componentNamed(const QString &name);
 QString componentName(int component);
+// Its file in the skin folder ("logo.bmp", "ico/nds.bmp"); empty for no component.
+QString componentFile(int component);
 
 } // namespace editors
