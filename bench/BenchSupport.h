@@ -6,6 +6,8 @@
 #include "skin/SkinModel.h"
 
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,6 +46,19 @@ inline qint64 composeFilePixels()
     for (const auto &c : corners)
         pixels += kScreen + qint64(256 - c[0] + 1) * (192 - c[1] + 1);
     return pixels;
+}
+
+// The floor of work that writes `pixels` 32-bit pixels: copying as many.
+inline void copyFloor(benchmark::State &state, qint64 pixels)
+{
+    std::vector<quint32> from(std::size_t(pixels), 0x12345678u);
+    std::vector<quint32> to(static_cast<std::size_t>(pixels));
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), sizeof(quint32) * std::size_t(pixels));
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * pixels);
 }
 
 // The counters of a benchmark that times the work and its floor in the same iterations:

@@ -35,15 +35,7 @@ qint64 movePixels()
 
 void BM_MoveFileWindowModeC_Floor(benchmark::State &state)
 {
-    const qint64 pixels = movePixels();
-    std::vector<quint32> from(std::size_t(pixels), 0x12345678u);
-    std::vector<quint32> to(static_cast<std::size_t>(pixels));
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), sizeof(quint32) * std::size_t(pixels));
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * pixels);
+    bench::copyFloor(state, movePixels());
 }
 
 void BM_MoveFileWindowModeC(benchmark::State &state)

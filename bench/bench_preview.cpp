@@ -62,18 +62,6 @@ qint64 scenePixels(SceneWindow window)
     return qint64(size.width()) * size.height();
 }
 
-void floor(benchmark::State &state, qint64 pixels)
-{
-    std::vector<quint32> from(std::size_t(pixels), 0x12345678u);
-    std::vector<quint32> to(static_cast<std::size_t>(pixels));
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), sizeof(quint32) * std::size_t(pixels));
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * pixels);
-}
-
 void BM_ComposeFileWindow(benchmark::State &state)
 {
     const auto l = loaded(state);
@@ -86,7 +74,7 @@ void BM_ComposeFileWindow(benchmark::State &state)
 
 void BM_ComposeFileWindow_Floor(benchmark::State &state)
 {
-    floor(state, composeFilePixels());
+    bench::copyFloor(state, composeFilePixels());
 }
 
 void BM_RefreshPreviewPictures(benchmark::State &state)
@@ -101,7 +89,7 @@ void BM_RefreshPreviewPictures(benchmark::State &state)
 
 void BM_RefreshPreviewPictures_Floor(benchmark::State &state)
 {
-    floor(state, refreshPixels());
+    bench::copyFloor(state, refreshPixels());
 }
 
 // The user types a colour: every bound element of the three scenes, then their re-render.
@@ -124,7 +112,7 @@ void BM_KeyChangeAndRenderThree(benchmark::State &state)
 
 void BM_KeyChangeAndRenderThree_Floor(benchmark::State &state)
 {
-    floor(state, scenePixels(SceneWindow::Main) + scenePixels(SceneWindow::Editor) + scenePixels(SceneWindow::Photo));
+    bench::copyFloor(state, scenePixels(SceneWindow::Main) + scenePixels(SceneWindow::Editor) + scenePixels(SceneWindow::Photo));
 }
 
 void BM_RenderScene(benchmark::State &state)
@@ -141,7 +129,7 @@ void BM_RenderScene(benchmark::State &state)
 
 void BM_RenderScene_Floor(benchmark::State &state)
 {
-    floor(state, scenePixels(SceneWindow(state.range(0))));
+    bench::copyFloor(state, scenePixels(SceneWindow(state.range(0))));
 }
 
 void windows(benchmark::internal::Benchmark *b)
