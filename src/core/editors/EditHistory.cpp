@@ -434,27 +434,28 @@ void EditHistory::keepWithinBudget()
 
 EditReport EditHistory::undo()
 {
-    EditReport report;
-    if (!m_stack.canUndo() || m_pending)
-        return report;
-    report.components = static_cast<const HistoryCommand *>(m_stack.command(m_stack.index() - 1))->step()->components();
-    // A gesture never spans an undo: what follows starts a new step.
-    m_gesture = false;
-    endTyping();
-    m_stack.undo();
-    emit stepApplied(report);
-    return report;
+    return take(false);
 }
 
 EditReport EditHistory::redo()
 {
+    return take(true);
+}
+
+EditReport EditHistory::take(bool forward)
+{
     EditReport report;
-    if (!m_stack.canRedo() || m_pending)
+    if (!(forward ? m_stack.canRedo() : m_stack.canUndo()) || m_pending)
         return report;
-    report.components = static_cast<const HistoryCommand *>(m_stack.command(m_stack.index()))->step()->components();
+    const int index = forward ? m_stack.index() : m_stack.index() - 1;
+    report.components = static_cast<const HistoryCommand *>(m_stack.command(index))->step()->components();
+    // A gesture or typing never spans an undo or a redo: what follows starts a new step.
     m_gesture = false;
     endTyping();
-    m_stack.redo();
+    if (forward)
+        m_stack.redo();
+    else
+        m_stack.undo();
     emit stepApplied(report);
     return report;
 }

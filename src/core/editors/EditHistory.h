@@ -107,6 +107,8 @@ private:
     bool begin();
     void commit(const QString &name);
     void keepWithinBudget();
+    // One step back, or forward again.
+    EditReport take(bool forward);
 
     SkinModel &m_model;
     QUndoStack m_stack;
