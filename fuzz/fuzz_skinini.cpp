@@ -1,7 +1,8 @@
 // skin.ini files come from anywhere: any bytes must read without a crash, in linear time,
 // and what they give must come back through a write and a second read unchanged, but for
 // each character below 0x20, which the writer turns into a space (the shell would end the
-// line there) and which a second reading may then trim. The write stays in memory: the
+// line there) and which a second reading may then trim, and for an icon-cursor colour that
+// is left empty by that, which a second reading gives its fallback. The write stays in memory: the
 // writer's own line list is read back, each line checked to stay one line (fuzz_textlines
 // covers turning lines into bytes and back), so that a run reaches depth.
 #include "app/WebAddresses.h"
@@ -9,6 +10,7 @@
 #include "platform/TextFile.h"
 #include "skin/SkinIniReader.h"
 #include "skin/SkinIniWriter.h"
+#include "skin/SkinKeys.h"
 #include "skin/SkinModel.h"
 
 #include <cstddef>
@@ -35,10 +37,20 @@ QString asReadBack(QString value)
     return textfile::trimSpaces(value).toString();
 }
 
+// The reader gives the icon cursor its fallback colour when the value is empty.
+QString settingReadBack(const SkinModel &model, const QString &name)
+{
+    static const QString ico = QString::fromLatin1(skin::kIcoSelectKey.data(), qsizetype(skin::kIcoSelectKey.size()));
+    QString value = asReadBack(model.setting(name));
+    if (value.isEmpty() && name == ico)
+        value = QString::fromLatin1(skin::kIcoSelectFallback.data(), qsizetype(skin::kIcoSelectFallback.size()));
+    return value;
+}
+
 bool sameSettings(const SkinModel &a, const SkinModel &b)
 {
     for (const QString &name : SkinModel::settingNames()) {
-        if (asReadBack(a.setting(name)) != asReadBack(b.setting(name)))
+        if (settingReadBack(a, name) != settingReadBack(b, name))
             return false;
     }
     for (int r = 0; r < SkinModel::windowRectCount(); ++r) {
