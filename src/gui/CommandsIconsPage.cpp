@@ -176,7 +176,8 @@ void CommandsIconsPage::importCommands()
     if (!chosen)
         return;
     const DisabledWhile disabled(&m_window);
-    showCopies(m_context.history.record(stepName("CMDPasCommandes", {QDir(editors::folderOfFile(*chosen)).dirName()}), [&] { return editors::loadCommands(m_context.model, editors::folderOfFile(*chosen), m_context.paths.defaultFolder()); }));
+    const QString folder = editors::folderOfFile(*chosen);
+    showCopies(m_context.history.record(stepName("CMDPasCommandes", {QDir(folder).dirName()}), [&] { return editors::loadCommands(m_context.model, folder, m_context.paths.defaultFolder()); }));
 }
 
 void CommandsIconsPage::importIcons()
@@ -187,7 +188,8 @@ void CommandsIconsPage::importIcons()
     if (!chosen)
         return;
     const DisabledWhile disabled(&m_window);
-    m_context.history.record(stepName("CMDPasIcones", {QDir(editors::iconFolderOfFile(*chosen)).dirName()}), [&] { return editors::loadIcons(m_context.model, editors::iconFolderOfFile(*chosen), m_context.paths.defaultFolder()); });
+    const QString folder = editors::iconFolderOfFile(*chosen);
+    m_context.history.record(stepName("CMDPasIcones", {QDir(folder).dirName()}), [&] { return editors::loadIcons(m_context.model, folder, m_context.paths.defaultFolder()); });
 }
 
 void CommandsIconsPage::pickIcon(const QString &type, const QString &name)

@@ -527,17 +527,20 @@ std::optional<QString> ComponentPages::askPicture()
 void ComponentPages::importPicture(int component, bool scaled)
 {
     // A cancel is an import of nothing: the pad goes inactive all the same.
-    const std::optional<QString> path = askPicture();
-    const QString name = stepName("CMDPasImporter", component, true);
-    follow(scaled ? m_context.history.record(name, [&] { return editors::importPictureScaled(m_context.model, component, path); })
-                  : m_context.history.record(name, [&] { return editors::importPicture(m_context.model, component, path); }));
+    importFrom(component, askPicture(), scaled);
 }
 
 void ComponentPages::importPictureFile(int component, const QString &path, bool scaled)
 {
-    const QString name = stepName("CMDPasImporter", component, true);
-    follow(scaled ? m_context.history.record(name, [&] { return editors::importPictureScaled(m_context.model, component, path); })
-                  : m_context.history.record(name, [&] { return editors::importPicture(m_context.model, component, path); }));
+    importFrom(component, path, scaled);
+}
+
+void ComponentPages::importFrom(int component, const std::optional<QString> &path, bool scaled)
+{
+    follow(m_context.history.record(stepName("CMDPasImporter", component, true), [&] {
+        return scaled ? editors::importPictureScaled(m_context.model, component, path)
+                      : editors::importPicture(m_context.model, component, path);
+    }));
 }
 
 void ComponentPages::importMenuBar()

@@ -47,6 +47,7 @@ public:
 
 private:
     void bindOverlays();
+    void importFrom(int component, const std::optional<QString> &path, bool scaled);
     template <typename T>
     T *find(const char *name) const;
     void bindComponent(int row);

@@ -172,8 +172,7 @@ void SkinIniEditor::bindMixer()
     if (auto *send = find<QPushButton>(QStringLiteral("CmdVersMixer"))) {
         connect(send, &QPushButton::clicked, this, [this] {
             const auto *picked = find<QLineEdit>(QStringLiteral("lblColor"));
-            if (picked && !picked->text().isEmpty())
-            {
+            if (picked && !picked->text().isEmpty()) {
                 const RgbBytes rgb = HexRgbToRgb(picked->text());
                 setMixer(qRgb(rgb.red, rgb.green, rgb.blue));
             }
@@ -311,7 +310,7 @@ void SkinIniEditor::bindMenuBackground()
     if (auto *import = find<QPushButton>(QStringLiteral("CmdImportImagesubmenu"))) {
         connect(import, &QPushButton::clicked, this, [this] {
             // The zones go inactive before the dialog, and stay so on a cancel: one step either way.
-            show(m_context.history.record(stepName("CMDPasImporter", QStringLiteral("submenu.bmp")), [&] {
+            show(m_context.history.record(stepName("CMDPasImporter", editors::componentFile(kSubmenu)), [&] {
                 m_context.model.setMoveZonesActive(kSubmenu, false);
                 const std::optional<QString> path = m_context.services.openFileDialog(
                     QStringLiteral("Palomir QBX1: Importer une image"), QString(),
@@ -322,7 +321,7 @@ void SkinIniEditor::bindMenuBackground()
     }
     if (auto *step = find<QSlider>(QStringLiteral("SliderS"))) {
         step->setValue(model.moveStep(kSubmenu));
-        connect(step, &QSlider::valueChanged, this, [this](int value) { m_context.history.record(stepName("CMDPasPas", QStringLiteral("submenu")), [&] { return editors::setMoveStep(m_context.model, kSubmenu, value); }); });
+        connect(step, &QSlider::valueChanged, this, [this](int value) { m_context.history.record(stepName("CMDPasPas", editors::componentName(kSubmenu)), [&] { return editors::setMoveStep(m_context.model, kSubmenu, value); }); });
         // A slider held and dragged is one step.
         connect(step, &QSlider::sliderPressed, this, [this] { m_context.history.beginGesture(); });
         connect(step, &QSlider::sliderReleased, this, [this] { m_context.history.endGesture(); });
@@ -335,11 +334,11 @@ void SkinIniEditor::bindMenuBackground()
         if (auto *zone = find<QPushButton>(QLatin1String(kZones[i]))) {
             const editors::Direction direction = kZoneDirections[i];
             connect(zone, &QPushButton::clicked, this,
-                    [this, direction] { show(m_context.history.record(stepName("CMDPasDeplacer", QStringLiteral("submenu")), [&] { return editors::movePicture(m_context.model, kSubmenu, direction); })); });
+                    [this, direction] { show(m_context.history.record(stepName("CMDPasDeplacer", editors::componentName(kSubmenu)), [&] { return editors::movePicture(m_context.model, kSubmenu, direction); })); });
         }
     }
     if (auto *pad = find<ClickableLabel>(QStringLiteral("Image2")))
-        connect(pad, &ClickableLabel::clicked, this, [this] { show(m_context.history.record(stepName("CMDPasCentrer", QStringLiteral("submenu")), [&] { return editors::centrePicture(m_context.model, kSubmenu); })); });
+        connect(pad, &ClickableLabel::clicked, this, [this] { show(m_context.history.record(stepName("CMDPasCentrer", editors::componentName(kSubmenu)), [&] { return editors::centrePicture(m_context.model, kSubmenu); })); });
     if (auto *list = find<QComboBox>(QStringLiteral("Cbsunmenu"))) {
         connect(list, &QComboBox::activated, this, [this, list](int index) {
             if (index < 0)
