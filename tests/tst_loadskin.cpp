@@ -137,7 +137,7 @@ private slots:
     void logoIsCutOrPadded_data();
     void logoIsCutOrPadded();
     void offsetsRestartOnlyForFoundComponents();
-    void menuBarsSwapWhenTheBoxIsTicked();
+    void aLoadShowsTheBarsAsOnDisk();
     void undecodablePictureStandsAsideAlone_data();
     void undecodablePictureStandsAsideAlone();
     void missingDefaultFolderIsReportedNotFatal();
@@ -336,7 +336,7 @@ void TstLoadSkin::offsetsRestartOnlyForFoundComponents()
     QCOMPARE(model.placementOffset(desk), QPoint());
 }
 
-void TstLoadSkin::menuBarsSwapWhenTheBoxIsTicked()
+void TstLoadSkin::aLoadShowsTheBarsAsOnDisk()
 {
     QTemporaryDir temp;
     const QString folder = temp.path() + QLatin1Char('/');
@@ -347,25 +347,21 @@ void TstLoadSkin::menuBarsSwapWhenTheBoxIsTicked()
     const int bar = indexOf("qbmenu.bmp");
     const int barB = indexOf("qbmenub.bmp");
 
+    // Whatever the box said for the skin before, the load neither ticks it nor swaps: saving
+    // what was opened must write the bars back as they were.
     for (const bool ticked : {false, true}) {
         SkinModel model;
         model.setMenuBarSwap({true, ticked});
-        std::vector<MenuBarSwap> boxes;
-        LoadSkinHooks hooks;
-        hooks.menuBarSwap = [&](const MenuBarSwap &swap) { boxes.push_back(swap); };
-        const LoadSkinResult result = load(model, folder, options(), hooks);
-        QCOMPARE(model.menuBarSwap(), (MenuBarSwap{true, ticked}));
-
-        QCOMPARE(boxes.size(), std::size_t(1));
-        QCOMPARE(boxes.front(), (MenuBarSwap{true, ticked}));
+        const LoadSkinResult result = load(model, folder, options());
+        QCOMPARE(model.menuBarSwap(), (MenuBarSwap{true, false}));
+        QCOMPARE(result.menuBarSwap, (MenuBarSwap{true, false}));
         QCOMPARE(model.indicator(QStringLiteral("Rqbmenub")), State::Found);
-        QCOMPARE(model.canvas(bar).image(), ticked ? variant : main);
-        QCOMPARE(model.canvas(barB).image(), ticked ? main : variant);
-        // Each keeps its own source, so unticking later can put them back.
+        QCOMPARE(model.canvas(bar).image(), main);
+        QCOMPARE(model.canvas(barB).image(), variant);
         QCOMPARE(model.sourcePicture(bar), main);
         QCOMPARE(model.sourcePicture(barB), variant);
-        QCOMPARE(result.latestCopy(u"imgQBMenuA", kEditorScene)->picture, model.canvas(bar).image());
-        QCOMPARE(result.latestCopy(u"imgQBMenuA", kPhotoScene)->picture, model.canvas(bar).image());
+        QCOMPARE(result.latestCopy(u"imgQBMenuA", kEditorScene)->picture, main);
+        QCOMPARE(result.latestCopy(u"imgQBMenuA", kPhotoScene)->picture, main);
     }
 }
 

@@ -57,84 +57,35 @@ QString writePattern(const QString &path, QSize size, int tag)
     return path;
 }
 
-// Everything of the document an edit can touch, to compare before, after and undone.
-struct Document {
-    std::vector<SkinModel::ComponentState> components;
-    QStringList settings;
-    std::vector<WindowRect> rects;
-    int progressWidth = 0;
-    MenuBackgroundMode menuMode{};
-    Mode dualMode{};
-    SkinModel::MenuBarSwap swap;
-    QString startup, shutdown;
-    QList<SkinModel::ReportState> indicators;
-    QStringList address; // the file read, its version mark and address, and the address button
+// The document whole, to compare before, after and undone.
+using Document = SkinModel::Document;
 
-    static Document of(const SkinModel &model)
-    {
-        Document d;
-        for (int i = 0; i < SkinModel::componentCount(); ++i)
-            d.components.push_back(model.componentState(i));
-        for (const QString &name : SkinModel::settingNames())
-            d.settings << model.setting(name);
-        for (int i = 0; i < SkinModel::windowRectCount(); ++i)
-            d.rects.push_back(model.windowRect(i));
-        d.progressWidth = model.progressBarWidth();
-        d.menuMode = model.menuBackgroundMode();
-        d.dualMode = model.dualScreenMode();
-        d.swap = model.menuBarSwap();
-        d.startup = model.startupSound();
-        d.shutdown = model.shutdownSound();
-        for (const QString &name : SkinModel::indicatorNames())
-            d.indicators << model.indicator(name);
-        d.address << model.iniPath() << model.versionMark() << model.detectedUrl() << model.urlToWrite()
-                  << QString::number(model.checkUrl()) << QString::number(int(model.urlButtonColour()))
-                  << QString::number(model.urlButtonEnabled());
-        return d;
-    }
+Document snapshot(const SkinModel &model)
+{
+    return model.document();
+}
 
-    // The first difference, or empty when the two are equal (pixel for pixel).
-    QString differenceFrom(const Document &o) const
-    {
-        for (std::size_t i = 0; i < components.size(); ++i) {
-            const auto &a = components[i];
-            const auto &b = o.components[i];
-            const QString file = latin(skin::kComponents[i].file);
-            const auto pixels = [](const QImage &x, const QImage &y) {
-                return x.isNull() == y.isNull()
-                    && (x.isNull() || x.convertToFormat(QImage::Format_ARGB32) == y.convertToFormat(QImage::Format_ARGB32));
-            };
-            if (!pixels(a.canvas.image(), b.canvas.image()))
-                return file + QStringLiteral(": canvas");
-            if (!pixels(a.source, b.source))
-                return file + QStringLiteral(": source");
-            if (a.offset != b.offset)
-                return file + QStringLiteral(": offset");
-            if (a.zonesActive != b.zonesActive || a.step != b.step)
-                return file + QStringLiteral(": move zones or step");
+// Which of the document's values differ (and the first component that does), or empty.
+QString difference(const Document &a, const Document &b)
+{
+    if (!(a.skin == b.skin)) {
+        for (std::size_t i = 0; i < a.skin.components.size(); ++i) {
+            if (!(a.skin.components[i] == b.skin.components[i]))
+                return latin(skin::kComponents[i].file);
         }
-        if (settings != o.settings)
-            return QStringLiteral("settings");
-        if (rects != o.rects)
-            return QStringLiteral("rectangles");
-        if (progressWidth != o.progressWidth)
-            return QStringLiteral("progress-bar width");
-        if (menuMode != o.menuMode || dualMode != o.dualMode || !(swap == o.swap))
-            return QStringLiteral("modes");
-        if (startup != o.startup || shutdown != o.shutdown)
-            return QStringLiteral("sounds");
-        if (indicators != o.indicators)
-            return QStringLiteral("indicators");
-        if (address != o.address)
-            return QStringLiteral("address: ") + address.join(u'|') + QStringLiteral(" / ") + o.address.join(u'|');
-        return {};
+        return QStringLiteral("skin");
     }
-};
+    if (!(a.report == b.report))
+        return QStringLiteral("load report");
+    if (!(a.editing == b.editing))
+        return QStringLiteral("editing state");
+    return {};
+}
 
 #define COMPARE_DOCUMENT(actual, expected)                                                       \
     do {                                                                                         \
-        const QString difference = (actual).differenceFrom(expected);                            \
-        QVERIFY2(difference.isEmpty(), qPrintable(difference));                                  \
+        const QString difference_ = difference(actual, expected);                                \
+        QVERIFY2(difference_.isEmpty(), qPrintable(difference_));                                \
     } while (false)
 
 // One kind of operation: what sets it up (not recorded), then the action recorded.
@@ -246,6 +197,7 @@ private slots:
     void clearForgetsEverySteps();
     void stepLimitDropsTheOldest();
     void memoryBoundDropsTheOldest();
+    void aPictureSharedByStepsCountsOnce();
 };
 
 void TstUndo::eachOperationUndoesAndRedoes_data()
@@ -266,19 +218,19 @@ void TstUndo::eachOperationUndoesAndRedoes()
     if (op.prepare)
         op.prepare(model, temp.path());
 
-    const Document before = Document::of(model);
+    const Document before = snapshot(model);
     std::vector<int> announced;
     connect(&model, &SkinModel::componentChanged, this, [&](int index) { announced.push_back(index); });
     history.record(QString::fromLatin1(op.name), [&] { op.action(model, temp.path()); });
-    const Document after = Document::of(model);
-    QVERIFY2(!after.differenceFrom(before).isEmpty(), "the operation changed nothing");
+    const Document after = snapshot(model);
+    QVERIFY2(!difference(after, before).isEmpty(), "the operation changed nothing");
     QCOMPARE(history.count(), 1);
     QCOMPARE(history.undoText(), QString::fromLatin1(op.name));
 
     std::sort(announced.begin(), announced.end());
     announced.erase(std::unique(announced.begin(), announced.end()), announced.end());
     const EditReport undone = history.undo();
-    COMPARE_DOCUMENT(Document::of(model), before);
+    COMPARE_DOCUMENT(snapshot(model), before);
     std::vector<int> reported = undone.components;
     std::sort(reported.begin(), reported.end());
     // Undo tells the scenes about the canvases that changed, no fewer than the action itself.
@@ -288,9 +240,9 @@ void TstUndo::eachOperationUndoesAndRedoes()
     QCOMPARE(history.redoText(), QString::fromLatin1(op.name));
 
     history.redo();
-    COMPARE_DOCUMENT(Document::of(model), after);
+    COMPARE_DOCUMENT(snapshot(model), after);
     history.undo();
-    COMPARE_DOCUMENT(Document::of(model), before);
+    COMPARE_DOCUMENT(snapshot(model), before);
 }
 
 void TstUndo::chainUndoneToTheStartIsTheOpenedSkin()
@@ -298,7 +250,7 @@ void TstUndo::chainUndoneToTheStartIsTheOpenedSkin()
     QTemporaryDir temp;
     SkinModel model;
     load(model, aurore());
-    const Document opened = Document::of(model);
+    const Document opened = snapshot(model);
     EditHistory history(model);
 
     // Every kind of operation in turn, on top of each other (the move pads need an import).
@@ -309,21 +261,21 @@ void TstUndo::chainUndoneToTheStartIsTheOpenedSkin()
                 op.prepare(model, temp.path());
             op.action(model, temp.path());
         });
-        states.push_back(Document::of(model));
+        states.push_back(snapshot(model));
         QVERIFY2(history.count() == int(states.size()) - 1, op.name);
     }
 
     for (std::size_t i = states.size() - 1; i > 0; --i) {
         QVERIFY(history.canUndo());
         history.undo();
-        COMPARE_DOCUMENT(Document::of(model), states[i - 1]);
+        COMPARE_DOCUMENT(snapshot(model), states[i - 1]);
     }
     QVERIFY(!history.canUndo());
-    COMPARE_DOCUMENT(Document::of(model), opened);
+    COMPARE_DOCUMENT(snapshot(model), opened);
 
     while (history.canRedo())
         history.redo();
-    COMPARE_DOCUMENT(Document::of(model), states.back());
+    COMPARE_DOCUMENT(snapshot(model), states.back());
     while (history.canUndo())
         history.undo();
 
@@ -367,8 +319,11 @@ void TstUndo::keystrokesMergeUntilFocusLeaves()
     EditHistory history(model);
     const QString key = latin(skin::kIcoSelectKey);
     const QString original = model.setting(key);
+    // A keystroke in a box, as the session records one.
     const auto type = [&](const QString &name, const QString &text) {
-        history.record(QStringLiteral("type"), [&] { setSettingText(model, name, text); });
+        Recording recording = history.begin(name);
+        setSettingText(model, name, text);
+        recording.commit(QStringLiteral("type"));
     };
     type(key, QStringLiteral("1"));
     type(key, QStringLiteral("12"));
@@ -420,7 +375,7 @@ void TstUndo::aGestureIsOneStep()
     load(model, aurore());
     EditHistory history(model);
     importPicture(model, kFile, writePattern(temp.filePath(QStringLiteral("f.bmp")), {300, 250}, 3));
-    const Document start = Document::of(model);
+    const Document start = snapshot(model);
     const auto drag = [&](QPoint delta) {
         history.record(QStringLiteral("drag"), [&] { return movePictureBy(model, kFile, delta); });
     };
@@ -431,7 +386,7 @@ void TstUndo::aGestureIsOneStep()
     drag({0, -3});
     drag({-1, -1});
     history.endGesture();
-    const Document dragged = Document::of(model);
+    const Document dragged = snapshot(model);
     history.beginGesture();
     for (int value : {10, 20, 30})
         history.record(QStringLiteral("step"), [&] { return setMoveStep(model, kFile, value); });
@@ -443,11 +398,11 @@ void TstUndo::aGestureIsOneStep()
 
     history.undo();
     history.undo();
-    COMPARE_DOCUMENT(Document::of(model), dragged);
+    COMPARE_DOCUMENT(snapshot(model), dragged);
     history.undo();
-    COMPARE_DOCUMENT(Document::of(model), start);
+    COMPARE_DOCUMENT(snapshot(model), start);
     history.redo();
-    COMPARE_DOCUMENT(Document::of(model), dragged);
+    COMPARE_DOCUMENT(snapshot(model), dragged);
 
     // A drag that ends where it began leaves no step.
     history.clear();
@@ -456,7 +411,7 @@ void TstUndo::aGestureIsOneStep()
     drag({4, 2});
     history.endGesture();
     QCOMPARE(history.count(), 0);
-    COMPARE_DOCUMENT(Document::of(model), dragged);
+    COMPARE_DOCUMENT(snapshot(model), dragged);
 }
 
 void TstUndo::stepNamesFillTheirSubjects_data()
@@ -530,17 +485,17 @@ void TstUndo::memoryBoundDropsTheOldest()
     SkinModel model;
     load(model, aurore());
     EditHistory history(model);
-    // Two large pictures imported in turn: each step keeps two sources of about 8 MB.
+    // Two large pictures imported in turn: each step brings a new source of about 8 MB.
     const QString a = writePattern(temp.filePath(QStringLiteral("a.bmp")), {1448, 1448}, 1);
     const QString b = writePattern(temp.filePath(QStringLiteral("b.bmp")), {1448, 1448}, 2);
-    std::vector<Document> states{Document::of(model)};
-    const int imports = 30;
+    std::vector<Document> states{snapshot(model)};
+    const int imports = 45;
     for (int i = 0; i < imports; ++i) {
         const EditReport report = history.record(QStringLiteral("import"), [&] {
             return importPicture(model, kLogo, i % 2 ? b : a);
         });
         QVERIFY2(report.ok(), qPrintable(report.error));
-        states.push_back(Document::of(model));
+        states.push_back(snapshot(model));
         QVERIFY(history.recordedBytes() <= EditHistory::kMaxBytes);
     }
     const int kept = history.count();
@@ -549,12 +504,34 @@ void TstUndo::memoryBoundDropsTheOldest()
     // What is left undoes step by step to the state before its oldest step.
     for (int i = 0; i < kept; ++i) {
         history.undo();
-        COMPARE_DOCUMENT(Document::of(model), states[std::size_t(imports - 1 - i)]);
+        COMPARE_DOCUMENT(snapshot(model), states[std::size_t(imports - 1 - i)]);
     }
     QVERIFY(!history.canUndo());
     while (history.canRedo())
         history.redo();
-    COMPARE_DOCUMENT(Document::of(model), states.back());
+    COMPARE_DOCUMENT(snapshot(model), states.back());
+}
+
+void TstUndo::aPictureSharedByStepsCountsOnce()
+{
+    QTemporaryDir temp;
+    SkinModel model;
+    load(model, aurore());
+    EditHistory history(model);
+    // A photo of 24 MB decoded, then moved: every step holds the same source.
+    QImage photo(3000, 2000, QImage::Format_RGB32);
+    photo.fill(qRgb(10, 120, 200));
+    const QString path = temp.filePath(QStringLiteral("photo.png"));
+    QVERIFY(photo.save(path));
+    QVERIFY(history.record(QStringLiteral("import"), [&] { return importPicture(model, kLogo, path); }).ok());
+    const int moves = 20;
+    for (int i = 0; i < moves; ++i)
+        history.record(QStringLiteral("move"), [&] { return movePictureBy(model, kLogo, {-1, -1}); });
+    QCOMPARE(history.count(), moves + 1);
+    QVERIFY(history.recordedBytes() < 2 * photo.sizeInBytes());
+    // Dropping the steps frees what they counted.
+    history.clear();
+    QCOMPARE(history.recordedBytes(), qint64(0));
 }
 
 QTEST_GUILESS_MAIN(TstUndo)

@@ -5,11 +5,10 @@
 #include "RenderCommand.h"
 
 #include "app/AppPaths.h"
-#include "editors/ColourEditor.h"
-#include "editors/CommandsIcons.h"
-#include "editors/ComponentEditing.h"
-#include "editors/MenuBackgroundEditor.h"
+#include "editors/EditSession.h"
 #include "editors/WindowRectEditor.h"
+#include "i18n/InterfaceTexts.h"
+#include "platform/Canvas.h"
 #include "preview/PreviewScenes.h"
 #include "skin/SkinModel.h"
 
@@ -23,10 +22,18 @@ namespace {
 
 using editors::EditReport;
 
+// A command's or icon's bitmap to write once every operation has succeeded, as it stood
+// when its operation came.
+struct PendingExport {
+    Canvas canvas;
+    QString file;
+};
+
 // What the operations work on, in the order given.
 struct EditContext {
-    SkinModel &model;
-    editors::Folders folders;
+    editors::EditSession &session;
+    editors::Folders &folders;
+    std::vector<PendingExport> exports;
 };
 
 using EditFunction = EditReport (*)(EditContext &, const QString &value);
@@ -72,18 +79,6 @@ EditReport withComponent(const QString &value, Apply &&apply)
     return apply(c, parts->second);
 }
 
-// What a command or icon operation changed, as the model announced it.
-template <typename Edit>
-EditReport recorded(SkinModel &model, Edit &&edit)
-{
-    EditReport report;
-    {
-        const editors::ChangeRecorder recorder(model, report);
-        edit();
-    }
-    return report;
-}
-
 // A command ("ADD") or an icon ("ico/nds") as the window's lists name it; nullopt for any
 // other component.
 std::optional<std::pair<editors::ElementKind, QString>> elementOf(int component)
@@ -97,11 +92,6 @@ std::optional<std::pair<editors::ElementKind, QString>> elementOf(int component)
     return std::nullopt;
 }
 
-QString skinFolderOf(const EditContext &ctx, const QString &entry)
-{
-    return ctx.folders.collection + entry + QLatin1Char('/');
-}
-
 EditReport importOp(EditContext &ctx, const QString &value)
 {
     return withComponent(value, [&](int c, const QString &file) {
@@ -109,23 +99,17 @@ EditReport importOp(EditContext &ctx, const QString &value)
         if (const auto element = elementOf(c)) {
             if (!QFileInfo(file).isFile())
                 return refused(QStringLiteral("no such file: %1").arg(file));
-            const editors::ElementImport imported =
-                editors::importElement(ctx.model, element->first, element->second, file, ctx.folders.defaults);
-            EditReport report;
-            report.components = imported.changed;
-            if (imported.error != editors::ElementError::None)
-                report.error = imported.detail.isEmpty() ? QStringLiteral("cannot import %1").arg(file) : imported.detail;
-            return report;
+            return ctx.session.importElement(element->first, element->second, file);
         }
         if (c == bar)
-            return editors::importMenuBar(ctx.model, file, ctx.folders.defaults);
-        return editors::importPicture(ctx.model, c, file);
+            return ctx.session.importMenuBar(file);
+        return ctx.session.importPictureFile(c, file);
     });
 }
 
 EditReport importScaledOp(EditContext &ctx, const QString &value)
 {
-    return withComponent(value, [&](int c, const QString &file) { return editors::importPictureScaled(ctx.model, c, file); });
+    return withComponent(value, [&](int c, const QString &file) { return ctx.session.importPictureFile(c, file, true); });
 }
 
 EditReport stepOp(EditContext &ctx, const QString &value)
@@ -135,7 +119,7 @@ EditReport stepOp(EditContext &ctx, const QString &value)
         const int step = text.toInt(&ok);
         if (!ok)
             return refused(QStringLiteral("'%1' is no whole number").arg(text));
-        return editors::setMoveStep(ctx.model, c, step);
+        return ctx.session.setMoveStep(c, step);
     });
 }
 
@@ -150,7 +134,7 @@ EditReport moveOp(EditContext &ctx, const QString &value)
         }};
         for (const auto &[name, direction] : kDirections) {
             if (where == QLatin1String(name.data(), qsizetype(name.size())))
-                return editors::movePicture(ctx.model, c, direction);
+                return ctx.session.movePicture(c, direction);
         }
         return refused(QStringLiteral("unknown direction '%1' (up, down, left or right)").arg(where));
     });
@@ -161,25 +145,25 @@ EditReport centreOp(EditContext &ctx, const QString &value)
     const int c = component(value);
     if (c < 0)
         return refused(QStringLiteral("unknown component '%1'").arg(value));
-    return editors::centrePicture(ctx.model, c);
+    return ctx.session.centrePicture(c);
 }
 
 EditReport dualScreenOp(EditContext &ctx, const QString &value)
 {
     using Mode = SkinModel::DualScreenMode;
-    if (value == QLatin1String("A"))
-        return editors::chooseDualScreenMode(ctx.model, Mode::A);
-    if (value == QLatin1String("B"))
-        return editors::chooseDualScreenMode(ctx.model, Mode::B);
-    if (value == QLatin1String("C"))
-        return editors::chooseDualScreenMode(ctx.model, Mode::C);
+    static constexpr std::array<std::pair<std::string_view, Mode>, 3> kModes = {{
+        {"A", Mode::A}, {"B", Mode::B}, {"C", Mode::C}}};
+    for (const auto &[name, mode] : kModes) {
+        if (value == QLatin1String(name.data(), qsizetype(name.size())))
+            return ctx.session.chooseDualScreenMode(mode);
+    }
     return refused(QStringLiteral("unknown mode '%1' (A, B or C)").arg(value));
 }
 
 EditReport swapOp(EditContext &ctx, const QString &value)
 {
     if (value == QLatin1String("on") || value == QLatin1String("off"))
-        return editors::swapMenuBars(ctx.model, value == QLatin1String("on"));
+        return ctx.session.swapMenuBars(value == QLatin1String("on"));
     return refused(QStringLiteral("expected on or off"));
 }
 
@@ -207,27 +191,15 @@ EditReport pickOp(EditContext &ctx, const QString &value)
     if (!parts)
         return refused(QStringLiteral("expected C=SKIN"));
     if (const auto sound = soundNamed(parts->first))
-        return editors::pickSound(ctx.model, *sound, ctx.folders, parts->second);
-    if (parts->first == QLatin1String("commands")) {
-        if (!QFileInfo(skinFolderOf(ctx, parts->second)).isDir())
-            return refused(QStringLiteral("no such collection skin: %1").arg(parts->second));
-        return recorded(ctx.model, [&] {
-            editors::loadCommands(ctx.model, skinFolderOf(ctx, parts->second), ctx.folders.defaults);
-        });
-    }
+        return ctx.session.pickSound(*sound, parts->second);
+    if (parts->first == QLatin1String("commands"))
+        return ctx.session.pickCommands(parts->second);
     const int c = component(parts->first);
     if (c < 0)
         return refused(QStringLiteral("unknown component '%1'").arg(parts->first));
-    if (const auto element = elementOf(c); element && element->first == editors::ElementKind::Icon) {
-        return recorded(ctx.model, [&] {
-            editors::pickIcon(ctx.model, element->second, skinFolderOf(ctx, parts->second), ctx.folders.defaults);
-        });
-    }
-    // The menu background's list has a rule of its own.
-    static const int submenu = skin::componentIndex("submenu.bmp");
-    if (c == submenu)
-        return editors::pickMenuBackground(ctx.model, ctx.folders, parts->second);
-    return editors::pickComponent(ctx.model, c, ctx.folders, parts->second);
+    if (const auto element = elementOf(c); element && element->first == editors::ElementKind::Icon)
+        return ctx.session.pickIcon(element->second, parts->second);
+    return ctx.session.pickComponent(c, parts->second);
 }
 
 EditReport soundOp(EditContext &ctx, const QString &value)
@@ -236,7 +208,7 @@ EditReport soundOp(EditContext &ctx, const QString &value)
     const auto sound = parts ? soundNamed(parts->first) : std::nullopt;
     if (!sound)
         return refused(QStringLiteral("expected startup=FILE or shutdown=FILE"));
-    return editors::importSound(ctx.model, *sound, parts->second);
+    return ctx.session.importSound(*sound, parts->second);
 }
 
 EditReport setOp(EditContext &ctx, const QString &value)
@@ -244,7 +216,7 @@ EditReport setOp(EditContext &ctx, const QString &value)
     const auto parts = assignment(value);
     if (!parts)
         return refused(QStringLiteral("expected KEY=VALUE"));
-    return editors::setSettingText(ctx.model, parts->first, parts->second);
+    return ctx.session.setSetting(parts->first, parts->second);
 }
 
 // SECTION=X,Y,W,H or SECTION=default, the section with or without its brackets.
@@ -268,16 +240,15 @@ EditReport rectOp(EditContext &ctx, const QString &value)
             return refused(QStringLiteral("expected four values X,Y,W,H"));
         rect = {values[0], values[1], values[2], values[3]};
     }
-    editors::storeWindowRect(ctx.model, section, rect);
-    return {};
+    return ctx.session.storeWindowRect(section, rect);
 }
 
 EditReport menuBackgroundOp(EditContext &ctx, const QString &value)
 {
     if (value == QLatin1String("colour"))
-        return editors::setMenuBackgroundMode(ctx.model, MenuBackgroundMode::PlainColour);
+        return ctx.session.setMenuBackgroundMode(MenuBackgroundMode::PlainColour);
     if (value == QLatin1String("picture"))
-        return editors::setMenuBackgroundMode(ctx.model, MenuBackgroundMode::Picture);
+        return ctx.session.setMenuBackgroundMode(MenuBackgroundMode::Picture);
     return refused(QStringLiteral("expected colour or picture"));
 }
 
@@ -285,8 +256,7 @@ EditReport importCommandsOp(EditContext &ctx, const QString &value)
 {
     if (!QFileInfo(value).isDir())
         return refused(QStringLiteral("no such folder"));
-    const QString folder = QFileInfo(value).absoluteFilePath() + QLatin1Char('/');
-    return recorded(ctx.model, [&] { editors::loadCommands(ctx.model, folder, ctx.folders.defaults); });
+    return ctx.session.loadCommands(QFileInfo(value).absoluteFilePath() + QLatin1Char('/'));
 }
 
 EditReport importIconsOp(EditContext &ctx, const QString &value)
@@ -294,18 +264,18 @@ EditReport importIconsOp(EditContext &ctx, const QString &value)
     if (!QFileInfo(value).isDir())
         return refused(QStringLiteral("no such folder"));
     // As when the user picks a file in that folder: its ico folder when it holds no icon itself.
-    const QString folder = editors::iconFolderOfFile(QFileInfo(value).absoluteFilePath() + QStringLiteral("/-"));
-    return recorded(ctx.model, [&] { editors::loadIcons(ctx.model, folder, ctx.folders.defaults); });
+    return ctx.session.loadIcons(editors::iconFolderOfFile(QFileInfo(value).absoluteFilePath() + QStringLiteral("/-")));
 }
 
+// Nothing is written here: the picture is kept as it stands and written once every
+// operation has succeeded.
 EditReport exportOp(EditContext &ctx, const QString &value)
 {
     return withComponent(value, [&](int c, const QString &file) {
-        const auto element = elementOf(c);
-        if (!element)
+        if (!elementOf(c))
             return refused(QStringLiteral("only a command or an icon can be exported"));
-        const editors::ElementExport written = editors::exportElement(ctx.model, element->first, element->second, file);
-        return written.written.ok ? EditReport{} : refused(written.written.error);
+        ctx.exports.push_back({ctx.session.model().canvas(c), file});
+        return EditReport{};
     });
 }
 
@@ -313,10 +283,8 @@ EditReport progressBarOp(EditContext &ctx, const QString &value)
 {
     if (value != QLatin1String("small") && value != QLatin1String("large"))
         return refused(QStringLiteral("expected small or large"));
-    return recorded(ctx.model, [&] {
-        editors::setProgressBarSize(ctx.model, value == QLatin1String("small") ? editors::ProgressBarSize::Small
-                                                                               : editors::ProgressBarSize::Large);
-    });
+    return ctx.session.setProgressBarSize(value == QLatin1String("small") ? editors::ProgressBarSize::Small
+                                                                          : editors::ProgressBarSize::Large);
 }
 
 // Every operation of `edit`; the issues that build further controls add theirs here.
@@ -484,10 +452,15 @@ int editCommand(const QStringList &args, QTextStream &out, QTextStream &err)
 
     SkinModel model;
     // The scenes follow the document as in the editor: the colour keys reach the canvases
-    // that hold them (ClientBG behind the menu background, ScrollBar behind sb_bg) and the
-    // edited canvases are handed over, so a save writes what the editor would.
+    // that hold them (ClientBG behind the menu background, ScrollBar behind sb_bg), so a
+    // save writes what the editor would.
     preview::PreviewScenes scenes(model);
-    const library::LoadSkinResult loaded = cliLoadSkin(model, folder);
+    const AppPaths paths = AppPaths::forApplication();
+    editors::Folders folders{paths.defaultCollectionFolder(), paths.defaultFolder()};
+    const InterfaceTexts texts = InterfaceTexts::builtIn();
+    editors::EditSession session(model, scenes, texts,
+                                 {[&folders] { return folders; }, [&paths] { return cliLoadOptions(paths); }});
+    const library::LoadSkinResult loaded = session.open(folder, folder + QStringLiteral("skin.ini"));
     for (const auto &failure : loaded.failures)
         err << "palomir-skin: " << (parsed->allowDefaults || !saveTarget ? "warning: " : "") << failure.file << ": "
             << failure.reason << Qt::endl;
@@ -496,18 +469,23 @@ int editCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         return 1;
     }
 
-    const AppPaths paths = AppPaths::forApplication();
-    EditContext ctx{model, {paths.defaultCollectionFolder(), paths.defaultFolder()}};
+    EditContext ctx{session, folders, {}};
     for (const Step &step : parsed->steps) {
         const EditReport report = step.op->apply(ctx, step.value);
         if (!report.ok()) {
             err << "palomir-skin: --" << fromView(step.op->option) << ' ' << step.value << ": " << report.error << Qt::endl;
             return 1;
         }
-        for (const int component : report.components)
-            scenes.copyComponent(component);
     }
 
+    // Every operation succeeded: only now is anything written.
+    for (const PendingExport &pending : ctx.exports) {
+        const FileResult written = pending.canvas.saveBmp(pending.file);
+        if (!written.ok) {
+            err << "palomir-skin: --export " << pending.file << ": " << written.error << Qt::endl;
+            return 1;
+        }
+    }
     if (saveTarget) {
         const int code = cliSaveSkin(model, *saveTarget, out, err);
         if (code != 0)

@@ -57,14 +57,19 @@ QString cliSkinFolder(const QString &argument, QTextStream &err)
     return folder;
 }
 
+library::LoadSkinOptions cliLoadOptions(const AppPaths &paths)
+{
+    library::LoadSkinOptions options;
+    options.defaultFolder = paths.defaultFolder();
+    options.programPage = webaddress::programPage();
+    return options;
+}
+
 library::LoadSkinResult cliLoadSkin(SkinModel &model, const QString &folder)
 {
     model.setSourceFolder(folder);
     model.setIniPath(folder + QStringLiteral("skin.ini"));
-    library::LoadSkinOptions options;
-    options.defaultFolder = AppPaths::forApplication().defaultFolder();
-    options.programPage = webaddress::programPage();
-    return library::LoadSkinComponents(model, options);
+    return library::LoadSkinComponents(model, cliLoadOptions(AppPaths::forApplication()));
 }
 
 // A skin folder that cannot be listed opens as nothing: one line, and the command stops.

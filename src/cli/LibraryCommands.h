@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class AppPaths;
 class SkinModel;
 
 // check: the load report and the quick diagnosis of one skin folder.
@@ -17,6 +18,8 @@ int saveCommand(const CliArgs &args, QTextStream &out, QTextStream &err);
 // The skin folder as the editor holds it (absolute, ending with "/"), or empty after a
 // line on `err` when it is no folder.
 QString cliSkinFolder(const QString &argument, QTextStream &err);
+// How the command line loads a skin: the installed defaults, no thumbnail.
+library::LoadSkinOptions cliLoadOptions(const AppPaths &paths);
 // Loads the folder as opening it in the editor does: skin.ini, then every file, the
 // defaults standing in for what it lacks.
 library::LoadSkinResult cliLoadSkin(SkinModel &model, const QString &folder);

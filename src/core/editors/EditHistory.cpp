@@ -2,12 +2,8 @@
 
 #include "i18n/InterfaceTexts.h"
 
-#include <QHash>
-#include <QSet>
 #include <QUndoCommand>
 
-#include <algorithm>
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -15,306 +11,136 @@ namespace editors {
 
 namespace {
 
-using Swap = SkinModel::MenuBarSwap;
-using State = SkinModel::ReportState;
+using Document = SkinModel::Document;
 
-// What reading a skin.ini sets besides the settings: the file read, the version mark and
-// the address it found, which the save page and the report show.
-struct Address {
-    QString iniPath;
-    QString versionMark;
-    QString detectedUrl;
-    QString urlToWrite;
-    bool checkUrl = false;
-    SkinModel::UrlButtonColour buttonColour{};
-    bool buttonEnabled = false;
-
-    bool operator==(const Address &) const = default;
-
-    static Address of(const SkinModel &model)
-    {
-        return {model.iniPath(),  model.versionMark(),      model.detectedUrl(),       model.urlToWrite(),
-                model.checkUrl(), model.urlButtonColour(), model.urlButtonEnabled()};
-    }
-    void applyTo(SkinModel &model) const
-    {
-        model.setIniPath(iniPath);
-        model.setVersionMark(versionMark);
-        model.setDetectedUrl(detectedUrl);
-        model.setUrlToWrite(urlToWrite);
-        model.setCheckUrl(checkUrl);
-        model.setUrlButton(buttonColour, buttonEnabled);
-    }
+// One of the document's values as it was before a step and as it became.
+template <class Value>
+struct Change {
+    Value before;
+    Value after;
 };
 
-// The whole document as the model holds it; cheap, since pictures and texts are shared.
-struct Snapshot {
-    std::vector<SkinModel::ComponentState> components;
-    QStringList settings; // SkinModel::settingNames() order
-    std::vector<WindowRect> rects;
-    int progressWidth = 0;
-    MenuBackgroundMode menuMode{};
-    SkinModel::DualScreenMode dualMode{};
-    Swap swap;
-    QString startup;
-    QString shutdown;
-    std::vector<State> indicators; // SkinModel::indicatorNames() order
-    Address address;
+// Every part of the document a step can change: each of the three values, whole.
+template <class Value>
+using Part = std::optional<Change<Value>>;
 
-    static Snapshot of(const SkinModel &model)
-    {
-        Snapshot s;
-        s.components.reserve(std::size_t(SkinModel::componentCount()));
-        for (int i = 0; i < SkinModel::componentCount(); ++i)
-            s.components.push_back(model.componentState(i));
-        for (const QString &name : SkinModel::settingNames())
-            s.settings.append(model.setting(name));
-        for (int i = 0; i < SkinModel::windowRectCount(); ++i)
-            s.rects.push_back(model.windowRect(i));
-        s.progressWidth = model.progressBarWidth();
-        s.menuMode = model.menuBackgroundMode();
-        s.dualMode = model.dualScreenMode();
-        s.swap = model.menuBarSwap();
-        s.startup = model.startupSound();
-        s.shutdown = model.shutdownSound();
-        for (const QString &name : SkinModel::indicatorNames())
-            s.indicators.push_back(model.indicator(name));
-        s.address = Address::of(model);
-        return s;
-    }
+struct Parts {
+    Part<SkinModel::Skin> skin;
+    Part<SkinModel::LoadReport> report;
+    Part<SkinModel::EditingState> editing;
 };
 
-bool sameComponent(const SkinModel::ComponentState &a, const SkinModel::ComponentState &b)
+// Calls f(member of Document, member of Parts) for each of the three values.
+template <class F>
+void forEachValue(F &&f)
 {
-    return a.offset == b.offset && a.zonesActive == b.zonesActive && a.step == b.step
-        && a.canvas.size() == b.canvas.size() && a.canvas.background() == b.canvas.background()
-        && a.canvas.loadedOffset() == b.canvas.loadedOffset() && a.source == b.source
-        && a.canvas.image() == b.canvas.image() && a.canvas.loadedPicture() == b.canvas.loadedPicture();
+    f(&Document::skin, &Parts::skin);
+    f(&Document::report, &Parts::report);
+    f(&Document::editing, &Parts::editing);
+}
+
+std::vector<int> changedComponents(const Part<SkinModel::Skin> &skin)
+{
+    std::vector<int> list;
+    if (!skin)
+        return list;
+    for (std::size_t i = 0; i < skin->after.components.size(); ++i) {
+        if (!(skin->before.components[i] == skin->after.components[i]))
+            list.push_back(int(i));
+    }
+    return list;
 }
 
 } // namespace
 
-// One side of a step: the values of what the action changed, as they were or became.
-struct Side {
-    std::vector<std::pair<int, SkinModel::ComponentState>> components;
-    std::vector<std::pair<QString, QString>> settings;
-    std::vector<std::pair<int, WindowRect>> rects;
-    std::optional<int> progressWidth;
-    std::optional<MenuBackgroundMode> menuMode;
-    std::optional<SkinModel::DualScreenMode> dualMode;
-    std::optional<Swap> swap;
-    std::optional<QString> startup;
-    std::optional<QString> shutdown;
-    std::vector<std::pair<QString, State>> indicators;
-    std::optional<Address> address;
-
-    bool empty() const
-    {
-        return components.empty() && settings.empty() && rects.empty() && !progressWidth && !menuMode && !dualMode
-            && !swap && !startup && !shutdown && indicators.empty() && !address;
-    }
-
-    // The width first: it resizes the progress bars, whose canvases are then put back whole.
-    void applyTo(SkinModel &model) const
-    {
-        if (progressWidth)
-            model.setProgressBarWidth(*progressWidth);
-        if (menuMode)
-            model.setMenuBackgroundMode(*menuMode);
-        if (dualMode)
-            model.setDualScreenMode(*dualMode);
-        if (swap)
-            model.setMenuBarSwap(*swap);
-        for (const auto &[index, state] : components)
-            model.restoreComponentState(index, state);
-        for (const auto &[name, value] : settings)
-            model.setSetting(name, value);
-        for (const auto &[index, rect] : rects)
-            model.setWindowRect(index, rect);
-        if (startup)
-            model.setStartupSound(*startup);
-        if (shutdown)
-            model.setShutdownSound(*shutdown);
-        for (const auto &[name, state] : indicators)
-            model.setIndicator(name, state);
-        if (address)
-            address->applyTo(model);
-    }
-};
-
 struct HistoryStep {
-    Side before;
-    Side after;
-    qint64 bytes = 0;
+    Parts parts;
+    std::vector<int> components; // the canvases whose pixels or placement differ
     // Steps of one session with the same name and merge key are one step: the keystrokes in
-    // one box (keyed by the setting), the moves of one drag (no key). -1: merges with nothing.
+    // one box (keyed by the box), the moves of one drag (no key). -1: merges with nothing.
     int session = -1;
     QString mergeKey;
 
-    bool empty() const { return after.empty(); }
-    // A keystroke: one setting, and the canvases the scenes redraw for it (ClientBG's menu
-    // background).
-    bool onlyOneSetting() const
+    static HistoryStep between(const Document &a, const Document &b)
     {
-        const Side &s = after;
-        return s.settings.size() == 1 && s.rects.empty() && !s.progressWidth && !s.menuMode && !s.dualMode
-            && !s.swap && !s.startup && !s.shutdown && s.indicators.empty() && !s.address;
+        HistoryStep step;
+        forEachValue([&](auto value, auto part) {
+            if (!(a.*value == b.*value))
+                step.parts.*part = {a.*value, b.*value};
+        });
+        step.components = changedComponents(step.parts.skin);
+        return step;
     }
-    std::vector<int> components() const
+
+    bool empty() const { return !parts.skin && !parts.report && !parts.editing; }
+
+    // `later` on top of this step: what only the later step changed keeps its value from
+    // before that step; a value brought back to where it was (a drag back to its start) is
+    // no change.
+    void absorb(const HistoryStep &later)
     {
-        std::vector<int> list;
-        for (const auto &entry : after.components)
-            list.push_back(entry.first);
-        return list;
+        forEachValue([&](auto value, auto part) {
+            (void)value;
+            auto &mine = parts.*part;
+            const auto &theirs = later.parts.*part;
+            if (theirs) {
+                if (mine)
+                    mine->after = theirs->after;
+                else
+                    mine = theirs;
+            }
+            if (mine && mine->before == mine->after)
+                mine.reset();
+        });
+        components = changedComponents(parts.skin);
+    }
+
+    // The document with every value this step changed as it was (forward: as it became).
+    Document applied(const Document &current, bool forward) const
+    {
+        Document document = current;
+        forEachValue([&](auto value, auto part) {
+            if (const auto &change = parts.*part)
+                document.*value = forward ? change->after : change->before;
+        });
+        return document;
+    }
+
+    template <class F>
+    void forEachSkin(F &&f) const
+    {
+        if (parts.skin) {
+            f(parts.skin->before);
+            f(parts.skin->after);
+        }
     }
 };
 
+void EditHistory::PictureLedger::count(const SkinModel::Skin &skin, int delta)
+{
+    const auto one = [&](const QImage &image) {
+        if (image.isNull())
+            return;
+        Entry &entry = m_entries[image.cacheKey()];
+        if (entry.holders == 0) {
+            entry.bytes = image.sizeInBytes();
+            m_bytes += entry.bytes;
+        }
+        entry.holders += delta;
+        if (entry.holders <= 0) {
+            m_bytes -= entry.bytes;
+            m_entries.remove(image.cacheKey());
+        }
+    };
+    for (const SkinModel::Component &component : skin.components) {
+        component.canvas.forEachPicture(one);
+        one(component.source);
+    }
+}
+
 namespace {
-
-HistoryStep difference(const Snapshot &a, const Snapshot &b)
-{
-    HistoryStep step;
-    QSet<qint64> counted;
-    const auto count = [&](const QImage &image) {
-        if (!image.isNull() && !counted.contains(image.cacheKey())) {
-            counted.insert(image.cacheKey());
-            step.bytes += image.sizeInBytes();
-        }
-    };
-    for (std::size_t i = 0; i < a.components.size(); ++i) {
-        if (sameComponent(a.components[i], b.components[i]))
-            continue;
-        step.before.components.emplace_back(int(i), a.components[i]);
-        step.after.components.emplace_back(int(i), b.components[i]);
-        for (const auto *state : {&a.components[i], &b.components[i]}) {
-            count(state->canvas.image());
-            count(state->canvas.loadedPicture());
-            count(state->source);
-        }
-    }
-    const QStringList &names = SkinModel::settingNames();
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if (a.settings[i] != b.settings[i]) {
-            step.before.settings.emplace_back(names[i], a.settings[i]);
-            step.after.settings.emplace_back(names[i], b.settings[i]);
-        }
-    }
-    for (std::size_t i = 0; i < a.rects.size(); ++i) {
-        if (!(a.rects[i] == b.rects[i])) {
-            step.before.rects.emplace_back(int(i), a.rects[i]);
-            step.after.rects.emplace_back(int(i), b.rects[i]);
-        }
-    }
-    const auto value = [](auto &before, auto &after, const auto &x, const auto &y) {
-        if (!(x == y)) {
-            before = x;
-            after = y;
-        }
-    };
-    value(step.before.progressWidth, step.after.progressWidth, a.progressWidth, b.progressWidth);
-    value(step.before.menuMode, step.after.menuMode, a.menuMode, b.menuMode);
-    value(step.before.dualMode, step.after.dualMode, a.dualMode, b.dualMode);
-    value(step.before.swap, step.after.swap, a.swap, b.swap);
-    value(step.before.startup, step.after.startup, a.startup, b.startup);
-    value(step.before.shutdown, step.after.shutdown, a.shutdown, b.shutdown);
-    value(step.before.address, step.after.address, a.address, b.address);
-    const QStringList &indicators = SkinModel::indicatorNames();
-    for (qsizetype i = 0; i < indicators.size(); ++i) {
-        if (a.indicators[std::size_t(i)] != b.indicators[std::size_t(i)]) {
-            step.before.indicators.emplace_back(indicators[i], a.indicators[std::size_t(i)]);
-            step.after.indicators.emplace_back(indicators[i], b.indicators[std::size_t(i)]);
-        }
-    }
-    return step;
-}
-
 constexpr int kMergingId = 1;
-
-// Entries keyed by what they change: `theirs` (a later step) on top of `mine`; what only the
-// later step changed takes its value from before that step.
-template <class Key, class Value>
-void mergeEntries(std::vector<std::pair<Key, Value>> &mineBefore, std::vector<std::pair<Key, Value>> &mineAfter,
-                  const std::vector<std::pair<Key, Value>> &theirsBefore,
-                  const std::vector<std::pair<Key, Value>> &theirsAfter)
-{
-    for (std::size_t i = 0; i < theirsAfter.size(); ++i) {
-        const Key &key = theirsAfter[i].first;
-        auto found = std::find_if(mineAfter.begin(), mineAfter.end(), [&](const auto &entry) { return entry.first == key; });
-        if (found != mineAfter.end()) {
-            found->second = theirsAfter[i].second;
-        } else {
-            mineAfter.push_back(theirsAfter[i]);
-            mineBefore.push_back(theirsBefore[i]);
-        }
-    }
 }
-
-template <class T>
-void mergeValue(std::optional<T> &mineBefore, std::optional<T> &mineAfter, const std::optional<T> &theirsBefore,
-                const std::optional<T> &theirsAfter)
-{
-    if (!theirsAfter)
-        return;
-    if (!mineAfter)
-        mineBefore = theirsBefore;
-    mineAfter = theirsAfter;
-}
-
-// Drops what the merged steps brought back to where it was (a drag back to its start).
-template <class Key, class Value, class Same>
-void dropUnchanged(std::vector<std::pair<Key, Value>> &before, std::vector<std::pair<Key, Value>> &after, Same same)
-{
-    for (std::size_t i = after.size(); i-- > 0;) {
-        if (same(before[i].second, after[i].second)) {
-            before.erase(before.begin() + qsizetype(i));
-            after.erase(after.begin() + qsizetype(i));
-        }
-    }
-}
-
-template <class T>
-void dropUnchanged(std::optional<T> &before, std::optional<T> &after)
-{
-    if (after && before == after) {
-        before.reset();
-        after.reset();
-    }
-}
-
-void merge(HistoryStep &mine, const HistoryStep &theirs)
-{
-    Side &b = mine.before;
-    Side &a = mine.after;
-    const Side &tb = theirs.before;
-    const Side &ta = theirs.after;
-    mergeEntries(b.components, a.components, tb.components, ta.components);
-    mergeEntries(b.settings, a.settings, tb.settings, ta.settings);
-    mergeEntries(b.rects, a.rects, tb.rects, ta.rects);
-    mergeEntries(b.indicators, a.indicators, tb.indicators, ta.indicators);
-    mergeValue(b.progressWidth, a.progressWidth, tb.progressWidth, ta.progressWidth);
-    mergeValue(b.menuMode, a.menuMode, tb.menuMode, ta.menuMode);
-    mergeValue(b.dualMode, a.dualMode, tb.dualMode, ta.dualMode);
-    mergeValue(b.swap, a.swap, tb.swap, ta.swap);
-    mergeValue(b.startup, a.startup, tb.startup, ta.startup);
-    mergeValue(b.shutdown, a.shutdown, tb.shutdown, ta.shutdown);
-    mergeValue(b.address, a.address, tb.address, ta.address);
-    mine.bytes += theirs.bytes;
-
-    const auto equal = [](const auto &x, const auto &y) { return x == y; };
-    dropUnchanged(b.components, a.components, sameComponent);
-    dropUnchanged(b.settings, a.settings, equal);
-    dropUnchanged(b.rects, a.rects, equal);
-    dropUnchanged(b.indicators, a.indicators, equal);
-    dropUnchanged(b.progressWidth, a.progressWidth);
-    dropUnchanged(b.menuMode, a.menuMode);
-    dropUnchanged(b.dualMode, a.dualMode);
-    dropUnchanged(b.swap, a.swap);
-    dropUnchanged(b.startup, a.startup);
-    dropUnchanged(b.shutdown, a.shutdown);
-    dropUnchanged(b.address, a.address);
-}
-
-} // namespace
 
 // The stack's entry for one step. The action was done when it was recorded, so the push's
 // own redo does nothing; so it is when the history is rebuilt to drop its oldest steps.
@@ -324,6 +150,11 @@ public:
     HistoryCommand(EditHistory &history, std::shared_ptr<HistoryStep> step, const QString &name)
         : QUndoCommand(name), m_history(history), m_step(std::move(step))
     {
+        m_step->forEachSkin([this](const SkinModel::Skin &skin) { m_history.m_pictures.add(skin); });
+    }
+    ~HistoryCommand() override
+    {
+        m_step->forEachSkin([this](const SkinModel::Skin &skin) { m_history.m_pictures.remove(skin); });
     }
 
     int id() const override { return m_step->session >= 0 ? kMergingId : -1; }
@@ -335,27 +166,32 @@ public:
         if (m_history.m_rebuilding || m_step->session != theirs.session || m_step->mergeKey != theirs.mergeKey
             || text() != other->text())
             return false;
-        merge(*m_step, theirs);
+        // Shared steps are never merged into: a rebuilt stack may hold this one twice.
+        auto merged = std::make_shared<HistoryStep>(*m_step);
+        merged->absorb(theirs);
+        merged->forEachSkin([this](const SkinModel::Skin &skin) { m_history.m_pictures.add(skin); });
+        m_step->forEachSkin([this](const SkinModel::Skin &skin) { m_history.m_pictures.remove(skin); });
+        m_step = std::move(merged);
         if (m_step->empty())
             setObsolete(true);
         return true;
     }
 
-    void undo() override { apply(m_step->before); }
+    void undo() override { apply(false); }
     void redo() override
     {
         if (m_pushed)
-            apply(m_step->after);
+            apply(true);
         m_pushed = true;
     }
 
     const std::shared_ptr<HistoryStep> &step() const { return m_step; }
 
 private:
-    void apply(const Side &side)
+    void apply(bool forward)
     {
         m_history.m_applying = true;
-        side.applyTo(m_history.m_model);
+        m_history.m_model.restore(m_step->applied(m_history.m_model.document(), forward));
         m_history.m_applying = false;
     }
 
@@ -364,9 +200,19 @@ private:
     bool m_pushed = false;
 };
 
-struct EditHistory::Pending {
-    Snapshot before;
-};
+Recording::Recording(Recording &&other) noexcept : m_history(std::exchange(other.m_history, nullptr)) {}
+
+Recording::~Recording()
+{
+    if (m_history)
+        m_history->abandon();
+}
+
+void Recording::commit(const QString &name)
+{
+    if (EditHistory *history = std::exchange(m_history, nullptr))
+        history->commit(name);
+}
 
 EditHistory::EditHistory(SkinModel &model, QObject *parent) : QObject(parent), m_model(model)
 {
@@ -375,25 +221,31 @@ EditHistory::EditHistory(SkinModel &model, QObject *parent) : QObject(parent), m
 
 EditHistory::~EditHistory() = default;
 
-bool EditHistory::begin()
+Recording EditHistory::begin(const QString &typingBox)
 {
     if (m_pending || m_applying)
-        return false;
-    m_pending = std::make_unique<Pending>(Pending{Snapshot::of(m_model)});
-    return true;
+        return Recording(nullptr);
+    m_pending = std::make_unique<Document>(m_model.document());
+    m_pendingBox = typingBox;
+    return Recording(this);
+}
+
+void EditHistory::abandon()
+{
+    m_pending.reset();
 }
 
 void EditHistory::commit(const QString &name)
 {
-    const std::unique_ptr<Pending> pending = std::move(m_pending);
-    auto step = std::make_shared<HistoryStep>(difference(pending->before, Snapshot::of(m_model)));
+    const std::unique_ptr<Document> before = std::move(m_pending);
+    auto step = std::make_shared<HistoryStep>(HistoryStep::between(*before, m_model.document()));
     if (step->empty())
         return;
     if (m_gesture) {
         step->session = m_session;
-    } else if (step->onlyOneSetting()) {
+    } else if (!m_pendingBox.isEmpty()) {
         step->session = m_session;
-        step->mergeKey = step->after.settings.front().first;
+        step->mergeKey = m_pendingBox;
     } else {
         endTyping();
     }
@@ -401,27 +253,20 @@ void EditHistory::commit(const QString &name)
     keepWithinBudget();
 }
 
-qint64 EditHistory::recordedBytes() const
-{
-    qint64 total = 0;
-    for (int i = 0; i < m_stack.count(); ++i)
-        total += static_cast<const HistoryCommand *>(m_stack.command(i))->step()->bytes;
-    return total;
-}
-
 // QUndoStack cannot drop its oldest commands but by its step limit: past the byte budget the
-// stack is filled again with the newest steps that fit (the latest always stays). This only
-// happens right after a push, when every step is done, so no step's action runs.
+// stack is filled again with the newest steps whose distinct pictures fit (the latest always
+// stays). This only happens right after a push, when every step is done, so no step's action
+// runs.
 void EditHistory::keepWithinBudget()
 {
     if (recordedBytes() <= kMaxBytes || m_stack.count() < 2)
         return;
     std::vector<std::pair<std::shared_ptr<HistoryStep>, QString>> kept;
-    qint64 total = 0;
+    PictureLedger newest;
     for (int i = m_stack.count() - 1; i >= 0; --i) {
         const auto *command = static_cast<const HistoryCommand *>(m_stack.command(i));
-        total += command->step()->bytes;
-        if (total > kMaxBytes && !kept.empty())
+        command->step()->forEachSkin([&](const SkinModel::Skin &skin) { newest.add(skin); });
+        if (newest.bytes() > kMaxBytes && !kept.empty())
             break;
         kept.emplace_back(command->step(), command->text());
     }
@@ -448,7 +293,7 @@ EditReport EditHistory::take(bool forward)
     if (!(forward ? m_stack.canRedo() : m_stack.canUndo()) || m_pending)
         return report;
     const int index = forward ? m_stack.index() : m_stack.index() - 1;
-    report.components = static_cast<const HistoryCommand *>(m_stack.command(index))->step()->components();
+    report.components = static_cast<const HistoryCommand *>(m_stack.command(index))->step()->components;
     // A gesture or typing never spans an undo or a redo: what follows starts a new step.
     m_gesture = false;
     endTyping();

@@ -3,6 +3,7 @@
 #include "editors/EditReport.h"
 #include "skin/SkinModel.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
@@ -16,19 +17,39 @@ class InterfaceTexts;
 
 namespace editors {
 
-struct HistoryStep;
+class EditHistory;
 
-// The document's undo and redo. Every editing action runs through `record`, which looks at
-// the document before and after it and keeps, as one step, only what the action changed:
-// the affected components whole (canvas, source, offset, move zones, step), the changed
-// settings, rectangles, sounds and indicators, and the progress-bar width, menu background
-// mode, dual-screen mode and bar swap when they changed. Pictures are shared with the
-// document, so a step costs only the pictures that really differ.
+// One recording under way: the document as it was when it began. `commit` keeps what changed
+// since as one step; a recording that ends uncommitted (a cancelled dialog) keeps nothing. A
+// recording begun inside another one, or while a step is undone, records nothing itself.
+class Recording
+{
+public:
+    Recording(Recording &&other) noexcept;
+    Recording(const Recording &) = delete;
+    Recording &operator=(const Recording &) = delete;
+    Recording &operator=(Recording &&) = delete;
+    ~Recording();
+
+    void commit(const QString &name);
+
+private:
+    friend class EditHistory;
+    explicit Recording(EditHistory *history) : m_history(history) {}
+
+    EditHistory *m_history; // null when this recording records nothing
+};
+
+// The document's undo and redo. A step is the difference of two snapshots of the document's
+// whole values (the skin, the load report, the editing state): each value that differs is
+// kept as it was and as it became. Pictures are shared with the document, so a step costs
+// only the pictures that really differ, and each distinct picture counts once however many
+// steps hold it.
 //
 // The history keeps at most kMaxSteps steps and kMaxBytes of pictures, dropping the oldest.
-// Consecutive changes of one setting are one step until `endTyping` (the box lost focus);
-// the steps of one gesture (a drag, a slider held) with one name are one step.
-// Opening a skin, "Nouveau" and a reload call `clear`; saving does not.
+// Keystrokes in one box are one step until `endTyping` (the box lost focus); the steps of one
+// gesture (a drag, a slider held) with one name are one step. Opening a skin, "Nouveau" and
+// a reload call `clear`; saving does not.
 class EditHistory : public QObject
 {
     Q_OBJECT
@@ -40,22 +61,23 @@ public:
     explicit EditHistory(SkinModel &model, QObject *parent = nullptr);
     ~EditHistory() override;
 
+    // Begins a recording. `typingBox` names the box a keystroke was typed in: keystrokes in
+    // the same box merge into one step until endTyping().
+    Recording begin(const QString &typingBox = QString());
+
     // Runs `action` (any editing function over the model) and records what it changed as one
     // step named `name`; an action that changes nothing records nothing. Returns what the
-    // action returns. Inside another recording, or while undoing, the action just runs.
+    // action returns.
     template <class Action>
     decltype(auto) record(const QString &name, Action &&action)
     {
+        Recording recording = begin();
         if constexpr (std::is_void_v<std::invoke_result_t<Action>>) {
-            const bool began = begin();
             std::forward<Action>(action)();
-            if (began)
-                commit(name);
+            recording.commit(name);
         } else {
-            const bool began = begin();
             auto result = std::forward<Action>(action)();
-            if (began)
-                commit(name);
+            recording.commit(name);
             return result;
         }
     }
@@ -67,12 +89,11 @@ public:
     QString redoText() const { return m_stack.redoText(); }
     int count() const { return m_stack.count(); }
     int index() const { return m_stack.index(); }
-    // Bytes of pictures the steps hold (an upper bound: a picture shared by two steps counts twice).
-    qint64 recordedBytes() const;
+    // Bytes of the distinct pictures the steps hold.
+    qint64 recordedBytes() const { return m_pictures.bytes(); }
 
     // Put the document back one step, or forward again; `components` names the canvases that
-    // changed (the caller gives them to the scenes as after a fresh edit). Nothing happens,
-    // and the report is empty, when there is no such step.
+    // changed. Nothing happens, and the report is empty, when there is no such step.
     EditReport undo();
     EditReport redo();
 
@@ -94,25 +115,45 @@ public:
     void clear();
 
     // For the window's actions and shortcuts.
-    QUndoStack &stack() { return m_stack; }
+    const QUndoStack &stack() const { return m_stack; }
 
 signals:
     // After an undo or a redo, with the components it changed.
     void stepApplied(const editors::EditReport &report);
 
 private:
+    friend class Recording;
     friend class HistoryCommand;
-    struct Pending;
 
-    bool begin();
+    // The distinct pictures the steps hold, each counted once.
+    class PictureLedger
+    {
+    public:
+        void add(const SkinModel::Skin &skin) { count(skin, +1); }
+        void remove(const SkinModel::Skin &skin) { count(skin, -1); }
+        qint64 bytes() const { return m_bytes; }
+
+    private:
+        void count(const SkinModel::Skin &skin, int delta);
+        struct Entry {
+            qint64 bytes = 0;
+            int holders = 0;
+        };
+        QHash<qint64, Entry> m_entries;
+        qint64 m_bytes = 0;
+    };
+
     void commit(const QString &name);
+    void abandon();
     void keepWithinBudget();
     // One step back, or forward again.
     EditReport take(bool forward);
 
     SkinModel &m_model;
+    PictureLedger m_pictures; // before the stack: its steps leave the ledger as they go
     QUndoStack m_stack;
-    std::unique_ptr<Pending> m_pending;
+    std::unique_ptr<SkinModel::Document> m_pending;
+    QString m_pendingBox;
     bool m_applying = false;
     bool m_rebuilding = false;
     int m_session = 0;

@@ -366,7 +366,6 @@ private:
     // Group 3, in table order: logo, qbmenu, qbmenub, c_file, desktop, client, c_text, submenu.
     void screens()
     {
-        static const int qbmenu = skin::componentIndex("qbmenu.bmp");
         static const int qbmenub = skin::componentIndex("qbmenub.bmp");
         static const int submenu = skin::componentIndex("submenu.bmp");
 
@@ -387,28 +386,18 @@ private:
             const Picked picked = pick(i);
             place(i, picked);
             if (i == qbmenub)
-                menuBarSwap(qbmenu, qbmenub, picked.found);
+                menuBarSwap(picked.found);
             giveCopies(i);
         }
     }
 
-    // The variant bar from the skin may take the main bar's place; the swap box follows it.
-    void menuBarSwap(int qbmenu, int qbmenub, bool variantFound)
+    // A load shows the bars as they are on disk: the swap box is enabled when the skin has
+    // its own variant, and never ticked (ticking it is an edit of the opened skin).
+    void menuBarSwap(bool variantFound)
     {
-        const MenuBarSwap swap{variantFound, variantFound && m_model.menuBarSwap().ticked};
+        const MenuBarSwap swap{variantFound, false};
         m_model.setMenuBarSwap(swap);
         m_result.menuBarSwap = swap;
-        if (m_hooks.menuBarSwap)
-            m_hooks.menuBarSwap(swap);
-        if (!swap.ticked)
-            return;
-        // Only the canvases change places: each bar keeps its own source, so unticking the
-        // box later can put them back.
-        const QImage main = m_model.sourcePicture(qbmenu);
-        const QImage variant = m_model.sourcePicture(qbmenub);
-        m_model.editCanvas(qbmenu, [&](Canvas &canvas) { canvas.load(variant); });
-        m_model.editCanvas(qbmenub, [&](Canvas &canvas) { canvas.load(main); });
-        giveCopies(qbmenu);
     }
 
     // The skin's submenu.bmp chooses the picture mode; without one (or with one that cannot

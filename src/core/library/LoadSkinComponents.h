@@ -52,9 +52,6 @@ struct LoadSkinOptions {
 struct LoadSkinHooks {
     // Group 2: the home page's thumbnails for SourceFolder.
     std::function<void(const SkinThumbnail &)> showThumbnail;
-    // Group 3, qbmenub.bmp: the new state of the swap tick box, also set in the model
-    // (before the swapped copies).
-    std::function<void(const MenuBarSwap &)> menuBarSwap;
     // Group 3, submenu.bmp: the editor's mode step, run before the menu pictures are placed.
     std::function<void(MenuBackgroundMode)> menuBackgroundMode;
     // Every preview copy, at the moment it is made (each is also kept in the result).
@@ -90,9 +87,9 @@ struct LoadSkinResult {
 //   0. the report folder;
 //   1. skin.ini through ReadSkinIni (Rskin, RPLM, RURL);
 //   2. RPreview and the home page's thumbnails;
-//   3. the screens, the menu bars (swapped when the model's swap box is ticked
-//      and qbmenub.bmp exists, which also sets the box)
-//      and the menu background, whose presence chooses the editor's mode;
+//   3. the screens, the menu bars as they are on disk (the swap box enabled when
+//      qbmenub.bmp exists, never ticked) and the menu background, whose presence
+//      chooses the editor's mode;
 //   4. the ten file-type icons;
 //   5. the 24 command bitmaps;
 //   6. the file window's composition (hook);

@@ -1,6 +1,7 @@
 #include "platform/Canvas.h"
 
 #include "platform/Bmp.h"
+#include "platform/Picture.h"
 
 #include <QPainter>
 
@@ -44,6 +45,17 @@ void Canvas::resize(QSize size)
 {
     m_size = size;
     repaint();
+}
+
+bool operator==(const Canvas &a, const Canvas &b)
+{
+    if (a.m_size != b.m_size || a.m_background != b.m_background || a.m_offset != b.m_offset
+        || !picture::same(a.m_loaded, b.m_loaded))
+        return false;
+    // Two blanks not yet painted are the same blank.
+    if (a.m_image.isNull() && b.m_image.isNull())
+        return true;
+    return picture::same(a.image(), b.image());
 }
 
 FileResult Canvas::saveBmp(const QString &path) const

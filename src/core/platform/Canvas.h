@@ -47,6 +47,20 @@ public:
 
     FileResult saveBmp(const QString &path) const;
 
+    // The same size, background, loaded picture and pixels. A blank never painted equals a
+    // blank painted.
+    friend bool operator==(const Canvas &a, const Canvas &b);
+
+    // The pictures this canvas holds (what it shows and what it loaded), for counting memory.
+    template <typename F>
+    void forEachPicture(F &&f) const
+    {
+        if (!m_image.isNull())
+            f(m_image);
+        if (!m_loaded.isNull())
+            f(m_loaded);
+    }
+
 private:
     void repaint();
     // A canvas showing only its background is painted when first looked at: most canvases

@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 
+#include <cstring>
 #include <optional>
 
 namespace picture {
@@ -112,6 +113,23 @@ PictureResult loadFromSkin(QIODevice *device, const QString &name, Budget &budge
 {
     QImageReader reader(device);
     return fromSkin(reader, name, budget);
+}
+
+bool same(const QImage &a, const QImage &b)
+{
+    if (a.cacheKey() == b.cacheKey())
+        return true;
+    if (a.size() != b.size() || a.format() != b.format() || a.isNull() || a.depth() != 32
+        || a.bytesPerLine() != b.bytesPerLine())
+        return a == b;
+    // Any difference found a row at a time is left to QImage to judge (the unused byte of
+    // RGB32 pixels).
+    const std::size_t rowBytes = std::size_t(a.width()) * 4;
+    for (int y = 0; y < a.height(); ++y) {
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), rowBytes) != 0)
+            return a == b;
+    }
+    return true;
 }
 
 } // namespace picture

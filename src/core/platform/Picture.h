@@ -65,4 +65,8 @@ PictureResult loadFromSkin(const QString &path, Budget &budget);
 // The same from an open device; `name` only names it in the error.
 PictureResult loadFromSkin(QIODevice *device, const QString &name, Budget &budget);
 
+// Whether two pictures hold the same pixels. Shared pictures answer at once and equal RGB32
+// ones a row at a time, which is what comparing a document with its earlier self needs.
+bool same(const QImage &a, const QImage &b);
+
 } // namespace picture

@@ -1,26 +1,12 @@
 #include "skin/SkinModel.h"
 
-#include <cstring>
+#include "platform/Picture.h"
+
+#include <QHash>
+
+#include <utility>
 
 namespace {
-
-// QImage's own comparison goes pixel by pixel; a skin reloaded as it was compares every
-// picture equal, so the common case is checked a row at a time first. Any difference
-// found that way is left to QImage to judge (the unused byte of RGB32 pixels).
-bool sameImage(const QImage &a, const QImage &b)
-{
-    if (a.cacheKey() == b.cacheKey())
-        return true;
-    if (a.size() != b.size() || a.format() != b.format() || a.isNull() || a.depth() != 32
-        || a.bytesPerLine() != b.bytesPerLine())
-        return a == b;
-    const std::size_t rowBytes = std::size_t(a.width()) * 4;
-    for (int y = 0; y < a.height(); ++y) {
-        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), rowBytes) != 0)
-            return a == b;
-    }
-    return true;
-}
 
 QString fromView(std::string_view text)
 {
@@ -100,13 +86,85 @@ QRgb SkinModel::urlButtonRgb(UrlButtonColour colour)
     return qRgb(0xC0, 0xC0, 0xC0);
 }
 
-SkinModel::SkinModel(QObject *parent)
-    : QObject(parent), m_settings(settingNames().size())
+bool operator==(const SkinModel::Component &a, const SkinModel::Component &b)
 {
-    m_components.reserve(skin::kComponents.size());
+    return a.offset == b.offset && picture::same(a.source, b.source) && a.canvas == b.canvas;
+}
+
+SkinModel::SkinModel(QObject *parent) : QObject(parent)
+{
+    Skin &skin = m_doc.skin;
+    skin.components.reserve(skin::kComponents.size());
     for (const skin::ComponentInfo &info : skin::kComponents)
-        m_components.push_back({Canvas(QSize(info.width, info.height), skin::canvasBackground(info.kind)), {}, {}, false, kMoveStepStart});
-    m_indicators.assign(std::size_t(indicatorNames().size()), ReportState::NotDealt);
+        skin.components.push_back({Canvas(QSize(info.width, info.height), skin::canvasBackground(info.kind)), {}, {}});
+    skin.settings.resize(std::size_t(settingNames().size()));
+    m_doc.report.indicators.assign(std::size_t(indicatorNames().size()), ReportState::NotDealt);
+    m_doc.editing.placements.resize(skin::kComponents.size());
+}
+
+void SkinModel::restore(const Document &document)
+{
+    // Assigned whole first: a listener that reads the document sees all of it restored.
+    const Document before = std::exchange(m_doc, document);
+    announceChanges(before);
+}
+
+void SkinModel::announceChanges(const Document &before)
+{
+    const Skin &was = before.skin;
+    const Skin &is = m_doc.skin;
+    if (was.progressWidth != is.progressWidth)
+        emit progressBarWidthChanged(is.progressWidth);
+    if (was.menuBackgroundMode != is.menuBackgroundMode)
+        emit menuBackgroundModeChanged(is.menuBackgroundMode);
+    for (std::size_t i = 0; i < is.components.size(); ++i) {
+        if (!(was.components[i] == is.components[i]))
+            emit componentChanged(int(i));
+    }
+    const QStringList &names = settingNames();
+    for (std::size_t i = 0; i < is.settings.size(); ++i) {
+        if (was.settings[i] != is.settings[i])
+            emit settingChanged(names[qsizetype(i)]);
+    }
+    for (std::size_t i = 0; i < is.windowRects.size(); ++i) {
+        if (!(was.windowRects[i] == is.windowRects[i]))
+            emit windowRectChanged(int(i));
+    }
+    if (was.urlToWrite != is.urlToWrite)
+        emit urlToWriteChanged(is.urlToWrite);
+    if (was.checkUrl != is.checkUrl)
+        emit checkUrlChanged(is.checkUrl);
+
+    const LoadReport &wasReport = before.report;
+    const LoadReport &report = m_doc.report;
+    if (wasReport.sourceFolder != report.sourceFolder)
+        emit sourceFolderChanged(report.sourceFolder);
+    if (wasReport.versionMark != report.versionMark)
+        emit versionMarkChanged(report.versionMark);
+    if (wasReport.detectedUrl != report.detectedUrl)
+        emit detectedUrlChanged(report.detectedUrl);
+    if (wasReport.urlButtonColour != report.urlButtonColour || wasReport.urlButtonEnabled != report.urlButtonEnabled)
+        emit urlButtonChanged();
+    const QStringList &indicators = indicatorNames();
+    for (std::size_t i = 0; i < report.indicators.size(); ++i) {
+        if (wasReport.indicators[i] != report.indicators[i])
+            emit indicatorChanged(indicators[qsizetype(i)], report.indicators[i]);
+    }
+    if (wasReport.loadProblems != report.loadProblems)
+        emit loadProblemsChanged();
+
+    const EditingState &wasEditing = before.editing;
+    const EditingState &editing = m_doc.editing;
+    for (std::size_t i = 0; i < editing.placements.size(); ++i) {
+        if (wasEditing.placements[i].zonesActive != editing.placements[i].zonesActive)
+            emit moveZonesChanged(int(i));
+        if (wasEditing.placements[i].step != editing.placements[i].step)
+            emit moveStepChanged(int(i), editing.placements[i].step);
+    }
+    if (wasEditing.dualScreenMode != editing.dualScreenMode)
+        emit dualScreenModeChanged(editing.dualScreenMode);
+    if (!(wasEditing.menuBarSwap == editing.menuBarSwap))
+        emit menuBarSwapChanged();
 }
 
 // --- Components ---------------------------------------------------------------------------
@@ -114,26 +172,26 @@ SkinModel::SkinModel(QObject *parent)
 const Canvas &SkinModel::canvas(int index) const
 {
     static const Canvas none;
-    return validComponent(index) ? m_components[std::size_t(index)].canvas : none;
+    return validComponent(index) ? m_doc.skin.components[std::size_t(index)].canvas : none;
 }
 
 const QImage &SkinModel::sourcePicture(int index) const
 {
     static const QImage none;
-    return validComponent(index) ? m_components[std::size_t(index)].source : none;
+    return validComponent(index) ? m_doc.skin.components[std::size_t(index)].source : none;
 }
 
 QPoint SkinModel::placementOffset(int index) const
 {
-    return validComponent(index) ? m_components[std::size_t(index)].offset : QPoint();
+    return validComponent(index) ? m_doc.skin.components[std::size_t(index)].offset : QPoint();
 }
 
 void SkinModel::setComponentPicture(int index, const QImage &picture, QPoint offset)
 {
     if (!validComponent(index))
         return;
-    Component &c = m_components[std::size_t(index)];
-    const bool sourceChanged = c.offset != offset || !sameImage(c.source, picture);
+    Component &c = component(index);
+    const bool sourceChanged = c.offset != offset || !picture::same(c.source, picture);
     // Only an unchanged source needs the canvas compared; a canvas that was its source and
     // is its new source needs no compare either. (Not looking at the canvas before leaves
     // a new document's blank canvases unpainted.)
@@ -148,7 +206,7 @@ void SkinModel::setComponentPicture(int index, const QImage &picture, QPoint off
     bool changed = sourceChanged;
     if (!changed) {
         const bool stillSource = wasSource && c.canvas.image().cacheKey() == picture.cacheKey();
-        changed = !stillSource && !sameImage(c.canvas.image(), before);
+        changed = !stillSource && !picture::same(c.canvas.image(), before);
     }
     if (changed)
         emit componentChanged(index);
@@ -158,7 +216,7 @@ void SkinModel::setPlacementOffset(int index, QPoint offset)
 {
     if (!validComponent(index))
         return;
-    Component &c = m_components[std::size_t(index)];
+    Component &c = component(index);
     if (c.offset == offset)
         return;
     // The offset is state of its own, so it is announced even when the canvas looks the same.
@@ -177,10 +235,10 @@ void SkinModel::setComponentBackground(int index, QRgb background)
 {
     if (!validComponent(index))
         return;
-    Canvas &canvas = m_components[std::size_t(index)].canvas;
+    Canvas &canvas = component(index).canvas;
     const QImage before = canvas.image();
     canvas.setBackground(background);
-    if (!sameImage(canvas.image(), before))
+    if (!picture::same(canvas.image(), before))
         emit componentChanged(index);
 }
 
@@ -188,78 +246,53 @@ void SkinModel::editCanvas(int index, const std::function<void(Canvas &)> &edit)
 {
     if (!validComponent(index) || !edit)
         return;
-    Canvas &canvas = m_components[std::size_t(index)].canvas;
+    Canvas &canvas = component(index).canvas;
     const QImage before = canvas.image();
     edit(canvas);
-    if (!sameImage(canvas.image(), before))
+    if (!picture::same(canvas.image(), before))
         emit componentChanged(index);
-}
-
-SkinModel::ComponentState SkinModel::componentState(int index) const
-{
-    if (!validComponent(index))
-        return {};
-    const Component &c = m_components[std::size_t(index)];
-    return {c.canvas, c.source, c.offset, c.zonesActive, c.step};
-}
-
-void SkinModel::restoreComponentState(int index, const ComponentState &state)
-{
-    if (!validComponent(index))
-        return;
-    Component &c = m_components[std::size_t(index)];
-    c.canvas = state.canvas;
-    c.source = state.source;
-    c.offset = state.offset;
-    emit componentChanged(index);
-    if (assign(c.zonesActive, state.zonesActive))
-        emit moveZonesChanged(index);
-    if (assign(c.step, state.step))
-        emit moveStepChanged(index, c.step);
 }
 
 void SkinModel::setMenuBackgroundMode(MenuBackgroundMode mode)
 {
-    if (mode == m_menuBackgroundMode)
-        return;
-    m_menuBackgroundMode = mode;
-    emit menuBackgroundModeChanged(mode);
+    if (assign(m_doc.skin.menuBackgroundMode, mode))
+        emit menuBackgroundModeChanged(mode);
 }
 
 void SkinModel::setDualScreenMode(DualScreenMode mode)
 {
-    if (assign(m_dualScreenMode, mode))
+    if (assign(m_doc.editing.dualScreenMode, mode))
         emit dualScreenModeChanged(mode);
 }
 
 void SkinModel::setMenuBarSwap(MenuBarSwap swap)
 {
     swap.ticked = swap.ticked && swap.enabled;
-    if (assign(m_menuBarSwap, swap))
+    if (assign(m_doc.editing.menuBarSwap, swap))
         emit menuBarSwapChanged();
 }
 
 bool SkinModel::moveZonesActive(int index) const
 {
-    return validComponent(index) && m_components[std::size_t(index)].zonesActive;
+    return validComponent(index) && m_doc.editing.placements[std::size_t(index)].zonesActive;
 }
 
 void SkinModel::setMoveZonesActive(int index, bool active)
 {
-    if (validComponent(index) && assign(m_components[std::size_t(index)].zonesActive, active))
+    if (validComponent(index) && assign(placement(index).zonesActive, active))
         emit moveZonesChanged(index);
 }
 
 int SkinModel::moveStep(int index) const
 {
-    return validComponent(index) ? m_components[std::size_t(index)].step : kMoveStepStart;
+    return validComponent(index) ? m_doc.editing.placements[std::size_t(index)].step : kMoveStepStart;
 }
 
 bool SkinModel::setMoveStep(int index, int step)
 {
     if (!validComponent(index) || step < kMoveStepMin || step > kMoveStepMax)
         return false;
-    if (assign(m_components[std::size_t(index)].step, step))
+    if (assign(placement(index).step, step))
         emit moveStepChanged(index, step);
     return true;
 }
@@ -268,13 +301,12 @@ bool SkinModel::setProgressBarWidth(int width)
 {
     if (width != skin::kProgressLargeWidth && width != skin::kProgressSmallWidth)
         return false;
-    if (width == m_progressWidth)
+    if (!assign(m_doc.skin.progressWidth, width))
         return true;
-    m_progressWidth = width;
     for (int i = 0; i < componentCount(); ++i) {
         if (!isProgressBar(i))
             continue;
-        Canvas &canvas = m_components[std::size_t(i)].canvas;
+        Canvas &canvas = component(i).canvas;
         canvas.resize(QSize(width, canvas.size().height()));
         emit componentChanged(i);
     }
@@ -290,15 +322,10 @@ const QStringList &SkinModel::settingNames()
     return names;
 }
 
-bool SkinModel::isSettingName(const QString &name)
-{
-    return settingNames().contains(name);
-}
-
 QString SkinModel::setting(const QString &name) const
 {
     const qsizetype i = settingNames().indexOf(name);
-    return i < 0 ? QString() : m_settings[std::size_t(i)];
+    return i < 0 ? QString() : m_doc.skin.settings[std::size_t(i)];
 }
 
 bool SkinModel::setSetting(const QString &name, const QString &value)
@@ -306,7 +333,7 @@ bool SkinModel::setSetting(const QString &name, const QString &value)
     const qsizetype i = settingNames().indexOf(name);
     if (i < 0)
         return false;
-    if (assign(m_settings[std::size_t(i)], value))
+    if (assign(m_doc.skin.settings[std::size_t(i)], value))
         emit settingChanged(name);
     return true;
 }
@@ -315,91 +342,71 @@ WindowRect SkinModel::windowRect(int index) const
 {
     if (index < 0 || index >= windowRectCount())
         return {};
-    return m_windowRects[std::size_t(index)];
+    return m_doc.skin.windowRects[std::size_t(index)];
 }
 
 void SkinModel::setWindowRect(int index, const WindowRect &rect)
 {
     if (index < 0 || index >= windowRectCount())
         return;
-    if (assign(m_windowRects[std::size_t(index)], rect))
+    if (assign(m_doc.skin.windowRects[std::size_t(index)], rect))
         emit windowRectChanged(index);
-}
-
-// --- Document state --------------------------------------------------------------------------
-
-void SkinModel::setSourceFolder(const QString &folder)
-{
-    if (assign(m_sourceFolder, withTrailingSlash(folder)))
-        emit sourceFolderChanged(m_sourceFolder);
-}
-
-void SkinModel::setIniPath(const QString &path)
-{
-    if (assign(m_iniPath, path))
-        emit iniPathChanged(path);
 }
 
 void SkinModel::setStartupSound(const QString &path)
 {
-    if (assign(m_startupSound, path))
-        emit startupSoundChanged(path);
+    m_doc.skin.startupSound = path;
 }
 
 void SkinModel::setShutdownSound(const QString &path)
 {
-    if (assign(m_shutdownSound, path))
-        emit shutdownSoundChanged(path);
-}
-
-void SkinModel::setVersionMark(const QString &mark)
-{
-    if (assign(m_versionMark, mark))
-        emit versionMarkChanged(mark);
-}
-
-void SkinModel::setDetectedUrl(const QString &address)
-{
-    if (assign(m_detectedUrl, address))
-        emit detectedUrlChanged(address);
+    m_doc.skin.shutdownSound = path;
 }
 
 void SkinModel::setUrlToWrite(const QString &address)
 {
-    if (assign(m_urlToWrite, address))
+    if (assign(m_doc.skin.urlToWrite, address))
         emit urlToWriteChanged(address);
 }
 
 void SkinModel::setCheckUrl(bool checked)
 {
-    if (assign(m_checkUrl, checked))
+    if (assign(m_doc.skin.checkUrl, checked))
         emit checkUrlChanged(checked);
+}
+
+// --- Load report -----------------------------------------------------------------------------
+
+void SkinModel::setSourceFolder(const QString &folder)
+{
+    if (assign(m_doc.report.sourceFolder, withTrailingSlash(folder)))
+        emit sourceFolderChanged(m_doc.report.sourceFolder);
+}
+
+void SkinModel::setIniPath(const QString &path)
+{
+    m_doc.report.iniPath = path;
+}
+
+void SkinModel::setVersionMark(const QString &mark)
+{
+    if (assign(m_doc.report.versionMark, mark))
+        emit versionMarkChanged(mark);
+}
+
+void SkinModel::setDetectedUrl(const QString &address)
+{
+    if (assign(m_doc.report.detectedUrl, address))
+        emit detectedUrlChanged(address);
 }
 
 void SkinModel::setUrlButton(UrlButtonColour colour, bool enabled)
 {
-    const bool colourChanged = assign(m_urlButtonColour, colour);
-    const bool enabledChanged = assign(m_urlButtonEnabled, enabled);
+    const bool colourChanged = assign(m_doc.report.urlButtonColour, colour);
+    const bool enabledChanged = assign(m_doc.report.urlButtonEnabled, enabled);
     if (colourChanged || enabledChanged)
         emit urlButtonChanged();
 }
-
-void SkinModel::setSaveLayout(SaveLayout layout)
-{
-    bool changed = assign(m_saveLayout, layout);
-    if (layout == SaveLayout::Sp3)
-        changed |= assign(m_commentIni, false);
-    if (changed)
-        emit saveOptionsChanged();
-}
-
-void SkinModel::setCommentIni(bool comment)
-{
-    if (assign(m_commentIni, comment))
-        emit saveOptionsChanged();
-}
-
-// --- Load report -----------------------------------------------------------------------------
 
 const QStringList &SkinModel::indicatorNames()
 {
@@ -427,7 +434,7 @@ qsizetype indicatorAt(const QString &name)
 SkinModel::ReportState SkinModel::indicator(const QString &name) const
 {
     const qsizetype at = indicatorAt(name);
-    return at < 0 ? ReportState::NotDealt : m_indicators[std::size_t(at)];
+    return at < 0 ? ReportState::NotDealt : m_doc.report.indicators[std::size_t(at)];
 }
 
 bool SkinModel::setIndicator(const QString &name, ReportState state)
@@ -447,17 +454,29 @@ void SkinModel::setComponentIndicator(int index, ReportState state)
 
 void SkinModel::setIndicatorAt(qsizetype at, ReportState state)
 {
-    ReportState &current = m_indicators[std::size_t(at)];
-    if (current == state)
-        return;
-    current = state;
-    emit indicatorChanged(indicatorNames()[at], state);
+    if (assign(m_doc.report.indicators[std::size_t(at)], state))
+        emit indicatorChanged(indicatorNames()[at], state);
 }
 
 void SkinModel::setLoadProblems(const QList<LoadProblem> &problems)
 {
-    if (problems == m_loadProblems)
-        return;
-    m_loadProblems = problems;
-    emit loadProblemsChanged();
+    if (assign(m_doc.report.loadProblems, problems))
+        emit loadProblemsChanged();
+}
+
+// --- Save choices ------------------------------------------------------------------------------
+
+void SkinModel::setSaveLayout(SaveLayout layout)
+{
+    bool changed = assign(m_saveLayout, layout);
+    if (layout == SaveLayout::Sp3)
+        changed |= assign(m_commentIni, false);
+    if (changed)
+        emit saveOptionsChanged();
+}
+
+void SkinModel::setCommentIni(bool comment)
+{
+    if (assign(m_commentIni, comment))
+        emit saveOptionsChanged();
 }

@@ -6,7 +6,6 @@
 #include "skin/MenuBackgroundMode.h"
 #include "skin/WindowRect.h"
 
-#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -18,9 +17,10 @@
 #include <functional>
 #include <vector>
 
-// The one skin being edited: the component canvases with their source pictures and
-// placement offsets, the skin.ini settings as texts, the window rectangles, the sounds,
-// where it came from, the address state, the write options and the load report.
+// The one skin being edited, held as three values: the skin (what a save writes), the load
+// report (where it came from and what its load found) and the editing state (how the
+// editor's pads, sliders and modes stand). Each value compares with ==, so an undo step is
+// the difference of two snapshots of whole values.
 //
 // Every setter emits its change signal only when the value really changes; setting an
 // equal value emits nothing. Folder paths end with "/".
@@ -54,12 +54,90 @@ public:
     static constexpr int kMoveStepMax = 100;
     static constexpr int kMoveStepStart = 50;
 
+    // The skin files the last load could not use (a picture that cannot be decoded, a
+    // skin.ini that cannot be read), each replaced by its default. A save asks before it
+    // writes those defaults over them.
+    struct LoadProblem {
+        QString file;   // as the skin names it: "titlea.bmp", "ico/nds.bmp", "skin.ini"
+        QString reason; // "cannot be read as a picture", ...
+        friend bool operator==(const LoadProblem &, const LoadProblem &) = default;
+    };
+
+    // One component: its canvas as a save writes it, the picture as loaded or imported at its
+    // own size, and where that picture is drawn into the canvas. Pictures are shared between
+    // copies until one side changes.
+    struct Component {
+        Canvas canvas;
+        QImage source;
+        QPoint offset;
+        friend bool operator==(const Component &a, const Component &b);
+    };
+
+    // What a save writes.
+    struct Skin {
+        std::vector<Component> components; // indexed as skin::kComponents
+        std::vector<QString> settings;     // in settingNames() order
+        std::array<WindowRect, skin::kWindowRectSections.size()> windowRects;
+        QString startupSound;
+        QString shutdownSound;
+        int progressWidth = skin::kProgressLargeWidth;
+        // Whether the menus are drawn on the ClientBG colour or on submenu.bmp.
+        MenuBackgroundMode menuBackgroundMode = MenuBackgroundMode::PlainColour;
+        // The address a save writes into skin.ini, and whether it writes one.
+        QString urlToWrite;
+        bool checkUrl = false;
+        friend bool operator==(const Skin &, const Skin &) = default;
+    };
+
+    // Where the skin came from and what its load found.
+    struct LoadReport {
+        QString sourceFolder;
+        QString iniPath;
+        QString versionMark;
+        QString detectedUrl;
+        UrlButtonColour urlButtonColour = UrlButtonColour::Grey;
+        bool urlButtonEnabled = false;
+        std::vector<ReportState> indicators; // in indicatorNames() order
+        QList<LoadProblem> loadProblems;
+        friend bool operator==(const LoadReport &, const LoadReport &) = default;
+    };
+
+    // A component's move pad and step slider.
+    struct Placement {
+        bool zonesActive = false;
+        int step = kMoveStepStart;
+        friend bool operator==(const Placement &, const Placement &) = default;
+    };
+
+    // How the editor's controls stand over the skin.
+    struct EditingState {
+        std::vector<Placement> placements; // indexed as skin::kComponents
+        DualScreenMode dualScreenMode = DualScreenMode::A;
+        MenuBarSwap menuBarSwap;
+        friend bool operator==(const EditingState &, const EditingState &) = default;
+    };
+
+    // The three together.
+    struct Document {
+        Skin skin;
+        LoadReport report;
+        EditingState editing;
+        friend bool operator==(const Document &, const Document &) = default;
+    };
+
     // Found 00C000 (green), default used FF8000 (orange), not dealt with black.
     static QRgb reportRgb(ReportState state);
     // Grey C0C0C0, cyan 00FFFF, light green 80FF80.
     static QRgb urlButtonRgb(UrlButtonColour colour);
 
     explicit SkinModel(QObject *parent = nullptr);
+
+    const Skin &skin() const { return m_doc.skin; }
+    const LoadReport &report() const { return m_doc.report; }
+    const EditingState &editing() const { return m_doc.editing; }
+    const Document &document() const { return m_doc; }
+    // Puts the document back as it was (undo, redo) and announces every value that changed.
+    void restore(const Document &document);
 
     // --- Components, indexed as skin::kComponents -----------------------------------------
     static int componentCount() { return int(skin::kComponents.size()); }
@@ -77,35 +155,21 @@ public:
     // For drawing straight into a canvas (compositing, menu background); announces the change.
     void editCanvas(int index, const std::function<void(Canvas &)> &edit);
 
-    // Everything the model keeps of one component, for putting it back as it was (undo).
-    // The pictures are shared, not copied, until one side changes.
-    struct ComponentState {
-        Canvas canvas;
-        QImage source;
-        QPoint offset;
-        bool zonesActive = false;
-        int step = kMoveStepStart;
-    };
-    ComponentState componentState(int index) const;
-    // Puts the component back whole and announces what changed.
-    void restoreComponentState(int index, const ComponentState &state);
-
-    // Whether the menus are drawn on the ClientBG colour or on submenu.bmp. The plain colour
-    // keeps the menu background's source and offset, so that choosing the picture again
-    // shows them; only the picture mode is saved as submenu.bmp.
-    MenuBackgroundMode menuBackgroundMode() const { return m_menuBackgroundMode; }
+    // The plain colour keeps the menu background's source and offset, so that choosing the
+    // picture again shows them; only the picture mode is saved as submenu.bmp.
+    MenuBackgroundMode menuBackgroundMode() const { return m_doc.skin.menuBackgroundMode; }
     void setMenuBackgroundMode(MenuBackgroundMode mode);
 
     // Width of the prgbara and prgbard canvases: skin::kProgressLargeWidth or
     // skin::kProgressSmallWidth; any other width is refused.
-    int progressBarWidth() const { return m_progressWidth; }
+    int progressBarWidth() const { return m_doc.skin.progressWidth; }
     bool setProgressBarWidth(int width);
 
     // --- Placement state of the component pages ---------------------------------------------
-    DualScreenMode dualScreenMode() const { return m_dualScreenMode; }
+    DualScreenMode dualScreenMode() const { return m_doc.editing.dualScreenMode; }
     // The state only: editors::chooseDualScreenMode also redraws the two pictures.
     void setDualScreenMode(DualScreenMode mode);
-    MenuBarSwap menuBarSwap() const { return m_menuBarSwap; }
+    MenuBarSwap menuBarSwap() const { return m_doc.editing.menuBarSwap; }
     // A ticked box that is not enabled is stored unticked.
     void setMenuBarSwap(MenuBarSwap swap);
     // Whether a component's move pad arrows and step work (an import turns them on; the
@@ -120,7 +184,6 @@ public:
     // --- Settings ---------------------------------------------------------------------
     // "Title", "Author", "LastUpdate", the 32 keys of skin::kSettingKeys and "menu_background".
     static const QStringList &settingNames();
-    static bool isSettingName(const QString &name);
     QString setting(const QString &name) const;
     // False (and nothing changes) for a name that is no setting.
     bool setSetting(const QString &name, const QString &value);
@@ -130,34 +193,28 @@ public:
     WindowRect windowRect(int index) const;
     void setWindowRect(int index, const WindowRect &rect);
 
-    // --- Document state ----------------------------------------------------------------
-    QString sourceFolder() const { return m_sourceFolder; }
-    void setSourceFolder(const QString &folder);
-    QString iniPath() const { return m_iniPath; }
-    void setIniPath(const QString &path);
-    QString startupSound() const { return m_startupSound; }
+    QString startupSound() const { return m_doc.skin.startupSound; }
     void setStartupSound(const QString &path);
-    QString shutdownSound() const { return m_shutdownSound; }
+    QString shutdownSound() const { return m_doc.skin.shutdownSound; }
     void setShutdownSound(const QString &path);
-    QString versionMark() const { return m_versionMark; }
-    void setVersionMark(const QString &mark);
-    QString detectedUrl() const { return m_detectedUrl; }
-    void setDetectedUrl(const QString &address);
-    QString urlToWrite() const { return m_urlToWrite; }
+    QString urlToWrite() const { return m_doc.skin.urlToWrite; }
     void setUrlToWrite(const QString &address);
-    bool checkUrl() const { return m_checkUrl; }
+    bool checkUrl() const { return m_doc.skin.checkUrl; }
     void setCheckUrl(bool checked);
-    UrlButtonColour urlButtonColour() const { return m_urlButtonColour; }
-    bool urlButtonEnabled() const { return m_urlButtonEnabled; }
-    void setUrlButton(UrlButtonColour colour, bool enabled);
-
-    SaveLayout saveLayout() const { return m_saveLayout; }
-    // Choosing the older layout unticks the comment option, which only the newer one offers.
-    void setSaveLayout(SaveLayout layout);
-    bool commentIni() const { return m_commentIni; }
-    void setCommentIni(bool comment);
 
     // --- Load report ----------------------------------------------------------------------
+    QString sourceFolder() const { return m_doc.report.sourceFolder; }
+    void setSourceFolder(const QString &folder);
+    QString iniPath() const { return m_doc.report.iniPath; }
+    void setIniPath(const QString &path);
+    QString versionMark() const { return m_doc.report.versionMark; }
+    void setVersionMark(const QString &mark);
+    QString detectedUrl() const { return m_doc.report.detectedUrl; }
+    void setDetectedUrl(const QString &address);
+    UrlButtonColour urlButtonColour() const { return m_doc.report.urlButtonColour; }
+    bool urlButtonEnabled() const { return m_doc.report.urlButtonEnabled; }
+    void setUrlButton(UrlButtonColour colour, bool enabled);
+
     // One per component (its `indicator`), then skin::kOtherIndicators.
     static const QStringList &indicatorNames();
     ReportState indicator(const QString &name) const;
@@ -166,16 +223,15 @@ public:
     // The indicator of component `index`, without looking its name up: a load sets each twice.
     void setComponentIndicator(int index, ReportState state);
 
-    // The skin files the last load could not use (a picture that cannot be decoded, a
-    // skin.ini that cannot be read), each replaced by its default. A save asks before it
-    // writes those defaults over them.
-    struct LoadProblem {
-        QString file;   // as the skin names it: "titlea.bmp", "ico/nds.bmp", "skin.ini"
-        QString reason; // "cannot be read as a picture", ...
-        friend bool operator==(const LoadProblem &, const LoadProblem &) = default;
-    };
-    const QList<LoadProblem> &loadProblems() const { return m_loadProblems; }
+    const QList<LoadProblem> &loadProblems() const { return m_doc.report.loadProblems; }
     void setLoadProblems(const QList<LoadProblem> &problems);
+
+    // --- How the next save writes skin.ini (a choice of the save page, not of the skin) ----
+    SaveLayout saveLayout() const { return m_saveLayout; }
+    // Choosing the older layout unticks the comment option, which only the newer one offers.
+    void setSaveLayout(SaveLayout layout);
+    bool commentIni() const { return m_commentIni; }
+    void setCommentIni(bool comment);
 
 signals:
     void componentChanged(int index);
@@ -184,9 +240,6 @@ signals:
     void settingChanged(const QString &name);
     void windowRectChanged(int index);
     void sourceFolderChanged(const QString &folder);
-    void iniPathChanged(const QString &path);
-    void startupSoundChanged(const QString &path);
-    void shutdownSoundChanged(const QString &path);
     void versionMarkChanged(const QString &mark);
     void detectedUrlChanged(const QString &address);
     void urlToWriteChanged(const QString &address);
@@ -202,37 +255,13 @@ signals:
 
 private:
     bool validComponent(int index) const { return index >= 0 && index < componentCount(); }
+    Component &component(int index) { return m_doc.skin.components[std::size_t(index)]; }
+    Placement &placement(int index) { return m_doc.editing.placements[std::size_t(index)]; }
+    void setIndicatorAt(qsizetype at, ReportState state);
+    // The change signals of everything that differs between `before` and the document.
+    void announceChanges(const Document &before);
 
-    struct Component {
-        Canvas canvas;
-        QImage source;
-        QPoint offset;
-        bool zonesActive = false;
-        int step = kMoveStepStart;
-    };
-
-    std::vector<Component> m_components;
-    int m_progressWidth = skin::kProgressLargeWidth;
-    MenuBackgroundMode m_menuBackgroundMode = MenuBackgroundMode::PlainColour;
-    DualScreenMode m_dualScreenMode = DualScreenMode::A;
-    MenuBarSwap m_menuBarSwap;
-    std::vector<QString> m_settings; // in settingNames() order
-    std::array<WindowRect, skin::kWindowRectSections.size()> m_windowRects;
-
-    QString m_sourceFolder;
-    QString m_iniPath;
-    QString m_startupSound;
-    QString m_shutdownSound;
-    QString m_versionMark;
-    QString m_detectedUrl;
-    QString m_urlToWrite;
-    bool m_checkUrl = false;
-    UrlButtonColour m_urlButtonColour = UrlButtonColour::Grey;
-    bool m_urlButtonEnabled = false;
+    Document m_doc;
     SaveLayout m_saveLayout = SaveLayout::Sp4;
     bool m_commentIni = false;
-
-    void setIndicatorAt(qsizetype at, ReportState state);
-    std::vector<ReportState> m_indicators; // in indicatorNames() order
-    QList<LoadProblem> m_loadProblems;
 };
