@@ -62,18 +62,23 @@ void TstCliEditCommands::refusalsWriteNothing_data()
     QTest::newRow("no such collection skin") << QStringList{"--pick", "commands=Nowhere"};
     QTest::newRow("export of a screen") << QStringList{"--export", "logo=/tmp/x.bmp"};
     QTest::newRow("missing element file") << QStringList{"--import", "ADD=/nonexistent.bmp"};
+    // The export comes first and would succeed: it is still not written.
+    QTest::newRow("export before a refusal") << QStringList{"--export", "ADD=EXPORT", "--step", "logo=999"};
 }
 
 void TstCliEditCommands::refusalsWriteNothing()
 {
     QFETCH(QStringList, operation);
     QTemporaryDir dir;
+    const QString exported = dir.path() + "/export.bmp";
+    operation.replaceInStrings("EXPORT", exported);
     const QStringList args = QStringList{"edit", data("Collection/Lagon")} + operation
         + QStringList{"--out", dir.path(), "Mine"};
     const testdata::CliRun run = testdata::runCli(args);
     QCOMPARE(run.code, 1);
     QCOMPARE(run.err.count('\n'), 1);
     QVERIFY(!QFileInfo::exists(dir.path() + "/Mine"));
+    QVERIFY(!QFileInfo::exists(exported));
 }
 
 QTEST_GUILESS_MAIN(TstCliEditCommands)
