@@ -1,8 +1,8 @@
 #pragma once
 
 // What the bench_* programs share: where DATA is, loading a skin as the program does, and main.
-#include "app/WebAddresses.h"
 #include "library/LoadSkinComponents.h"
+#include "platform/WebAddresses.h"
 #include "skin/SkinModel.h"
 
 #include <cstdint>

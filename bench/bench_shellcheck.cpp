@@ -3,11 +3,11 @@
 // without the handheld's colours, which may add no more than one pass over the pixels.
 #include "BenchSupport.h"
 
-#include "library/ShellCheck.h"
 #include "platform/FolderLookup.h"
 #include "preview/HandheldColours.h"
 #include "preview/PreviewScenes.h"
 #include "preview/SceneRenderer.h"
+#include "skin/ShellCheck.h"
 #include "skin/SkinComponents.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // Reading skin.ini: a file as a save writes it, and a 5 MB one (reading must stay linear).
-#include "app/WebAddresses.h"
 #include "i18n/InterfaceTexts.h"
 #include "platform/TextFile.h"
+#include "platform/WebAddresses.h"
 #include "skin/SkinIniReader.h"
 #include "skin/SkinIniWriter.h"
 #include "skin/SkinModel.h"

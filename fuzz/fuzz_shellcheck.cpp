@@ -1,7 +1,7 @@
 // The shell check reads skin.ini files from anywhere: any bytes must give findings without a
 // crash, in linear time, each naming a line the file has, and the texts must build.
 #include "i18n/InterfaceTexts.h"
-#include "library/ShellCheck.h"
+#include "skin/ShellCheck.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,9 +5,9 @@
 // is left empty by that, which a second reading gives its fallback. The write stays in memory: the
 // writer's own line list is read back, each line checked to stay one line (fuzz_textlines
 // covers turning lines into bytes and back), so that a run reaches depth.
-#include "app/WebAddresses.h"
 #include "i18n/InterfaceTexts.h"
 #include "platform/TextFile.h"
+#include "platform/WebAddresses.h"
 #include "skin/SkinIniReader.h"
 #include "skin/SkinIniWriter.h"
 #include "skin/SkinKeys.h"

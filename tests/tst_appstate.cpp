@@ -1,6 +1,6 @@
 #include "app/AppPaths.h"
 #include "app/AppState.h"
-#include "app/WebAddresses.h"
+#include "platform/WebAddresses.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "app/WebAddresses.h"
 #include "editors/ComponentEditing.h"
 #include "library/LoadSkinComponents.h"
+#include "platform/WebAddresses.h"
 #include "skin/SkinComponents.h"
 #include "skin/SkinModel.h"
 #include "support/BuiltSkins.h"

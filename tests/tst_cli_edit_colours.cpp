@@ -1,5 +1,5 @@
-#include "app/WebAddresses.h"
 #include "library/LoadSkinComponents.h"
+#include "platform/WebAddresses.h"
 #include "skin/SkinComponents.h"
 #include "skin/SkinModel.h"
 #include "support/BuiltSkins.h"

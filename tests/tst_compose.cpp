@@ -1,5 +1,5 @@
-#include "app/WebAddresses.h"
 #include "library/LoadSkinComponents.h"
+#include "platform/WebAddresses.h"
 #include "preview/DefaultGameIcon.h"
 #include "preview/PreviewScenes.h"
 #include "preview/RenderSkin.h"

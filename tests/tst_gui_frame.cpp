@@ -1,4 +1,3 @@
-#include "app/WebAddresses.h"
 #include "gui/AppFrame.h"
 #include "gui/HomePage.h"
 #include "gui/CommandsIconsWindow.h"
@@ -8,6 +7,7 @@
 #include "gui/TabControl.h"
 #include "gui/WorkWindow.h"
 #include "platform/ScriptedServices.h"
+#include "platform/WebAddresses.h"
 
 #include <QPushButton>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "app/WebAddresses.h"
 #include "gui/Controls.h"
+#include "platform/WebAddresses.h"
 #include "skin/SkinIniReader.h"
 #include "skin/SkinIniWriter.h"
 #include "support/GuiFixture.h"

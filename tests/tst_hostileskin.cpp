@@ -2,13 +2,13 @@
 // folder, a skin folder that is itself a link, picture bombs, files and folders that cannot
 // be read. Loading and saving them must never read, write or remove anything outside the
 // folder, and never decode more than the budget.
-#include "app/WebAddresses.h"
 #include "i18n/InterfaceTexts.h"
 #include "library/LoadSkinComponents.h"
 #include "library/WriteSkinFolder.h"
 #include "platform/Picture.h"
 #include "platform/ScriptedServices.h"
 #include "platform/StagedFiles.h"
+#include "platform/WebAddresses.h"
 #include "skin/SkinComponents.h"
 #include "skin/SkinModel.h"
 #include "support/HostileFolder.h"

@@ -1,8 +1,9 @@
 #include "app/AppState.h"
-#include "app/WebAddresses.h"
+#include "app/LibraryOptions.h"
 #include "library/LoadSkinComponents.h"
 #include "library/SkinThumbnail.h"
 #include "platform/Picture.h"
+#include "platform/WebAddresses.h"
 #include "skin/SkinComponents.h"
 #include "skin/SkinModel.h"
 #include "support/TestData.h"
@@ -602,13 +603,13 @@ void TstLoadSkin::unsetFoldersNeverMeanTheWorkingFolder()
 void TstLoadSkin::thumbnailOptionsFollowTheOptionsFile()
 {
     AppState state{AppPaths(QStringLiteral("/nowhere/"))};
-    const ThumbnailOptions start = ThumbnailOptions::fromState(state);
+    const ThumbnailOptions start = thumbnailOptionsOf(state);
     QVERIFY(start.show && start.ownPreview && !start.fileAndDesktop);
 
     state.OptPreview01 = QStringLiteral("0");
     state.OptPreview02 = QStringLiteral("0");
     state.OptPreview03 = QStringLiteral("yes"); // any text but "0" chooses
-    const ThumbnailOptions changed = ThumbnailOptions::fromState(state);
+    const ThumbnailOptions changed = thumbnailOptionsOf(state);
     QVERIFY(!changed.show && !changed.ownPreview && changed.fileAndDesktop);
 }
 

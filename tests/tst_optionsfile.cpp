@@ -1,5 +1,5 @@
 #include "app/OptionsFile.h"
-#include "app/WebAddresses.h"
+#include "platform/WebAddresses.h"
 #include "support/TestData.h"
 
 #include <QDir>

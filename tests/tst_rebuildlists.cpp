@@ -1,8 +1,8 @@
 #include "app/AppPaths.h"
 #include "app/AppState.h"
+#include "app/RebuildLists.h"
 #include "i18n/InterfaceTexts.h"
 #include "library/FolderListing.h"
-#include "library/RebuildLists.h"
 #include "platform/ScriptedServices.h"
 
 #include <QtTest>

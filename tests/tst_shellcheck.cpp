@@ -1,10 +1,10 @@
 #include "i18n/InterfaceTexts.h"
 #include "i18n/LanguageFile.h"
-#include "library/ShellCheck.h"
 #include "platform/Bmp.h"
+#include "platform/WebAddresses.h"
+#include "skin/ShellCheck.h"
 #include "skin/SkinIniWriter.h"
 #include "skin/SkinModel.h"
-#include "app/WebAddresses.h"
 #include "support/TestData.h"
 
 #include <QBuffer>

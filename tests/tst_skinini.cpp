@@ -1,4 +1,4 @@
-#include "app/WebAddresses.h"
+#include "platform/WebAddresses.h"
 #include "skin/SkinIniReader.h"
 #include "skin/SkinModel.h"
 #include "support/HostileFolder.h"

@@ -1,7 +1,7 @@
-#include "app/WebAddresses.h"
 #include "i18n/InterfaceTexts.h"
 #include "platform/ScriptedServices.h"
 #include "platform/TextFile.h"
+#include "platform/WebAddresses.h"
 #include "skin/SkinIniReader.h"
 #include "skin/SkinIniWriter.h"
 #include "skin/SkinModel.h"

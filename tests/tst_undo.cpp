@@ -1,4 +1,3 @@
-#include "app/WebAddresses.h"
 #include "editors/ColourEditor.h"
 #include "editors/CommandsIcons.h"
 #include "editors/ComponentEditing.h"
@@ -9,6 +8,7 @@
 #include "library/LoadSkinComponents.h"
 #include "library/WriteSkinFolder.h"
 #include "platform/ScriptedServices.h"
+#include "platform/WebAddresses.h"
 #include "skin/SkinComponents.h"
 #include "skin/SkinIniReader.h"
 #include "skin/SkinModel.h"

@@ -1,4 +1,3 @@
-#include "app/WebAddresses.h"
 #include "i18n/InterfaceTexts.h"
 #include "library/LoadSkinComponents.h"
 #include "library/SkinName.h"
@@ -6,6 +5,7 @@
 #include "platform/FolderLookup.h"
 #include "platform/SafeFile.h"
 #include "platform/ScriptedServices.h"
+#include "platform/WebAddresses.h"
 #include "skin/SkinComponents.h"
 #include "skin/SkinModel.h"
 #include "support/TestData.h"

@@ -1,11 +1,11 @@
 #include "IniCommands.h"
 
 #include "app/AppPaths.h"
-#include "app/WebAddresses.h"
 #include "i18n/InterfaceTexts.h"
 #include "i18n/LanguageFile.h"
 #include "platform/FolderLookup.h"
 #include "platform/ScriptedServices.h"
+#include "platform/WebAddresses.h"
 #include "skin/SkinIniReader.h"
 #include "skin/SkinIniWriter.h"
 #include "skin/SkinKeys.h"

@@ -3,15 +3,15 @@
 #include "IniCommands.h"
 
 #include "app/AppPaths.h"
-#include "app/WebAddresses.h"
 #include "i18n/InterfaceTexts.h"
 #include "library/Diagnostic.h"
 #include "library/LoadReport.h"
 #include "library/LoadSkinComponents.h"
-#include "library/ShellCheck.h"
 #include "library/SkinName.h"
 #include "library/WriteSkinFolder.h"
 #include "platform/ScriptedServices.h"
+#include "platform/WebAddresses.h"
+#include "skin/ShellCheck.h"
 #include "skin/SkinModel.h"
 
 #include <QDir>

@@ -2,11 +2,11 @@
 
 #include "app/AppPaths.h"
 #include "app/AppState.h"
-#include "app/WebAddresses.h"
 #include "library/LoadSkinComponents.h"
+#include "photo/ConsoleColours.h"
 #include "platform/FolderLookup.h"
 #include "platform/Picture.h"
-#include "photo/ConsoleColours.h"
+#include "platform/WebAddresses.h"
 #include "preview/DisplayOptions.h"
 #include "preview/RenderSkin.h"
 #include "skin/SkinModel.h"

@@ -2,7 +2,7 @@
 
 #include "gui/DisabledWhile.h"
 #include "app/OptionsFile.h"
-#include "app/WebAddresses.h"
+#include "platform/WebAddresses.h"
 #include "gui/CommandsIconsPage.h"
 #include "gui/CommandsIconsWindow.h"
 #include "gui/ComponentPages.h"
@@ -33,7 +33,7 @@
 #include "gui/WorkWindow.h"
 #include "i18n/LanguageFile.h"
 #include "library/LoadReport.h"
-#include "library/ShellCheck.h"
+#include "skin/ShellCheck.h"
 #include "platform/Services.h"
 #include "platform/Picture.h"
 #include "preview/DefaultGameIcon.h"

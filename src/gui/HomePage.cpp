@@ -3,6 +3,7 @@
 #include "gui/DisabledWhile.h"
 #include "app/AppPaths.h"
 #include "app/AppState.h"
+#include "app/LibraryOptions.h"
 #include "i18n/InterfaceTexts.h"
 #include "platform/Picture.h"
 #include "gui/BundledPictures.h"
@@ -222,7 +223,7 @@ bool HomePage::actualise()
 void HomePage::previewSkin(const QString &folder, const QString &item, const QString &caption)
 {
     // Whatever can be shown is shown; a missing folder is no error here.
-    showSkinThumbnail(library::ChooseSkinThumbnail(folder, library::ThumbnailOptions::fromState(m_context.state)));
+    showSkinThumbnail(library::ChooseSkinThumbnail(folder, thumbnailOptionsOf(m_context.state)));
     if (!diagnosticEnabled())
         return;
     m_diagnostic->clear();

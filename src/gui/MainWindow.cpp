@@ -1,7 +1,7 @@
 #include "gui/MainWindow.h"
 
 #include "app/PageStepping.h"
-#include "app/WebAddresses.h"
+#include "platform/WebAddresses.h"
 #include "gui/UndoControls.h"
 #include "gui/BundledPictures.h"
 #include "gui/ComponentPages.h"

@@ -5,7 +5,7 @@
 #include "app/ErrorDetected.h"
 #include "app/Startup.h"
 #include "app/OptionsCommands.h"
-#include "app/WebAddresses.h"
+#include "platform/WebAddresses.h"
 #include "gui/DisabledWhile.h"
 #include "gui/OptionsWindow.h"
 #include "i18n/InterfaceTexts.h"

@@ -7,7 +7,7 @@
 #include "gui/PhotoWindow.h"
 #include "gui/TabControl.h"
 #include "i18n/InterfaceTexts.h"
-#include "photo/ClockPicture.h"
+#include "preview/ClockPicture.h"
 #include "photo/ConsoleColours.h"
 #include "photo/Screenshot.h"
 #include "platform/Picture.h"

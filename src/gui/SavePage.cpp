@@ -7,9 +7,10 @@
 #include "gui/WindowLists.h"
 #include "gui/MainWindow.h"
 #include "library/CardFolder.h"
-#include "library/ShellCheck.h"
+#include "skin/ShellCheck.h"
 #include "platform/Services.h"
 #include "app/AppState.h"
+#include "app/LibraryOptions.h"
 #include "i18n/InterfaceTexts.h"
 #include "skin/SkinIniWriter.h"
 #include "skin/SkinModel.h"
@@ -128,8 +129,7 @@ library::SaveResult SavePage::runSave(const std::function<library::SaveResult(co
 
 library::SaveResult SavePage::saveIntoCollection()
 {
-    const library::SaveOptions options =
-        library::SaveOptions::fromState(m_context.state);
+    const library::SaveOptions options = saveOptionsOf(m_context.state);
     const library::SaveResult result = runSave([&](const library::SaveContext &context) {
         return library::SaveIntoCollection(m_context.model, m_context.state.CollectionFolder, options, context);
     });
@@ -141,8 +141,7 @@ library::SaveResult SavePage::saveIntoCollection()
 
 library::SaveResult SavePage::saveOntoCard()
 {
-    const library::SaveOptions options =
-        library::SaveOptions::fromState(m_context.state);
+    const library::SaveOptions options = saveOptionsOf(m_context.state);
     const QString root = cardRoot();
     const library::SaveResult result = runSave([&](const library::SaveContext &context) {
         return library::SaveOntoCard(m_context.model, root, options, context);
@@ -154,8 +153,7 @@ library::SaveResult SavePage::saveOntoCard()
 
 library::SaveResult SavePage::saveSkinAs()
 {
-    const library::SaveOptions options =
-        library::SaveOptions::fromState(m_context.state);
+    const library::SaveOptions options = saveOptionsOf(m_context.state);
     return runSave([&](const library::SaveContext &context) {
         return library::SaveSkinAs(m_context.model, options, context);
     });

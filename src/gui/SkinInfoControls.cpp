@@ -2,7 +2,7 @@
 
 #include "editors/EditHistory.h"
 
-#include "app/WebAddresses.h"
+#include "platform/WebAddresses.h"
 #include "app/AppState.h"
 #include "i18n/InterfaceTexts.h"
 #include "gui/Controls.h"

@@ -9,7 +9,7 @@
 #include "editors/WindowRectEditor.h"
 #include "gui/Controls.h"
 #include "gui/PickerView.h"
-#include "library/ShellCheck.h"
+#include "skin/ShellCheck.h"
 #include "gui/SkinIniWindow.h"
 #include "i18n/InterfaceTexts.h"
 #include "platform/Services.h"

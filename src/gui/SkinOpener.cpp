@@ -2,7 +2,8 @@
 
 #include "app/AppPaths.h"
 #include "app/AppState.h"
-#include "app/WebAddresses.h"
+#include "app/LibraryOptions.h"
+#include "platform/WebAddresses.h"
 #include "editors/EditHistory.h"
 #include "preview/PreviewScenes.h"
 #include "skin/SkinIniReader.h"
@@ -21,7 +22,7 @@ library::LoadSkinResult SkinOpener::load()
     library::LoadSkinOptions options;
     options.defaultFolder = m_context.paths.defaultFolder();
     options.programPage = webaddress::programPage();
-    options.thumbnail = library::ThumbnailOptions::fromState(m_context.state);
+    options.thumbnail = thumbnailOptionsOf(m_context.state);
 
     preview::PreviewScenes &scenes = m_context.scenes;
     library::LoadSkinHooks hooks;

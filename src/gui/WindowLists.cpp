@@ -1,6 +1,6 @@
 #include "gui/WindowLists.h"
 
-#include "library/RebuildLists.h"
+#include "app/RebuildLists.h"
 
 #include <QComboBox>
 #include <QListWidget>

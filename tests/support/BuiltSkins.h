@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/WebAddresses.h"
 #include "library/LoadSkinComponents.h"
+#include "platform/WebAddresses.h"
 #include "skin/SkinModel.h"
 #include "support/TestData.h"
 

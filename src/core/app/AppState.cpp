@@ -1,6 +1,6 @@
 #include "app/AppState.h"
 
-#include "app/WebAddresses.h"
+#include "platform/WebAddresses.h"
 
 AppState::AppState(const AppPaths &paths)
     : CollectionFolder(paths.defaultCollectionFolder()), MyURL(webaddress::defaultPersonal())

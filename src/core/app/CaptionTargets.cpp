@@ -1,7 +1,7 @@
 #include "app/CaptionTargets.h"
 
+#include "app/RebuildLists.h"
 #include "i18n/TextTable.h"
-#include "library/RebuildLists.h"
 
 #include <algorithm>
 #include <utility>

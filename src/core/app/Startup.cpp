@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 
+#include "app/DefaultSkinCheck.h"
 #include "app/ErrorDetected.h"
-#include "library/DefaultSkinCheck.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -97,7 +97,7 @@ bool run(const AppPaths &paths, AppState &state, Services &services, StartupHost
         },
         [&] { // 12, after one clear message when the default skin folder is gone or damaged
             const QString folder = paths.defaultFolder();
-            library::reportDefaultSkinFolder(services, folder, library::checkDefaultSkinFolder(folder));
+            reportDefaultSkinFolder(services, folder, checkDefaultSkinFolder(folder));
             return host.loadDefaultSkin();
         },
         [&] { // 13

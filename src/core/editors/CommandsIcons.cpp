@@ -216,22 +216,4 @@ ElementExport exportElement(const SkinModel &model, ElementKind kind, const QStr
     return result;
 }
 
-std::vector<int> setProgressBarSize(SkinModel &model, ProgressBarSize size)
-{
-    const int width = size == ProgressBarSize::Small ? skin::kProgressSmallWidth : skin::kProgressLargeWidth;
-    if (model.progressBarWidth() == width)
-        return {};
-    model.setProgressBarWidth(width);
-    return {skin::componentIndex("prgbara.bmp"), skin::componentIndex("prgbard.bmp")};
-}
-
-ProgressBarSize progressBarSizeOf(const SkinModel &model)
-{
-    for (const char *file : {"prgbara.bmp", "prgbard.bmp"}) {
-        if (model.sourcePicture(skin::componentIndex(file)).width() != skin::kProgressSmallWidth)
-            return ProgressBarSize::Large;
-    }
-    return ProgressBarSize::Small;
-}
-
 } // namespace editors

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/SafeFile.h"
+#include "skin/ProgressBarSize.h"
 
 #include <QString>
 
@@ -59,10 +60,9 @@ struct ElementExport {
 };
 ElementExport exportElement(const SkinModel &model, ElementKind kind, const QString &name, const QString &file);
 
-// The width of the progress-bar canvases: 256 ("Grande taille") or 16 ("Petite taille").
-enum class ProgressBarSize { Large, Small };
-std::vector<int> setProgressBarSize(SkinModel &model, ProgressBarSize size);
-// The size a loaded skin asks for: small when both its progress bars are 16 pixels wide.
-ProgressBarSize progressBarSizeOf(const SkinModel &model);
+// The width of the progress-bar canvases, which the loader sets too.
+using skin::ProgressBarSize;
+using skin::progressBarSizeOf;
+using skin::setProgressBarSize;
 
 } // namespace editors

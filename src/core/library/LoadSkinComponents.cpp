@@ -1,11 +1,11 @@
 #include "library/LoadSkinComponents.h"
 
-#include "editors/CommandsIcons.h"
 #include "library/LoadReport.h"
 #include "platform/Canvas.h"
 #include "platform/FolderLookup.h"
 #include "platform/Picture.h"
 #include "preview/ComponentCopies.h"
+#include "skin/ProgressBarSize.h"
 #include "skin/SkinComponents.h"
 #include "skin/SkinModel.h"
 
@@ -188,7 +188,7 @@ public:
         guarded(5, [this] {
             kindGroup(ComponentKind::Command);
             // Bars drawn for the small size stay small: a wide canvas would pad them with green.
-            editors::setProgressBarSize(m_model, editors::progressBarSizeOf(m_model));
+            skin::setProgressBarSize(m_model, skin::progressBarSizeOf(m_model));
         });
         guarded(6, [this] {
             if (m_hooks.composeFileWindow)

@@ -1,6 +1,5 @@
 #include "library/SkinThumbnail.h"
 
-#include "app/AppState.h"
 #include "platform/FolderLookup.h"
 
 #include <QFileInfo>
@@ -8,11 +7,6 @@
 namespace library {
 
 namespace {
-
-bool flag(const QString &text)
-{
-    return text != QLatin1String("0");
-}
 
 // The file of `folder` named `name` regardless of case, or "" when there is no such file.
 QString existing(const QString &folder, const QString &name)
@@ -22,11 +16,6 @@ QString existing(const QString &folder, const QString &name)
 }
 
 } // namespace
-
-ThumbnailOptions ThumbnailOptions::fromState(const AppState &state)
-{
-    return {flag(state.OptPreview01), flag(state.OptPreview02), flag(state.OptPreview03)};
-}
 
 QString findOwnPreview(const QString &folder)
 {

@@ -3,8 +3,6 @@
 #include <QRect>
 #include <QString>
 
-struct AppState;
-
 namespace library {
 
 // The home page's preview options, as the options window holds them.
@@ -12,9 +10,6 @@ struct ThumbnailOptions {
     bool show = true;             // CheckPreview01 "Afficher la Preview"
     bool ownPreview = true;       // CheckPreviewPerso: prefer the skin's Preview.jpg / Preview.bmp
     bool fileAndDesktop = false;  // OptionPreview02 chosen; otherwise OptionPreview01 (logo and c_file)
-
-    // OptPreview01 to OptPreview03: any text but "0" ticks or chooses.
-    static ThumbnailOptions fromState(const AppState &state);
 };
 
 // What the two thumbnails of the home page show for one skin folder. Both elements

@@ -1,18 +1,17 @@
 #include "library/WriteSkinFolder.h"
 
-#include "library/ShellCheck.h"
+#include "skin/ShellCheck.h"
 
-#include "app/AppState.h"
 #include "i18n/InterfaceTexts.h"
 #include "library/CardFolder.h"
-#include "library/ShellCheck.h"
 #include "library/SkinName.h"
-#include "platform/FolderLookup.h"
 #include "platform/Bmp.h"
+#include "platform/FolderLookup.h"
 #include "platform/SafeFile.h"
+#include "platform/Services.h"
 #include "platform/StagedFiles.h"
 #include "platform/TextFile.h"
-#include "platform/Services.h"
+#include "skin/ShellCheck.h"
 #include "skin/SkinComponents.h"
 #include "skin/SkinIniWriter.h"
 #include "skin/SkinModel.h"
@@ -419,14 +418,6 @@ QString folderInside(const QString &folder, const QString &name)
 }
 
 } // namespace
-
-SaveOptions SaveOptions::fromState(const AppState &state)
-{
-    SaveOptions options;
-    options.copyQbmenub = state.QBmenub != QLatin1String("0");
-    options.savePreview = state.OptPreview04 != QLatin1String("0");
-    return options;
-}
 
 SaveResult WriteSkinFolder(const SkinModel &model, const QString &parent, const QString &name,
                            const SaveOptions &options, const SaveContext &context)

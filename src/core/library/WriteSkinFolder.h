@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/WebAddresses.h"
 #include "library/LoadSkinComponents.h"
+#include "platform/WebAddresses.h"
 #include "skin/SkinIniWriter.h"
 
 #include <QString>
@@ -9,7 +9,6 @@
 
 #include <functional>
 
-struct AppState;
 class InterfaceTexts;
 class Services;
 class SkinModel;
@@ -24,9 +23,6 @@ namespace library {
 struct SaveOptions {
     bool copyQbmenub = true; // CheckCopyqbmenub: qbmenub.bmp beside qbmenu.bmp
     bool savePreview = true; // CheckSavePreview: Preview.jpg, else Preview.bmp, from SourceFolder
-
-    // The two options as the options file holds them (QBmenub, OptPreview04: any text but "0").
-    static SaveOptions fromState(const AppState &state);
 };
 
 // The progress bar runs from 0 to this; a save into an existing folder ends at 44, since

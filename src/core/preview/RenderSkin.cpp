@@ -1,6 +1,6 @@
 #include "preview/RenderSkin.h"
 
-#include "photo/ClockPicture.h"
+#include "preview/ClockPicture.h"
 #include "preview/DefaultGameIcon.h"
 #include "preview/PreviewScenes.h"
 #include "preview/SceneFont.h"

@@ -1,10 +1,10 @@
 #include "skin/SkinIniWriter.h"
 
 #include "i18n/InterfaceTexts.h"
-#include "library/ShellCheck.h"
 #include "platform/FolderLookup.h"
 #include "platform/Services.h"
 #include "platform/TextFile.h"
+#include "skin/ShellCheck.h"
 #include "skin/SkinKeys.h"
 #include "skin/SkinModel.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/WebAddresses.h"
+#include "platform/WebAddresses.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "library/DefaultSkinCheck.h"
+#include "app/DefaultSkinCheck.h"
 
 #include "app/ErrorDetected.h"
 #include "platform/FolderLookup.h"
@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-namespace library {
+namespace startup {
 
 namespace {
 
@@ -71,4 +71,4 @@ void reportDefaultSkinFolder(Services &services, const QString &folder, const De
     showStartupProblem(services, text);
 }
 
-} // namespace library
+} // namespace startup

@@ -7,7 +7,7 @@ class Services;
 
 // The default skin folder supplies every file a skin lacks; without it the preview shows
 // blank key-green blocks. Start-up checks it once and says so in one message.
-namespace library {
+namespace startup {
 
 struct DefaultSkinCheck {
     bool folderFound = false;
@@ -24,4 +24,4 @@ DefaultSkinCheck checkDefaultSkinFolder(const QString &folder);
 // the check passed.
 void reportDefaultSkinFolder(Services &services, const QString &folder, const DefaultSkinCheck &check);
 
-} // namespace library
+} // namespace startup

@@ -1,4 +1,4 @@
-#include "library/ShellCheck.h"
+#include "skin/ShellCheck.h"
 
 #include "i18n/InterfaceTexts.h"
 #include "platform/FolderLookup.h"

@@ -1,4 +1,4 @@
-#include "library/RebuildLists.h"
+#include "app/RebuildLists.h"
 
 #include "app/ErrorDetected.h"
 #include "library/FolderListing.h"

@@ -1,4 +1,4 @@
-#include "photo/ClockPicture.h"
+#include "preview/ClockPicture.h"
 
 #include "preview/SceneFont.h"
 
