@@ -1,4 +1,4 @@
-#include "app/WebAddresses.h"
+#include "platform/WebAddresses.h"
 #include "editors/EditSession.h"
 #include "i18n/InterfaceTexts.h"
 #include "library/WriteSkinFolder.h"

@@ -102,10 +102,10 @@ SkinModel::SkinModel(QObject *parent) : QObject(parent)
     m_doc.editing.placements.resize(skin::kComponents.size());
 }
 
-void SkinModel::restore(const Document &document)
+void SkinModel::restore(Document document)
 {
     // Assigned whole first: a listener that reads the document sees all of it restored.
-    const Document before = std::exchange(m_doc, document);
+    const Document before = std::exchange(m_doc, std::move(document));
     announceChanges(before);
 }
 

@@ -137,7 +137,7 @@ public:
     const EditingState &editing() const { return m_doc.editing; }
     const Document &document() const { return m_doc; }
     // Puts the document back as it was (undo, redo) and announces every value that changed.
-    void restore(const Document &document);
+    void restore(Document document);
 
     // --- Components, indexed as skin::kComponents -----------------------------------------
     static int componentCount() { return int(skin::kComponents.size()); }
