@@ -7,6 +7,7 @@
 #include "gui/TabControl.h"
 #include "i18n/LanguageFile.h"
 #include "i18n/TextTable.h"
+#include "library/RebuildLists.h"
 #include "platform/ScriptedServices.h"
 #include "platform/TextFile.h"
 #include "preview/PreviewScenes.h"
@@ -106,6 +107,18 @@ void TstGuiStartup::withoutOptionsTheBoxComesBeforeTheMainWindow()
     QVERIFY(languages->isEnabled());
     QCOMPARE(languages->itemText(0), QString("Francais"));
     QCOMPARE(languages->placeholderText(), QString("Select your language:"));
+    // Every list the rebuild names stands in its window and received the collection.
+    for (const library::ListRef &list : library::kCollectionLists) {
+        QWidget *control = find<QWidget>(frame, list.window.data(), list.control.data());
+        QVERIFY2(control, list.control.data());
+        const auto *box = qobject_cast<QListWidget *>(control);
+        const auto *combo = qobject_cast<QComboBox *>(control);
+        QCOMPARE(box ? box->count() : combo ? combo->count() : -1, 2);
+    }
+    for (const library::ListRef &list : {library::kConsoleColourList, library::kGameIconList}) {
+        auto *combo = find<QComboBox>(frame, list.window.data(), list.control.data());
+        QVERIFY2(combo && !combo->placeholderText().isEmpty(), list.control.data());
+    }
 
     // No language named: built-in messages, designed captions.
     QCOMPARE(frame.texts().text("CMD47"), QString("Retour"));

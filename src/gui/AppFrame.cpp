@@ -40,10 +40,13 @@
 #include "preview/PreviewScenes.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <optional>
 
@@ -63,36 +66,30 @@ AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
       m_result(std::make_unique<ResultWindow>(m_model, m_texts)),
       m_work(std::make_unique<WorkWindow>()),
       m_opener(std::make_unique<SkinOpener>(m_context)),
-      m_lists(std::make_unique<WindowLists>(m_paths, m_state, m_texts, m_services,
-                                            [this](std::string_view window, std::string_view name) {
-                                                return control(window, name);
-                                            }))
+      m_lists(std::make_unique<WindowLists>(m_paths, m_state, m_texts, m_services, listControls()))
 {
     // The scenes start as designed, the program's own game icon included.
     m_preview->setGameIcon(preview::defaultGameIcon());
     m_main->showScene(m_preview->scene(preview::SceneWindow::Main));
     m_editor->showScene(m_preview->scene(preview::SceneWindow::Editor));
     m_photo->showScene(m_preview->scene(preview::SceneWindow::Photo));
-    handheldcoloursbox::bind(m_main.get(), m_preview->scene(preview::SceneWindow::Main));
-    handheldcoloursbox::bind(m_editor.get(), m_preview->scene(preview::SceneWindow::Editor));
-    handheldcoloursbox::bind(m_photo.get(), m_preview->scene(preview::SceneWindow::Photo));
+    handheldcoloursbox::bind(m_main->themePage().handheldColours, m_preview->scene(preview::SceneWindow::Main));
+    handheldcoloursbox::bind(m_editor->handheldColoursBox(), m_preview->scene(preview::SceneWindow::Editor));
+    handheldcoloursbox::bind(m_photo->handheldColoursBox(), m_preview->scene(preview::SceneWindow::Photo));
     // The photo workshop's built-in console, until a colour is chosen.
     m_photo->setConsolePicture(picture::load(m_paths.defaultConsolePicture()).image);
     connectWindows();
 
     // The card drive lists hold the mounted volumes from the start, as drive lists do.
-    for (const char *name : {"DriverCard2", "DriverCard"}) {
-        if (auto *drives = qobject_cast<QComboBox *>(control("Lanceur", name)))
-            drivelists::fill(drives, m_services);
-    }
+    for (QComboBox *drives : {m_main->homePage().cardDrives, m_main->savePage().save.cardDrives})
+        drivelists::fill(drives, m_services);
     m_home = std::make_unique<HomePage>(m_context, *m_opener, *m_lists, *m_main);
-    m_skinInfo = std::make_unique<SkinInfoControls>(m_context, *m_main);
-    m_savePage = std::make_unique<SavePage>(m_context, *m_opener, *m_lists, *m_main);
+    m_skinInfo = std::make_unique<SkinInfoControls>(m_context, m_main->themePage().info, m_main->savePage().skinIni);
+    m_savePage = std::make_unique<SavePage>(m_context, *m_lists, *m_main, m_main->savePage());
     m_skinIniEditor = std::make_unique<SkinIniEditor>(m_context, *m_editor);
     m_commandsPage = std::make_unique<CommandsIconsPage>(m_context, *m_commands);
-    m_componentPages = std::make_unique<ComponentPages>(m_context, *m_main);
-    m_previewOptions = std::make_unique<PreviewOptionsPage>(
-        m_context, m_main->tabs()->surface(MainWindow::kPreviewPage), *m_display);
+    m_componentPages = std::make_unique<ComponentPages>(m_context, m_main->componentPages());
+    m_previewOptions = std::make_unique<PreviewOptionsPage>(m_context, m_main->themePage().previewOptions, *m_display);
     m_photoWorkshop = std::make_unique<PhotoWorkshop>(m_context, *m_photo, *m_display);
     m_optionsPage = std::make_unique<OptionsPage>(m_context, *m_options);
     connectControllers();
@@ -100,6 +97,27 @@ AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
 }
 
 AppFrame::~AppFrame() = default;
+
+std::vector<WindowLists::List> AppFrame::listControls() const
+{
+    const MainWindow *main = m_main.get();
+    const ComponentPagesView &components = main->componentPages();
+    std::vector<WindowLists::List> lists = {{main, main->homePage().collection},
+                                            {main, components.menuBar.list},
+                                            {main, main->savePage().settingsList},
+                                            {m_commands.get(), m_commands->commandsPage().commandsList},
+                                            {m_editor.get(), m_editor->menuBackground().list},
+                                            {m_options.get(), m_options->firstPage().languages},
+                                            {m_options.get(), m_options->secondPage().iconList},
+                                            {m_photo.get(), m_photo->pages().consoleColours}};
+    for (const ComponentPagesView::ScreenFrame &screen : components.screens)
+        lists.push_back({main, screen.list});
+    for (const ComponentPagesView::SoundFrame &sound : components.sounds)
+        lists.push_back({main, sound.list});
+    for (const CommandsIconsWindow::IconList &icon : m_commands->iconsPage().lists)
+        lists.push_back({m_commands.get(), icon.list});
+    return lists;
+}
 
 FrameWindow *AppFrame::window(std::string_view name) const
 {
@@ -159,8 +177,7 @@ void AppFrame::connectControllers()
     connect(home, &HomePage::skinOpened, m_savePage.get(), &SavePage::enableSaveCommands);
     connect(home, &HomePage::drivesRefreshed, m_savePage.get(), &SavePage::refreshCardDrive);
     // The photo workshop's reload button does what the main window's does.
-    if (auto *reload = m_photo->findChild<QAbstractButton *>(QStringLiteral("CmdReloadSkin")))
-        connect(reload, &QAbstractButton::clicked, home, &HomePage::reloadSkin);
+    connect(m_photo->commands().reloadButton, &QAbstractButton::clicked, home, &HomePage::reloadSkin);
 
     connect(m_opener.get(), &SkinOpener::settingsRead, m_skinIniEditor.get(), &SkinIniEditor::resetRectangleSelector);
     OptionsPage *options = m_optionsPage.get();
@@ -174,12 +191,7 @@ void AppFrame::connectControllers()
     // A pick from a component list resolves against the folder the lists show.
     connect(options, &OptionsPage::collectionFolderChanged, this, [this] { m_lists->rebuildCollection(); });
     connect(options, &OptionsPage::homeOptionsChanged, home, &HomePage::applyOptions);
-    connect(options, &OptionsPage::iconOptionChosen, this, [this](bool custom) {
-        if (auto *box = qobject_cast<QAbstractButton *>(control("LanceurPhoto", "ChekAFF07"))) {
-            box->setEnabled(!custom);
-            box->setChecked(true);
-        }
-    });
+    connect(options, &OptionsPage::iconOptionChosen, m_photoWorkshop.get(), &PhotoWorkshop::followIconOption);
     // As the program starts, the default icon's alias line reads differently from the one
     // "Retour" of the options writes.
     connect(options, &OptionsPage::iconRead, this, [this] { applyPreviewIcon(QString::fromLatin1(preview::kStartupAlias)); });
@@ -196,15 +208,12 @@ void AppFrame::connectControllers()
         m_result->setShellFindings(library::shellSummary(findings.size(), m_texts), lines);
     });
     // The load decides the bar swap box; the user may change it.
-    auto *swapBox = qobject_cast<QAbstractButton *>(control("Lanceur", "CheckAFFsucmenub"));
+    QCheckBox *swapBox = m_main->componentPages().menuBar.swapBox;
     connect(m_opener.get(), &SkinOpener::menuBarSwapChosen, this, [swapBox](const library::MenuBarSwap &swap) {
-        if (swapBox) {
-            swapBox->setEnabled(swap.enabled);
-            swapBox->setChecked(swap.ticked);
-        }
+        swapBox->setEnabled(swap.enabled);
+        swapBox->setChecked(swap.ticked);
     });
-    if (swapBox)
-        connect(swapBox, &QAbstractButton::toggled, m_opener.get(), &SkinOpener::setSwapMenuBars);
+    connect(swapBox, &QAbstractButton::toggled, m_opener.get(), &SkinOpener::setSwapMenuBars);
 }
 
 void AppFrame::switchWindow(FrameWindow *to, FrameWindow *from)
@@ -236,9 +245,13 @@ void AppFrame::endProgram()
 
 void AppFrame::bindUndo()
 {
-    for (QWidget *window : {static_cast<QWidget *>(m_main.get()), static_cast<QWidget *>(m_editor.get()),
-                            static_cast<QWidget *>(m_commands.get())})
-        undocontrols::bind(window, m_history, [this] { showStep(m_history.undo()); }, [this] { showStep(m_history.redo()); });
+    const auto bind = [this](QWidget *window, const undocontrols::UndoButtons &buttons) {
+        undocontrols::bind(window, buttons, m_history, [this] { showStep(m_history.undo()); },
+                           [this] { showStep(m_history.redo()); });
+    };
+    bind(m_main.get(), m_main->undoButtons());
+    bind(m_editor.get(), m_editor->undoButtons());
+    bind(m_commands.get(), m_commands->undoButtons());
 }
 
 // What a fresh edit of those components hands to the scenes.
@@ -256,12 +269,6 @@ QWidget *AppFrame::control(std::string_view window, std::string_view control) co
     return w ? w->findChild<QWidget *>(QString::fromLatin1(control.data(), qsizetype(control.size()))) : nullptr;
 }
 
-void AppFrame::setControlText(std::string_view window, std::string_view control, const QString &text)
-{
-    if (QWidget *c = this->control(window, control))
-        controls::setCaption(c, text);
-}
-
 // --- Interface texts and lists -------------------------------------------------------------
 
 void AppFrame::ApplyLanguageFile()
@@ -274,8 +281,8 @@ void AppFrame::ApplyLanguageFile()
         return control(window, name);
     });
     // The card labels show their last check again, in the new texts.
-    for (const char *name : {"LbResultatCheckFolder", "LbResultatCheckFolder2"})
-        drivelists::showLastCardCheck(qobject_cast<QLabel *>(control("Lanceur", name)), m_texts);
+    for (QLabel *check : {m_main->savePage().save.cardCheck, m_main->homePage().cardCheck})
+        drivelists::showLastCardCheck(check, m_texts);
     qttranslations::use(m_state.Language);
 }
 
@@ -292,7 +299,7 @@ void AppFrame::ApplyPreviewIcon()
 
 void AppFrame::applyPreviewIcon(const QString &defaultAlias)
 {
-    previewicon::apply(m_context, defaultAlias, control("LanceurOptions", "TxtIcons"));
+    previewicon::apply(m_context, defaultAlias, m_options->secondPage().iconName);
 }
 
 // --- Start-up ---------------------------------------------------------------------------------
@@ -304,15 +311,14 @@ bool AppFrame::runStartup()
 
 void AppFrame::showCalibration(int calibrageY, int calibrageX)
 {
-    setControlText("LanceurPhoto", "TcalibrageY", QString::number(calibrageY));
-    setControlText("LanceurPhoto", "TcalibrageX", QString::number(calibrageX));
+    m_photoWorkshop->showCalibration(calibrageY, calibrageX);
 }
 
 void AppFrame::showDefaultOptions(const AppState &state)
 {
-    setControlText("LanceurOptions", "OptMyURL", state.MyURL);
-    setControlText("Lanceur", "URLINI", webaddress::programPage());
-    setControlText("LanceurOptions", "LbFolderSelect", state.CollectionFolder);
+    controls::setCaption(m_options->firstPage().myUrl, state.MyURL);
+    controls::setCaption(m_main->savePage().skinIni.urlToWrite, webaddress::programPage());
+    controls::setCaption(m_options->firstPage().folderLabel, state.CollectionFolder);
 }
 
 bool AppFrame::readOptionsFile()

@@ -5,6 +5,7 @@
 #include "app/Startup.h"
 #include "editors/EditHistory.h"
 #include "gui/EditorContext.h"
+#include "gui/WindowLists.h"
 #include "i18n/InterfaceTexts.h"
 #include "skin/SkinModel.h"
 
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 class CommandsIconsPage;
 class CommandsIconsWindow;
@@ -32,7 +34,6 @@ class SkinInfoControls;
 class SkinIniEditor;
 class SkinIniWindow;
 class SkinOpener;
-class WindowLists;
 class WorkWindow;
 
 namespace preview {
@@ -130,8 +131,9 @@ private:
     void showStep(const editors::EditReport &report);
     void openReportWindow();
     void endProgram();
-    // Sets the caption or text of a named control; a control that does not exist yet is skipped.
-    void setControlText(std::string_view window, std::string_view control, const QString &text);
+    // The lists a rebuild fills, in every window.
+    std::vector<WindowLists::List> listControls() const;
+    // A control by its window's and its own name, as the language files name them.
     QWidget *control(std::string_view window, std::string_view control) const;
 
     AppPaths m_paths;

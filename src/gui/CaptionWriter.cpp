@@ -35,7 +35,7 @@ std::optional<preview::SceneWindow> sceneOf(std::string_view window)
 namespace captionwriter {
 
 void apply(const LanguageFileContent &content, InterfaceTexts &texts, preview::PreviewScenes &scenes,
-           const WindowLists::ControlLookup &control)
+           const ControlLookup &control)
 {
     languagefile::applyMessages(texts, content);
 

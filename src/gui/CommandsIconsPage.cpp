@@ -6,7 +6,6 @@
 #include "gui/CanvasView.h"
 #include "gui/CommandsIconsWindow.h"
 #include "gui/DisabledWhile.h"
-#include "gui/TabControl.h"
 #include "i18n/InterfaceTexts.h"
 #include "platform/Services.h"
 #include "preview/PreviewScenes.h"
@@ -30,30 +29,6 @@ QString elementFile(editors::ElementKind kind, const QString &name)
     return component < 0 ? name : editors::componentFile(component);
 }
 
-struct CanvasPlace {
-    std::string_view control; // as in skin::kComponents
-    int page;
-    QPoint at;
-};
-
-// Where each canvas stands on its page.
-constexpr CanvasPlace kCanvasPlaces[] = {
-    {"imgadd", 0, {480, 72}},      {"imgcopy", 0, {512, 72}},      {"imgdel", 0, {480, 96}},
-    {"imgchange", 0, {512, 96}},   {"imgload", 0, {480, 120}},     {"imgdefault", 0, {512, 120}},
-    {"imgok", 0, {480, 144}},      {"imgsetpatch", 0, {512, 144}}, {"imgsave", 0, {480, 168}},
-    {"imgmulitsv", 0, {512, 168}}, {"imgwait", 0, {480, 192}},     {"imgsdspeed", 0, {480, 216}},
-    {"imgprgbard", 0, {480, 248}}, {"imgprgbara", 0, {480, 272}},  {"imgtitlea", 0, {480, 296}},
-    {"imgtitled", 0, {480, 320}},  {"imgminiBtn", 0, {672, 72}},   {"imgnoclose", 0, {688, 72}},
-    {"imgclosebtn", 0, {704, 72}}, {"imguncheck", 0, {672, 96}},   {"imgcheck", 0, {688, 96}},
-    {"imgsb_part", 0, {728, 72}},  {"imgsb_body", 0, {728, 88}},   {"imgsb_bg", 0, {728, 104}},
-    {"imgpth", 1, {24, 72}},       {"imgnds", 1, {24, 128}},       {"imgsav", 1, {24, 184}},
-    {"imgtxt", 1, {24, 240}},      {"imgdpg", 1, {24, 296}},       {"imgrph", 1, {360, 72}},
-    {"imggba", 1, {360, 128}},     {"imgunk", 1, {360, 184}},      {"imgbmp", 1, {360, 240}},
-    {"imgwav", 1, {360, 296}},
-};
-
-constexpr const char *kIconTypes[] = {"bmp", "dpg", "gba", "nds", "pth", "rph", "sav", "txt", "unk", "wav"};
-
 QString asFolder(QString path)
 {
     path = QDir::fromNativeSeparators(path);
@@ -67,61 +42,49 @@ QString asFolder(QString path)
 CommandsIconsPage::CommandsIconsPage(const EditorContext &context, CommandsIconsWindow &window, QObject *parent)
     : QObject(parent), m_context(context), m_window(window)
 {
-    placeCanvases();
+    bindCanvases();
 
-    const auto onClick = [this](const char *name, auto reaction) {
-        if (auto *b = m_window.findChild<QPushButton *>(QLatin1String(name)))
-            connect(b, &QPushButton::clicked, this, reaction);
+    const CommandsIconsWindow::CommandsPage &commands = m_window.commandsPage();
+    const CommandsIconsWindow::IconsPage &icons = m_window.iconsPage();
+    const auto onClick = [this](QPushButton *button, auto reaction) {
+        connect(button, &QPushButton::clicked, this, reaction);
     };
-    onClick("cmdimportimage01", [this] { importCommands(); });
-    onClick("cmdimportimage02", [this] { importIcons(); });
-    onClick("CmdElement01", [this] { importElement(ElementKind::Command, elementList(ElementKind::Command)->currentText()); });
-    onClick("CmdElement01b", [this] { importElement(ElementKind::Icon, elementList(ElementKind::Icon)->currentText()); });
-    onClick("CmdElement02", [this] { exportElement(ElementKind::Command); });
-    onClick("CmdElement02b", [this] { exportElement(ElementKind::Icon); });
+    onClick(commands.importCommandsButton, [this] { importCommands(); });
+    onClick(icons.importIconsButton, [this] { importIcons(); });
+    onClick(commands.element.importButton, [this] { importElement(ElementKind::Command, elementFrame(ElementKind::Command).list->currentText()); });
+    onClick(icons.element.importButton, [this] { importElement(ElementKind::Icon, elementFrame(ElementKind::Icon).list->currentText()); });
+    onClick(commands.element.exportButton, [this] { exportElement(ElementKind::Command); });
+    onClick(icons.element.exportButton, [this] { exportElement(ElementKind::Icon); });
 
     // A pick is the user's choice of an entry; a rebuild of the list is none.
-    if (auto *commands = m_window.findChild<QComboBox *>(QStringLiteral("CbCommandes"))) {
-        connect(commands, &QComboBox::activated, this,
-                [this, commands](int index) { pickCommands(commands->itemText(index)); });
-    }
-    for (const char *type : kIconTypes) {
-        auto *list = m_window.findChild<QComboBox *>(QStringLiteral("C") + QLatin1String(type));
-        if (!list)
-            continue;
+    QComboBox *commandsList = commands.commandsList;
+    connect(commandsList, &QComboBox::activated, this,
+            [this, commandsList](int index) { pickCommands(commandsList->itemText(index)); });
+    for (const CommandsIconsWindow::IconList &icon : icons.lists) {
+        QComboBox *list = icon.list;
         connect(list, &QComboBox::activated, this,
-                [this, list, type](int index) { pickIcon(QLatin1String(type), list->itemText(index)); });
+                [this, list, type = icon.type](int index) { pickIcon(type, list->itemText(index)); });
     }
 
-    auto *large = m_window.findChild<QRadioButton *>(QStringLiteral("OptCmd02"));
-    auto *small = m_window.findChild<QRadioButton *>(QStringLiteral("OptCmd01"));
-    if (large && small) {
-        connect(large, &QRadioButton::clicked, this, [this] { setProgressBarSize(editors::ProgressBarSize::Large); });
-        connect(small, &QRadioButton::clicked, this, [this] { setProgressBarSize(editors::ProgressBarSize::Small); });
-        // A loaded skin may choose the size too.
-        connect(&m_context.model, &SkinModel::progressBarWidthChanged, this, [large, small](int width) {
-            (width == skin::kProgressSmallWidth ? small : large)->setChecked(true);
-        });
-    }
+    QRadioButton *large = commands.largeBar;
+    QRadioButton *small = commands.smallBar;
+    connect(large, &QRadioButton::clicked, this, [this] { setProgressBarSize(editors::ProgressBarSize::Large); });
+    connect(small, &QRadioButton::clicked, this, [this] { setProgressBarSize(editors::ProgressBarSize::Small); });
+    // A loaded skin may choose the size too.
+    connect(&m_context.model, &SkinModel::progressBarWidthChanged, this, [large, small](int width) {
+        (width == skin::kProgressSmallWidth ? small : large)->setChecked(true);
+    });
 }
 
-void CommandsIconsPage::placeCanvases()
+void CommandsIconsPage::bindCanvases()
 {
-    for (const CanvasPlace &place : kCanvasPlaces) {
-        int component = -1;
-        for (int i = 0; i < SkinModel::componentCount(); ++i) {
-            if (skin::kComponents[std::size_t(i)].control == place.control)
-                component = i;
-        }
-        Q_ASSERT(component >= 0);
-        auto *view = new CanvasView(m_window.tabs()->surface(place.page), place.control.data(), place.at,
-                                    m_context.model.canvas(component).image().size());
-        view->bind(m_context.model, component);
-        const ElementKind kind = place.page == CommandsIconsWindow::kCommandsPage ? ElementKind::Command : ElementKind::Icon;
-        QString name = editors::componentName(component);
+    for (const CommandsIconsWindow::ElementCanvas &canvas : m_window.canvases()) {
+        canvas.view->bind(m_context.model, canvas.component);
+        const ElementKind kind = canvas.kind;
+        QString name = editors::componentName(canvas.component);
         if (kind == ElementKind::Icon)
             name = name.mid(int(skin::kIconFolder.size()) + 1);
-        connect(view, &CanvasView::fileDropped, this,
+        connect(canvas.view, &CanvasView::fileDropped, this,
                 [this, kind, name](const QString &file) { importElement(kind, name, file); });
     }
 }
@@ -131,10 +94,9 @@ QString CommandsIconsPage::text(const char *key) const
     return m_context.texts.text(QString::fromLatin1(key));
 }
 
-QComboBox *CommandsIconsPage::elementList(ElementKind kind) const
+const CommandsIconsWindow::ElementFrame &CommandsIconsPage::elementFrame(ElementKind kind) const
 {
-    return m_window.findChild<QComboBox *>(kind == ElementKind::Command ? QStringLiteral("CbElement01")
-                                                                          : QStringLiteral("CbElement01b"));
+    return kind == ElementKind::Command ? m_window.commandsPage().element : m_window.iconsPage().element;
 }
 
 void CommandsIconsPage::showCopies(const std::vector<int> &components)
@@ -228,15 +190,13 @@ void CommandsIconsPage::importElement(ElementKind kind, const QString &name, con
 
 void CommandsIconsPage::exportElement(ElementKind kind)
 {
-    const QString name = elementList(kind)->currentText();
+    const QString name = elementFrame(kind).list->currentText();
     if (!knownName(kind, name))
         return;
     const DisabledWhile disabled(&m_window);
-    auto *command = m_window.findChild<QPushButton *>(kind == ElementKind::Command ? QStringLiteral("CmdElement02")
-                                                                                     : QStringLiteral("CmdElement02b"));
     const std::optional<QString> chosen = m_context.services.saveFileDialog(
         QStringLiteral("Tessaly QBY1: "), name + QStringLiteral(".bmp"),
-        (command ? command->text() : text("CMD85")) + QStringLiteral(" (*.bmp) |*.bmp"));
+        elementFrame(kind).exportButton->text() + QStringLiteral(" (*.bmp) |*.bmp"));
     if (!chosen)
         return;
     const QString path = QDir::fromNativeSeparators(*chosen);

@@ -3,14 +3,13 @@
 #include <initializer_list>
 
 #include "editors/CommandsIcons.h"
+#include "gui/CommandsIconsWindow.h"
 #include "gui/EditorContext.h"
 
 #include <QObject>
 
 #include <vector>
 
-class CommandsIconsWindow;
-class QComboBox;
 
 // The commands and icons window's reactions: the 24 commands and the ten icons from the
 // collection, a folder or a file, the export of one, the progress-bar width. Each action is
@@ -41,12 +40,12 @@ public:
 private:
     // An undo step's name in the interface language.
     QString stepName(const char *key, std::initializer_list<QString> subjects = {}) const;
-    void placeCanvases();
+    void bindCanvases();
     void showCopies(const std::vector<int> &components);
     // The list's name is checked before any dialog: an unknown one is told, with the names.
     bool knownName(editors::ElementKind kind, const QString &name);
     QString text(const char *key) const;
-    QComboBox *elementList(editors::ElementKind kind) const;
+    const CommandsIconsWindow::ElementFrame &elementFrame(editors::ElementKind kind) const;
 
     EditorContext m_context;
     CommandsIconsWindow &m_window;

@@ -119,6 +119,16 @@ constexpr std::array<ModeButton, 3> kModes = {{
     {Mode::C, "OptDual01", "Mode C", 312},
 }};
 
+// "A", "B" or "C", as the mode's first caption ends.
+QString modeLetter(Mode mode)
+{
+    for (const ModeButton &m : kModes) {
+        if (m.mode == mode)
+            return QString::fromLatin1(m.caption).right(1);
+    }
+    return QString();
+}
+
 const int kFile = skin::componentIndex("c_file.bmp");
 const int kBar = skin::componentIndex("qbmenu.bmp");
 const int kBarVariant = skin::componentIndex("qbmenub.bmp");
@@ -160,26 +170,34 @@ QSlider *stepSlider(QWidget *parent, const char *name, const QRect &geometry)
     return slider;
 }
 
-void buildScreenFrame(QWidget *page, const ScreenControls &c, int extraHeight = 0)
+// kScreens[row]'s frame and picture, into the view's screen `row`.
+void buildScreenFrame(QWidget *page, std::size_t row, ComponentPagesView &view, int extraHeight = 0)
 {
-    QGroupBox *box = frame(page, c.frame, QRect(kFrameX, c.frameY, kFrameWidth, kScreenFrameHeight + extraHeight),
-                           QString::fromUtf8(c.frameTitle));
+    const ScreenControls &c = kScreens[row];
+    ComponentPagesView::ScreenFrame &screen = view.screens[row];
+    screen.component = skin::componentIndex(c.file);
+    QGroupBox *box = screen.frame = frame(page, c.frame, QRect(kFrameX, c.frameY, kFrameWidth, kScreenFrameHeight + extraHeight),
+                                          QString::fromUtf8(c.frameTitle));
     wrappedLabel(box, c.fileLabel, QRect(8, 20, 188, 30), QString::fromUtf8(c.fileText));
-    dropDown(box, c.list, QRect(8, 52, 297, 21));
-    button(box, c.import, QRect(8, 80, 97, 25), QStringLiteral("Importer"));
-    button(box, c.scaledImport, QRect(109, 80, 130, 25), QStringLiteral("Importer (ajusté)"));
-    stepSlider(box, c.slider, QRect(247, 84, 141, 18));
-    new MovePad(box, c.pad, QPoint(kFrameWidth - MovePad::kSize - 8, 24), c.zones);
-    new CanvasView(page, c.picture, c.picturePosition, QSize(256, 192));
+    screen.list = dropDown(box, c.list, QRect(8, 52, 297, 21));
+    screen.importButton = button(box, c.import, QRect(8, 80, 97, 25), QStringLiteral("Importer"));
+    screen.scaledImportButton = button(box, c.scaledImport, QRect(109, 80, 130, 25), QStringLiteral("Importer (ajusté)"));
+    screen.stepSlider = stepSlider(box, c.slider, QRect(247, 84, 141, 18));
+    screen.pad = new MovePad(box, c.pad, QPoint(kFrameWidth - MovePad::kSize - 8, 24), c.zones);
+    screen.picture = new CanvasView(page, c.picture, c.picturePosition, QSize(256, 192));
 }
 
-void buildSoundFrame(QWidget *page, const SoundControls &c)
+// kSounds[row]'s frame, into the view's sound `row`.
+void buildSoundFrame(QWidget *page, std::size_t row, ComponentPagesView &view)
 {
-    QGroupBox *box = frame(page, c.frame, QRect(kFrameX, c.frameY, kFrameWidth, 100), QString::fromUtf8(c.frameTitle));
+    const SoundControls &c = kSounds[row];
+    ComponentPagesView::SoundFrame &sound = view.sounds[row];
+    sound.sound = c.sound;
+    QGroupBox *box = sound.frame = frame(page, c.frame, QRect(kFrameX, c.frameY, kFrameWidth, 100), QString::fromUtf8(c.frameTitle));
     label(box, c.fileLabel, QRect(8, 20, 456, 17), QString::fromUtf8(c.fileText));
-    dropDown(box, c.list, QRect(8, 42, 297, 21));
-    button(box, c.import, QRect(312, 40, 152, 25), QStringLiteral("Importer"));
-    button(box, c.test, QRect(8, 68, 297, 25), QString::fromUtf8(c.testText));
+    sound.list = dropDown(box, c.list, QRect(8, 42, 297, 21));
+    sound.importButton = button(box, c.import, QRect(312, 40, 152, 25), QStringLiteral("Importer"));
+    sound.testButton = button(box, c.test, QRect(8, 68, 297, 25), QString::fromUtf8(c.testText));
 }
 
 QString soundFile(editors::Sound sound)
@@ -192,32 +210,36 @@ QString soundFile(editors::Sound sound)
 
 namespace componentpages {
 
-void buildLaunchPage(QWidget *page)
+void buildLaunchPage(QWidget *page, ComponentPagesView &view)
 {
-    buildScreenFrame(page, kScreens[0], 32);
+    buildScreenFrame(page, 0, view, 32);
     // Below the logo frame's own controls.
-    wrappedLabel(page->findChild<QGroupBox *>(QStringLiteral("STitre01")), "Ligne02002", QRect(8, 108, 456, 32),
+    wrappedLabel(view.screens[0].frame, "Ligne02002", QRect(8, 108, 456, 32),
                  QStringLiteral("Les commandes de déplacement sont utilisables uniquement pour les importations"));
-    for (const SoundControls &sound : kSounds)
-        buildSoundFrame(page, sound);
+    for (std::size_t row = 0; row < kSounds.size(); ++row)
+        buildSoundFrame(page, row, view);
     wrappedLabel(page, "Ligne02005", QRect(kFrameX, 424, kFrameWidth, 34),
                  QStringLiteral("Les testes audio nécessite Window Media Player pour pouvoir tester les fichiers."));
 
     // The player: 256x45 under the start screen.
+    ComponentPagesView::Player &p = view.player;
     QGroupBox *player = frame(page, "MediaPlayer", QRect(kPictureX, 264, 256, 45), QString());
-    button(player, "CmdPlayerPlay", QRect(6, 10, 30, 28), QString())->setIcon(playerIcon(true));
-    button(player, "CmdPlayerStop", QRect(40, 10, 30, 28), QString())->setIcon(playerIcon(false));
-    auto *position = new QSlider(Qt::Horizontal, player);
-    position->setObjectName(QStringLiteral("PlayerPosition"));
-    position->setGeometry(76, 14, 110, 20);
-    position->setEnabled(false);
-    label(player, "PlayerTime", QRect(190, 10, 62, 28), QStringLiteral("0:00"))->setAlignment(Qt::AlignCenter);
+    p.playButton = button(player, "CmdPlayerPlay", QRect(6, 10, 30, 28), QString());
+    p.playButton->setIcon(playerIcon(true));
+    p.stopButton = button(player, "CmdPlayerStop", QRect(40, 10, 30, 28), QString());
+    p.stopButton->setIcon(playerIcon(false));
+    p.position = new QSlider(Qt::Horizontal, player);
+    p.position->setObjectName(QStringLiteral("PlayerPosition"));
+    p.position->setGeometry(76, 14, 110, 20);
+    p.position->setEnabled(false);
+    p.time = label(player, "PlayerTime", QRect(190, 10, 62, 28), QStringLiteral("0:00"));
+    p.time->setAlignment(Qt::AlignCenter);
 }
 
 // The boxes that mark parts of a component's picture on its page (never a scene): the
 // c_file band beside its file name, the three client outlines between the two frames, each
 // caption in its outline's colour.
-void buildOverlayBoxes(QWidget *page, int pageIndex)
+void buildOverlayBoxes(QWidget *page, int pageIndex, ComponentPagesView &view)
 {
     int row = 0;
     for (const preview::ComponentOverlayDef &o : preview::kComponentOverlays) {
@@ -228,55 +250,59 @@ void buildOverlayBoxes(QWidget *page, int pageIndex)
         box->setObjectName(QString::fromLatin1(name.c_str()));
         box->setChecked(o.start);
         if (o.box == "CheckCFile01") {
-            box->setParent(page->findChild<QGroupBox *>(QStringLiteral("STitre05")));
+            box->setParent(view.screens[1].frame); // beside c_file.bmp's file name
             box->setGeometry(200, 26, 190, 20);
         } else {
             box->setGeometry(kFrameX + 8, 182 + 22 * row++, kFrameWidth - 16, 20);
             setTextColour(box, o.colour);
         }
+        view.overlays.push_back({&o, box});
     }
 }
 
-void buildDesktopPage(QWidget *page)
+void buildDesktopPage(QWidget *page, ComponentPagesView &view)
 {
+    ComponentPagesView::MenuBarFrame &menuBar = view.menuBar;
     QGroupBox *bar = frame(page, "STitre04", QRect(kFrameX, 64, kFrameWidth, 132), QStringLiteral("Sélection de la barre de menu:"));
     wrappedLabel(bar, "Ligne03001", QRect(8, 20, 456, 30), QStringLiteral("Nom du fichier: qbmenu.bmp\nTaille (en pixel): 256x 24"));
-    dropDown(bar, "CbBarreMenu", QRect(8, 52, 297, 21));
-    button(bar, "CmdImportImageMenu", QRect(312, 50, 152, 25), QStringLiteral("Importer"));
-    auto *swap = new QCheckBox(QStringLiteral("Remplacer le qbmenu.bmp par le qbmenub.bmp"), bar);
+    menuBar.list = dropDown(bar, "CbBarreMenu", QRect(8, 52, 297, 21));
+    menuBar.importButton = button(bar, "CmdImportImageMenu", QRect(312, 50, 152, 25), QStringLiteral("Importer"));
+    auto *swap = menuBar.swapBox = new QCheckBox(QStringLiteral("Remplacer le qbmenu.bmp par le qbmenub.bmp"), bar);
     swap->setObjectName(QStringLiteral("CheckAFFsucmenub"));
     swap->setGeometry(8, 78, 456, 20);
     swap->setEnabled(false);
-    new CanvasView(bar, "imgQBMenub", QPoint(8, 102), QSize(256, 24));
-    new CanvasView(page, "imgQBMenu", QPoint(kPictureX, 64), QSize(256, 24));
+    menuBar.variantPicture = new CanvasView(bar, "imgQBMenub", QPoint(8, 102), QSize(256, 24));
+    menuBar.picture = new CanvasView(page, "imgQBMenu", QPoint(kPictureX, 64), QSize(256, 24));
 
-    buildScreenFrame(page, kScreens[1]);
-    buildScreenFrame(page, kScreens[2]);
+    buildScreenFrame(page, 1, view);
+    buildScreenFrame(page, 2, view);
 
     QGroupBox *modes = frame(page, "STitre07", QRect(kFrameX, 432, kFrameWidth, 48), QStringLiteral("Mode d'affichage des deux écrans:"));
-    for (const ModeButton &m : kModes) {
+    for (std::size_t i = 0; i < kModes.size(); ++i) {
+        const ModeButton &m = kModes[i];
         auto *option = new QRadioButton(QLatin1String(m.caption), modes);
         option->setObjectName(QLatin1String(m.name));
         option->setGeometry(m.x, 22, 144, 20);
         option->setChecked(m.mode == Mode::A);
+        view.modes[i] = {m.mode, option};
     }
-    buildOverlayBoxes(page, 2);
+    buildOverlayBoxes(page, 2, view);
 }
 
-void buildWindowsPage(QWidget *page)
+void buildWindowsPage(QWidget *page, ComponentPagesView &view)
 {
-    buildScreenFrame(page, kScreens[3]);
-    buildScreenFrame(page, kScreens[4]);
-    buildOverlayBoxes(page, 3);
+    buildScreenFrame(page, 3, view);
+    buildScreenFrame(page, 4, view);
+    buildOverlayBoxes(page, 3, view);
 }
 
 } // namespace componentpages
 
-ComponentPages::ComponentPages(const EditorContext &context, QWidget &window, QObject *parent)
-    : QObject(parent), m_context(context), m_window(&window)
+ComponentPages::ComponentPages(const EditorContext &context, const ComponentPagesView &view, QObject *parent)
+    : QObject(parent), m_context(context), m_view(view)
 {
-    for (int row = 0; row < int(kScreens.size()); ++row)
-        bindComponent(row);
+    for (const ComponentPagesView::ScreenFrame &screen : m_view.screens)
+        bindComponent(screen);
     bindMenuBar();
     bindSounds();
     bindModes();
@@ -293,33 +319,24 @@ void ComponentPages::bindOverlays()
 {
     // The hidden grey band of c_file.bmp and the outlines of the information windows, each
     // shown or hidden by its box.
-    for (const char *picture : {"ImgCFile", "imgclient"}) {
-        auto *view = find<CanvasView>(picture);
-        if (!view)
-            continue;
-        const std::string_view component = skin::kComponents[std::size_t(view->component())].file;
+    for (const ComponentPagesView::ScreenFrame &screen : m_view.screens) {
+        CanvasView *view = screen.picture;
+        const std::string_view component = skin::kComponents[std::size_t(screen.component)].file;
         std::vector<CanvasView::Mark> marks;
-        for (const preview::ComponentOverlayDef &o : preview::kComponentOverlays) {
+        for (const ComponentPagesView::OverlayBox &overlay : m_view.overlays) {
+            const preview::ComponentOverlayDef &o = *overlay.overlay;
             if (o.component != component)
                 continue;
-            auto *box = find<QCheckBox>(std::string(o.box).c_str());
             const auto shown = [shownWhenTicked = o.shownWhenTicked](bool ticked) { return ticked == shownWhenTicked; };
             const int index = int(marks.size());
-            marks.push_back({QRect(o.x, o.y, o.w, o.h), QRgb(0xFF000000u | o.colour), o.filled,
-                             shown(box ? box->isChecked() : o.start)});
-            if (box)
-                connect(box, &QCheckBox::toggled, view, [view, index, shown](bool ticked) {
-                    view->setMarkVisible(index, shown(ticked));
-                });
+            marks.push_back({QRect(o.x, o.y, o.w, o.h), QRgb(0xFF000000u | o.colour), o.filled, shown(overlay.box->isChecked())});
+            connect(overlay.box, &QCheckBox::toggled, view, [view, index, shown](bool ticked) {
+                view->setMarkVisible(index, shown(ticked));
+            });
         }
-        view->setMarks(std::move(marks));
+        if (!marks.empty())
+            view->setMarks(std::move(marks));
     }
-}
-
-template <typename T>
-T *ComponentPages::find(const char *name) const
-{
-    return m_window->findChild<T *>(QLatin1String(name));
 }
 
 QString ComponentPages::text(const char *key) const
@@ -332,129 +349,108 @@ QString ComponentPages::stepName(const char *key, int component, bool byFile) co
     return editors::stepName(m_context.texts, key, {byFile ? editors::componentFile(component) : editors::componentName(component)});
 }
 
-void ComponentPages::bindComponent(int row)
+void ComponentPages::bindComponent(const ComponentPagesView::ScreenFrame &screen)
 {
-    const ScreenControls &c = kScreens[std::size_t(row)];
-    const int component = skin::componentIndex(c.file);
+    const int component = screen.component;
     SkinModel &model = m_context.model;
 
-    if (auto *view = find<CanvasView>(c.picture)) {
-        view->bind(model, component);
-        connect(view, &CanvasView::fileDropped, this,
-                [this, component](const QString &path) { importPictureFile(component, path, false); });
-        connect(view, &CanvasView::arrowKey, this, [this, component](QPoint direction, bool fine) {
-            const int step = fine ? 1 : m_context.model.moveStep(component);
-            follow(m_context.history.record(stepName("CMDPasDeplacer", component), [&] { return editors::movePictureBy(m_context.model, component, direction * step); }));
-        });
-        // One drag is one step, however many moves it makes.
-        connect(view, &CanvasView::dragStarted, this, [this] { m_context.history.beginGesture(); });
-        connect(view, &CanvasView::dragFinished, this, [this] { m_context.history.endGesture(); });
-        connect(view, &CanvasView::dragged, this,
-                [this, component](QPoint delta) { follow(m_context.history.record(stepName("CMDPasDeplacer", component), [&] { return editors::movePictureBy(m_context.model, component, delta); })); });
-    }
-    if (auto *b = find<QPushButton>(c.import))
-        connect(b, &QPushButton::clicked, this, [this, component] { importPicture(component, false); });
-    if (auto *b = find<QPushButton>(c.scaledImport))
-        connect(b, &QPushButton::clicked, this, [this, component] { importPicture(component, true); });
-    if (auto *list = find<QComboBox>(c.list)) {
-        connect(list, &QComboBox::activated, this, [this, component, list](int index) {
-            pick(component, list->itemText(index));
-        });
-    }
-    if (auto *pad = find<MovePad>(c.pad)) {
-        connect(pad, &MovePad::moved, this, [this, component](editors::Direction direction) {
-            follow(m_context.history.record(stepName("CMDPasDeplacer", component), [&] { return editors::movePicture(m_context.model, component, direction); }));
-        });
-        connect(pad, &MovePad::centred, this,
-                [this, component] { follow(m_context.history.record(stepName("CMDPasCentrer", component), [&] { return editors::centrePicture(m_context.model, component); })); });
-    }
-    if (auto *slider = find<QSlider>(c.slider)) {
-        slider->setValue(model.moveStep(component));
-        connect(slider, &QSlider::valueChanged, this,
-                [this, component](int value) { m_context.history.record(stepName("CMDPasPas", component), [&] { return editors::setMoveStep(m_context.model, component, value); }); });
-        // A slider held and dragged is one step.
-        connect(slider, &QSlider::sliderPressed, this, [this] { m_context.history.beginGesture(); });
-        connect(slider, &QSlider::sliderReleased, this, [this] { m_context.history.endGesture(); });
-        connect(&model, &SkinModel::moveStepChanged, slider, [slider, component](int index, int step) {
-            if (index == component)
-                slider->setValue(step);
-        });
-    }
+    CanvasView *view = screen.picture;
+    view->bind(model, component);
+    connect(view, &CanvasView::fileDropped, this,
+            [this, component](const QString &path) { importPictureFile(component, path, false); });
+    connect(view, &CanvasView::arrowKey, this, [this, component](QPoint direction, bool fine) {
+        const int step = fine ? 1 : m_context.model.moveStep(component);
+        follow(m_context.history.record(stepName("CMDPasDeplacer", component), [&] { return editors::movePictureBy(m_context.model, component, direction * step); }));
+    });
+    // One drag is one step, however many moves it makes.
+    connect(view, &CanvasView::dragStarted, this, [this] { m_context.history.beginGesture(); });
+    connect(view, &CanvasView::dragFinished, this, [this] { m_context.history.endGesture(); });
+    connect(view, &CanvasView::dragged, this,
+            [this, component](QPoint delta) { follow(m_context.history.record(stepName("CMDPasDeplacer", component), [&] { return editors::movePictureBy(m_context.model, component, delta); })); });
+
+    connect(screen.importButton, &QPushButton::clicked, this, [this, component] { importPicture(component, false); });
+    connect(screen.scaledImportButton, &QPushButton::clicked, this, [this, component] { importPicture(component, true); });
+    QComboBox *list = screen.list;
+    connect(list, &QComboBox::activated, this, [this, component, list](int index) {
+        pick(component, list->itemText(index));
+    });
+    connect(screen.pad, &MovePad::moved, this, [this, component](editors::Direction direction) {
+        follow(m_context.history.record(stepName("CMDPasDeplacer", component), [&] { return editors::movePicture(m_context.model, component, direction); }));
+    });
+    connect(screen.pad, &MovePad::centred, this,
+            [this, component] { follow(m_context.history.record(stepName("CMDPasCentrer", component), [&] { return editors::centrePicture(m_context.model, component); })); });
+
+    QSlider *slider = screen.stepSlider;
+    slider->setValue(model.moveStep(component));
+    connect(slider, &QSlider::valueChanged, this,
+            [this, component](int value) { m_context.history.record(stepName("CMDPasPas", component), [&] { return editors::setMoveStep(m_context.model, component, value); }); });
+    // A slider held and dragged is one step.
+    connect(slider, &QSlider::sliderPressed, this, [this] { m_context.history.beginGesture(); });
+    connect(slider, &QSlider::sliderReleased, this, [this] { m_context.history.endGesture(); });
+    connect(&model, &SkinModel::moveStepChanged, slider, [slider, component](int index, int step) {
+        if (index == component)
+            slider->setValue(step);
+    });
 }
 
 void ComponentPages::bindMenuBar()
 {
     SkinModel &model = m_context.model;
-    if (auto *view = find<CanvasView>("imgQBMenu")) {
-        view->bind(model, kBar);
-        connect(view, &CanvasView::fileDropped, this, &ComponentPages::importMenuBarFile);
-    }
-    if (auto *view = find<CanvasView>("imgQBMenub"))
-        view->bind(model, kBarVariant);
-    if (auto *b = find<QPushButton>("CmdImportImageMenu"))
-        connect(b, &QPushButton::clicked, this, &ComponentPages::importMenuBar);
-    if (auto *list = find<QComboBox>("CbBarreMenu"))
-        connect(list, &QComboBox::activated, this, [this, list](int index) { pick(kBar, list->itemText(index)); });
-    if (auto *swap = find<QCheckBox>("CheckAFFsucmenub")) {
-        connect(swap, &QCheckBox::clicked, this, [this](bool ticked) { follow(m_context.history.record(editors::stepName(m_context.texts, "CMDPasInverser"), [&] { return editors::swapMenuBars(m_context.model, ticked); })); });
-        const auto show = [swap, &model] {
-            swap->setEnabled(model.menuBarSwap().enabled);
-            swap->setChecked(model.menuBarSwap().ticked);
-        };
-        connect(&model, &SkinModel::menuBarSwapChanged, swap, show);
-        show();
-    }
+    const ComponentPagesView::MenuBarFrame &bar = m_view.menuBar;
+    bar.picture->bind(model, kBar);
+    connect(bar.picture, &CanvasView::fileDropped, this, &ComponentPages::importMenuBarFile);
+    bar.variantPicture->bind(model, kBarVariant);
+    connect(bar.importButton, &QPushButton::clicked, this, &ComponentPages::importMenuBar);
+    QComboBox *list = bar.list;
+    connect(list, &QComboBox::activated, this, [this, list](int index) { pick(kBar, list->itemText(index)); });
+    QCheckBox *swap = bar.swapBox;
+    connect(swap, &QCheckBox::clicked, this, [this](bool ticked) { follow(m_context.history.record(editors::stepName(m_context.texts, "CMDPasInverser"), [&] { return editors::swapMenuBars(m_context.model, ticked); })); });
+    const auto show = [swap, &model] {
+        swap->setEnabled(model.menuBarSwap().enabled);
+        swap->setChecked(model.menuBarSwap().ticked);
+    };
+    connect(&model, &SkinModel::menuBarSwapChanged, swap, show);
+    show();
 }
 
 void ComponentPages::bindSounds()
 {
-    for (const SoundControls &c : kSounds) {
-        const editors::Sound sound = c.sound;
-        if (auto *b = find<QPushButton>(c.import))
-            connect(b, &QPushButton::clicked, this, [this, sound] { importSound(sound); });
-        if (auto *b = find<QPushButton>(c.test))
-            connect(b, &QPushButton::clicked, this, [this, sound] { testSound(sound); });
-        if (auto *list = find<QComboBox>(c.list)) {
-            connect(list, &QComboBox::activated, this,
-                    [this, sound, list](int index) { pickSound(sound, list->itemText(index)); });
-        }
-        if (auto *box = find<QWidget>(c.frame)) {
-            auto *drops = new FileDrops(box);
-            connect(drops, &FileDrops::dropped, this, [this, sound](const QString &path) { importSoundFile(sound, path); });
-        }
+    for (const ComponentPagesView::SoundFrame &frame : m_view.sounds) {
+        const editors::Sound sound = frame.sound;
+        connect(frame.importButton, &QPushButton::clicked, this, [this, sound] { importSound(sound); });
+        connect(frame.testButton, &QPushButton::clicked, this, [this, sound] { testSound(sound); });
+        QComboBox *list = frame.list;
+        connect(list, &QComboBox::activated, this,
+                [this, sound, list](int index) { pickSound(sound, list->itemText(index)); });
+        auto *drops = new FileDrops(frame.frame);
+        connect(drops, &FileDrops::dropped, this, [this, sound](const QString &path) { importSoundFile(sound, path); });
     }
     // The position follows while a sound may be playing; the stop button ends that.
     auto *timer = m_playerTimer = new QTimer(this);
     timer->setInterval(250);
     connect(timer, &QTimer::timeout, this, &ComponentPages::refreshPlayer);
-    if (auto *playButton = find<QPushButton>("CmdPlayerPlay")) {
-        connect(playButton, &QPushButton::clicked, this, [this] {
-            // The sound last played, else the start-up sound.
-            QString path = m_lastPlayed;
-            if (path.isEmpty() || !QFileInfo(path).isFile())
-                path = editors::soundToTest(m_context.model, editors::Sound::Startup);
-            if (!path.isEmpty())
-                play(path);
-        });
-    }
-    if (auto *stopButton = find<QPushButton>("CmdPlayerStop")) {
-        connect(stopButton, &QPushButton::clicked, this, [this, timer] {
-            m_context.services.stopSound();
-            timer->stop();
-            refreshPlayer();
-        });
-    }
+    connect(m_view.player.playButton, &QPushButton::clicked, this, [this] {
+        // The sound last played, else the start-up sound.
+        QString path = m_lastPlayed;
+        if (path.isEmpty() || !QFileInfo(path).isFile())
+            path = editors::soundToTest(m_context.model, editors::Sound::Startup);
+        if (!path.isEmpty())
+            play(path);
+    });
+    connect(m_view.player.stopButton, &QPushButton::clicked, this, [this, timer] {
+        m_context.services.stopSound();
+        timer->stop();
+        refreshPlayer();
+    });
 }
 
 void ComponentPages::bindModes()
 {
-    for (const ModeButton &m : kModes) {
-        auto *option = find<QRadioButton>(m.name);
-        if (!option)
-            continue;
+    for (const ComponentPagesView::ModeOption &m : m_view.modes) {
+        QRadioButton *option = m.button;
         const Mode mode = m.mode;
         connect(option, &QRadioButton::clicked, this,
-                [this, mode, letter = QString::fromLatin1(m.caption).right(1)] { follow(m_context.history.record(editors::stepName(m_context.texts, "CMDPasMode", {letter}), [&] { return editors::chooseDualScreenMode(m_context.model, mode); })); });
+                [this, mode, letter = modeLetter(mode)] { follow(m_context.history.record(editors::stepName(m_context.texts, "CMDPasMode", {letter}), [&] { return editors::chooseDualScreenMode(m_context.model, mode); })); });
         connect(&m_context.model, &SkinModel::dualScreenModeChanged, option,
                 [option, mode](Mode now) { option->setChecked(now == mode); });
     }
@@ -482,36 +478,26 @@ void ComponentPages::play(const QString &path)
 void ComponentPages::refreshEnabled()
 {
     const SkinModel &model = m_context.model;
-    for (const ScreenControls &c : kScreens) {
-        const int component = skin::componentIndex(c.file);
-        const bool editable = editors::isEditable(model, component);
-        const bool active = model.moveZonesActive(component);
-        if (auto *pad = find<MovePad>(c.pad)) {
-            pad->setZonesActive(active);
-            pad->setEnabled(editable);
-        }
-        if (auto *slider = find<QSlider>(c.slider))
-            slider->setEnabled(active && editable);
-        for (const char *name : {c.import, c.scaledImport, c.list}) {
-            if (auto *w = find<QWidget>(name))
-                w->setEnabled(editable);
-        }
-        if (auto *view = find<CanvasView>(c.picture))
-            view->setAcceptDrops(editable);
+    for (const ComponentPagesView::ScreenFrame &screen : m_view.screens) {
+        const bool editable = editors::isEditable(model, screen.component);
+        const bool active = model.moveZonesActive(screen.component);
+        screen.pad->setZonesActive(active);
+        screen.pad->setEnabled(editable);
+        screen.stepSlider->setEnabled(active && editable);
+        for (QWidget *w : std::initializer_list<QWidget *>{screen.importButton, screen.scaledImportButton, screen.list})
+            w->setEnabled(editable);
+        screen.picture->setAcceptDrops(editable);
     }
 }
 
 void ComponentPages::refreshPlayer()
 {
     const Services::SoundProgress progress = m_context.services.soundProgress();
-    if (auto *position = find<QSlider>("PlayerPosition")) {
-        position->setRange(0, int(qMax<qint64>(progress.durationMs, 0) / 100));
-        position->setValue(int(progress.positionMs / 100));
-    }
-    if (auto *time = find<QLabel>("PlayerTime")) {
-        const qint64 seconds = progress.positionMs / 1000;
-        time->setText(QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0')));
-    }
+    QSlider *position = m_view.player.position;
+    position->setRange(0, int(qMax<qint64>(progress.durationMs, 0) / 100));
+    position->setValue(int(progress.positionMs / 100));
+    const qint64 seconds = progress.positionMs / 1000;
+    m_view.player.time->setText(QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0')));
 }
 
 std::optional<QString> ComponentPages::askPicture()

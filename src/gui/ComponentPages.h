@@ -2,25 +2,97 @@
 
 #include "editors/ComponentEditing.h"
 #include "gui/EditorContext.h"
+#include "skin/SkinModel.h"
 
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
+class CanvasView;
+class MovePad;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSlider;
 class QTimer;
 class QWidget;
 
+namespace preview {
+struct ComponentOverlayDef;
+}
+
+// The controls of the wizard pages "Etape 01" to "Etape 03".
+struct ComponentPagesView {
+    // A placeable screen component's frame, and its picture in the right-hand column.
+    struct ScreenFrame {
+        int component = -1;
+        QGroupBox *frame = nullptr;
+        QComboBox *list = nullptr;
+        QPushButton *importButton = nullptr;
+        QPushButton *scaledImportButton = nullptr;
+        QSlider *stepSlider = nullptr;
+        MovePad *pad = nullptr;
+        CanvasView *picture = nullptr;
+    };
+    struct SoundFrame {
+        editors::Sound sound = editors::Sound::Startup;
+        QGroupBox *frame = nullptr;
+        QComboBox *list = nullptr;
+        QPushButton *importButton = nullptr;
+        QPushButton *testButton = nullptr;
+    };
+    // The player under the start screen.
+    struct Player {
+        QPushButton *playButton = nullptr;
+        QPushButton *stopButton = nullptr;
+        QSlider *position = nullptr;
+        QLabel *time = nullptr;
+    };
+    // The start-menu bar's frame, with the swap box and the variant's picture, and the bar's
+    // picture in the right-hand column.
+    struct MenuBarFrame {
+        QComboBox *list = nullptr;
+        QPushButton *importButton = nullptr;
+        QCheckBox *swapBox = nullptr;
+        CanvasView *picture = nullptr;
+        CanvasView *variantPicture = nullptr;
+    };
+    struct ModeOption {
+        SkinModel::DualScreenMode mode = SkinModel::DualScreenMode::A;
+        QRadioButton *button = nullptr;
+    };
+    // A box that shows or hides a mark on a component's picture.
+    struct OverlayBox {
+        const preview::ComponentOverlayDef *overlay = nullptr;
+        QCheckBox *box = nullptr;
+    };
+
+    // logo, c_file, desktop, client, c_text.
+    std::array<ScreenFrame, 5> screens;
+    MenuBarFrame menuBar;
+    // Start-up, then shut-down.
+    std::array<SoundFrame, 2> sounds;
+    Player player;
+    // Modes A, B, C.
+    std::array<ModeOption, 3> modes;
+    std::vector<OverlayBox> overlays;
+};
+
 namespace componentpages {
 
-// The frames of the wizard pages "Etape 01" to "Etape 03": for each component its file
-// label, collection list, "Importer" buttons, move pad and step slider, its picture in the
-// right-hand column; the two sound frames with the player; the dual-screen modes and the
-// start-menu bar's swap box.
-void buildLaunchPage(QWidget *page);
-void buildDesktopPage(QWidget *page);
-void buildWindowsPage(QWidget *page);
+// For each component its file label, collection list, "Importer" buttons, move pad and step
+// slider, its picture in the right-hand column; the two sound frames with the player; the
+// dual-screen modes and the start-menu bar's swap box. Each page fills its part of `view`.
+void buildLaunchPage(QWidget *page, ComponentPagesView &view);
+void buildDesktopPage(QWidget *page, ComponentPagesView &view);
+void buildWindowsPage(QWidget *page, ComponentPagesView &view);
 
 } // namespace componentpages
 
@@ -31,8 +103,7 @@ class ComponentPages : public QObject
 {
     Q_OBJECT
 public:
-    // `window` holds the pages built by componentpages::build*Page.
-    ComponentPages(const EditorContext &context, QWidget &window, QObject *parent = nullptr);
+    ComponentPages(const EditorContext &context, const ComponentPagesView &view, QObject *parent = nullptr);
 
     // The actions, as the controls call them (tests call them too).
     void importPicture(int component, bool scaled);
@@ -48,9 +119,7 @@ public:
 private:
     void bindOverlays();
     void importFrom(int component, const std::optional<QString> &path, bool scaled);
-    template <typename T>
-    T *find(const char *name) const;
-    void bindComponent(int row);
+    void bindComponent(const ComponentPagesView::ScreenFrame &screen);
     void bindMenuBar();
     void bindSounds();
     void bindModes();
@@ -68,7 +137,7 @@ private:
     editors::Folders folders() const;
 
     EditorContext m_context;
-    QWidget *m_window;
+    ComponentPagesView m_view;
     QString m_pictureFolder;
     QString m_soundFolder;
     QString m_lastPlayed;

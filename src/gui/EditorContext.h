@@ -16,8 +16,8 @@ class PreviewScenes;
 
 // What a page or window controller reads and writes: the document, its scenes, the
 // platform, the interface texts, the options and the DATA paths. No window is in here: a
-// controller finds its own controls in the window it is given, and reaches the others
-// through signals that the frame connects.
+// controller is given the typed view of its own controls, and reaches the others through
+// signals that the frame connects.
 struct EditorContext {
     SkinModel &model;
     preview::PreviewScenes &scenes;

@@ -15,11 +15,8 @@ QCheckBox *build(QWidget *parent, const QPoint &at)
     return box;
 }
 
-void bind(QWidget *window, preview::Scene &scene)
+void bind(QCheckBox *box, preview::Scene &scene)
 {
-    auto *box = window->findChild<QCheckBox *>(QStringLiteral("CheckCouleursDS"));
-    if (!box)
-        return;
     scene.setHandheldColours(box->isChecked());
     QObject::connect(box, &QCheckBox::toggled, &scene, [&scene](bool on) { scene.setHandheldColours(on); });
 }

@@ -16,7 +16,7 @@ namespace handheldcoloursbox {
 // The tick box `CheckCouleursDS` at `at` in `parent`; its caption is the language text CMDCouleursDS.
 QCheckBox *build(QWidget *parent, const QPoint &at);
 
-// Ties the tick box of `window` to `scene`.
-void bind(QWidget *window, preview::Scene &scene);
+// Ties the tick box to `scene`.
+void bind(QCheckBox *box, preview::Scene &scene);
 
 } // namespace handheldcoloursbox

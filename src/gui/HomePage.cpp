@@ -7,6 +7,7 @@
 #include "i18n/InterfaceTexts.h"
 #include "platform/Picture.h"
 #include "gui/BundledPictures.h"
+#include "gui/Controls.h"
 #include "gui/DriveLists.h"
 #include "gui/SkinOpener.h"
 #include "gui/WindowLists.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 namespace {
 
@@ -66,63 +68,52 @@ void showPictureFile(QLabel *box, const QString &path)
 } // namespace
 
 HomePage::HomePage(const EditorContext &context, SkinOpener &opener, WindowLists &lists, MainWindow &mainWindow)
-    : m_context(context), m_opener(opener), m_lists(lists), m_window(mainWindow)
+    : m_context(context), m_opener(opener), m_lists(lists), m_window(mainWindow), m_home(mainWindow.homePage())
 {
-    MainWindow *window = &mainWindow;
-    m_collection = window->findChild<QListWidget *>(QStringLiteral("CblisteOpenSkin"));
-    m_card = window->findChild<QListWidget *>(QStringLiteral("CblisteOpenSkinMicro"));
-    m_diagnostic = window->findChild<QListWidget *>(QStringLiteral("CbListeDiagnostic"));
-    m_cardDrive = window->findChild<QComboBox *>(QStringLiteral("DriverCard2"));
-    m_cardCheck = window->findChild<QLabel *>(QStringLiteral("LbResultatCheckFolder2"));
-    Q_ASSERT(m_collection && m_card && m_diagnostic && m_cardDrive && m_cardCheck);
-
     const auto previewCollection = [this] {
-        previewSkin(collectionSkinFolder(currentName(m_collection)), currentName(m_collection),
-                    main()->findChild<QLabel *>(QStringLiteral("MaCollection"))->text());
+        previewSkin(collectionSkinFolder(currentName(m_home.collection)), currentName(m_home.collection),
+                    m_home.collectionCaption->text());
     };
     const auto previewCard = [this] {
-        previewSkin(cardSkinFolder(currentName(m_card)), currentName(m_card),
-                    main()->findChild<QLabel *>(QStringLiteral("MaMicroSD"))->text());
+        previewSkin(cardSkinFolder(currentName(m_home.card)), currentName(m_home.card), m_home.cardCaption->text());
     };
-    connect(m_collection, &QListWidget::itemClicked, this, previewCollection);
-    connect(m_collection, &QListWidget::currentRowChanged, this, [previewCollection](int row) {
+    connect(m_home.collection, &QListWidget::itemClicked, this, previewCollection);
+    connect(m_home.collection, &QListWidget::currentRowChanged, this, [previewCollection](int row) {
         if (previewOnRowChange(row))
             previewCollection();
     });
-    connect(m_card, &QListWidget::itemClicked, this, previewCard);
-    connect(m_card, &QListWidget::currentRowChanged, this, [previewCard](int row) {
+    connect(m_home.card, &QListWidget::itemClicked, this, previewCard);
+    connect(m_home.card, &QListWidget::currentRowChanged, this, [previewCard](int row) {
         if (previewOnRowChange(row))
             previewCard();
     });
 
-    connect(m_collection, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+    connect(m_home.collection, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
         const QString folder = collectionSkinFolder(item->text());
         openSkin(folder, folder + QStringLiteral("skin.ini"));
     });
-    connect(m_card, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+    connect(m_home.card, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
         const QString folder = cardSkinFolder(item->text());
         openSkin(folder, folder + QStringLiteral("skin.ini"));
     });
 
-    connect(m_cardDrive, &QComboBox::currentIndexChanged, this, [this] { listCardSkins(); });
+    connect(m_home.cardDrives, &QComboBox::currentIndexChanged, this, [this] { listCardSkins(); });
 
-    const auto onClick = [this](QWidget *window, const char *name, auto reaction) {
-        if (auto *b = window->findChild<QAbstractButton *>(QLatin1String(name)))
-            connect(b, &QAbstractButton::clicked, this, reaction);
+    const auto onClick = [this](QAbstractButton *button, auto reaction) {
+        connect(button, &QAbstractButton::clicked, this, reaction);
     };
-    onClick(window, "CmdActualise", [this] { actualise(); });
-    onClick(window, "CmdOpenCollection", [this] {
+    onClick(m_home.refreshButton, [this] { actualise(); });
+    onClick(m_home.openCollectionButton, [this] {
         library::openCollectionFolder(m_context.state.CollectionFolder, m_context.services, m_context.texts);
     });
-    onClick(window, "CmdOpenMicroSD", [this] {
-        library::openCardSkinFolder(drivelists::root(m_cardDrive), m_context.services, m_context.texts);
+    onClick(m_home.openCardButton, [this] {
+        library::openCardSkinFolder(drivelists::root(m_home.cardDrives), m_context.services, m_context.texts);
     });
-    onClick(window, "CmdOuvrirSkin", [this] { chooseSkinIni(); });
-    onClick(window, "CmdNouveauSkin", [this] { newSkin(); });
-    onClick(window, "CmdReloadSkin", [this] { reloadSkin(); });
-    onClick(window, "cmdOpen", [this] { importSkinIni(); });
-    if (auto *settings = window->findChild<QComboBox *>(QStringLiteral("CbINI")))
-        connect(settings, &QComboBox::activated, this, &HomePage::takeCollectionSettings);
+    onClick(m_home.openButton, [this] { chooseSkinIni(); });
+    onClick(m_home.newButton, [this] { newSkin(); });
+    onClick(mainWindow.themePage().reloadButton, [this] { reloadSkin(); });
+    onClick(mainWindow.themePage().importSkinIniButton, [this] { importSkinIni(); });
+    connect(mainWindow.savePage().settingsList, &QComboBox::activated, this, &HomePage::takeCollectionSettings);
     connect(&m_opener, &SkinOpener::thumbnailChosen, this, &HomePage::showSkinThumbnail);
 }
 
@@ -130,27 +121,21 @@ void HomePage::applyOptions()
 {
     // Any text but "0" ticks a box.
     const bool diagnostic = m_context.state.OptDiag != QLatin1String("0");
-    m_diagnostic->setVisible(diagnostic);
-    m_collection->setGeometry(456, 88, 297, diagnostic ? 147 : 212);
-    if (QWidget *open = main()->findChild<QWidget *>(QStringLiteral("CmdOpenCollection")))
-        open->move(456, diagnostic ? 240 : 304);
+    m_home.diagnostic->setVisible(diagnostic);
+    m_home.collection->setGeometry(456, 88, 297, diagnostic ? 147 : 212);
+    m_home.openCollectionButton->move(456, diagnostic ? 240 : 304);
 
     const bool thumbnails = m_context.state.OptPreview01 != QLatin1String("0");
-    for (const char *name : {"ImgPreview", "ImgPreviewLogo"}) {
-        if (QWidget *thumbnail = main()->findChild<QWidget *>(QLatin1String(name)))
-            thumbnail->setVisible(thumbnails);
-    }
+    for (QLabel *thumbnail : {m_home.thumbnail, m_home.logoThumbnail})
+        thumbnail->setVisible(thumbnails);
 
-    if (auto *banner = main()->findChild<QLabel *>(QStringLiteral("ImgSponsor01")))
-        banner->setPixmap(bundledpictures::forumBanner(m_context.state.Forum));
+    m_home.banner->setPixmap(bundledpictures::forumBanner(m_context.state.Forum));
 }
 
 void HomePage::showSkinThumbnail(const library::SkinThumbnail &thumbnail)
 {
-    auto *logo = main()->findChild<QLabel *>(QStringLiteral("ImgPreviewLogo"));
-    auto *preview = main()->findChild<QLabel *>(QStringLiteral("ImgPreview"));
-    if (!logo || !preview)
-        return;
+    QLabel *logo = m_home.logoThumbnail;
+    QLabel *preview = m_home.thumbnail;
     if (!thumbnail.visible) {
         // Hidden, they keep their pictures and size.
         logo->hide();
@@ -176,7 +161,7 @@ QString HomePage::collectionSkinFolder(const QString &item) const
 
 QString HomePage::cardSkinFolder(const QString &item) const
 {
-    const QString folder = library::CardSkinFolder(drivelists::root(m_cardDrive));
+    const QString folder = library::CardSkinFolder(drivelists::root(m_home.cardDrives));
     // Without a chosen drive there is no card folder, and never one relative to the
     // working folder.
     return folder.isEmpty() ? QString() : folder + item + QLatin1Char('/');
@@ -189,19 +174,17 @@ bool HomePage::diagnosticEnabled() const
 
 QString HomePage::shownTitle() const
 {
-    if (auto *box = main()->findChild<QLineEdit *>(QStringLiteral("Title")))
-        return box->text();
-    return m_context.model.setting(QStringLiteral("Title"));
+    return m_window.themePage().info.title->text();
 }
 
 // --- Lists -----------------------------------------------------------------------------------
 
 bool HomePage::listCardSkins()
 {
-    const library::CardSkinList list = library::ListCardSkins(drivelists::root(m_cardDrive));
-    drivelists::showCardCheck(m_cardCheck, list.check, m_context.texts);
-    m_card->clear();
-    m_card->addItems(list.skins);
+    const library::CardSkinList list = library::ListCardSkins(drivelists::root(m_home.cardDrives));
+    drivelists::showCardCheck(m_home.cardCheck, list.check, m_context.texts);
+    m_home.card->clear();
+    m_home.card->addItems(list.skins);
     return list.check != library::CardCheck::Error;
 }
 
@@ -214,7 +197,7 @@ bool HomePage::actualise()
     emit skinOpened();
     emit drivesRefreshed();
 
-    drivelists::fill(m_cardDrive, m_context.services);
+    drivelists::fill(m_home.cardDrives, m_context.services);
     return listCardSkins();
 }
 
@@ -226,8 +209,8 @@ void HomePage::previewSkin(const QString &folder, const QString &item, const QSt
     showSkinThumbnail(library::ChooseSkinThumbnail(folder, thumbnailOptionsOf(m_context.state)));
     if (!diagnosticEnabled())
         return;
-    m_diagnostic->clear();
-    m_diagnostic->addItems(library::FillDiagnosticList(folder, item, caption, m_context.texts));
+    m_home.diagnostic->clear();
+    m_home.diagnostic->addItems(library::FillDiagnosticList(folder, item, caption, m_context.texts));
 }
 
 void HomePage::openSkin(const QString &folder, const QString &iniPath)
@@ -299,14 +282,13 @@ void HomePage::importSkinIni()
 
 void HomePage::takeCollectionSettings(int index)
 {
-    auto *settings = main()->findChild<QComboBox *>(QStringLiteral("CbINI"));
-    if (!settings || index < 0)
+    QComboBox *settings = m_window.savePage().settingsList;
+    if (index < 0)
         return;
     const QString folder = collectionSkinFolder(settings->itemText(index));
     QString iniPath = folderlookup::find(folder, QStringLiteral("skin.ini"));
     if (iniPath.isEmpty())
         iniPath = m_context.paths.defaultFolder() + QStringLiteral("skin.ini");
     m_opener.importSettings(iniPath);
-    if (QWidget *exportCommand = main()->findChild<QWidget *>(QStringLiteral("cmdSaveInIAS")))
-        exportCommand->setEnabled(true);
+    m_window.savePage().skinIni.exportButton->setEnabled(true);
 }

@@ -8,9 +8,7 @@
 class MainWindow;
 class SkinOpener;
 class WindowLists;
-class QComboBox;
-class QLabel;
-class QListWidget;
+struct HomePageView;
 
 namespace library {
 struct SkinThumbnail;
@@ -69,7 +67,7 @@ private:
     MainWindow *main() const { return &m_window; }
     void chooseSkinIni();
     bool diagnosticEnabled() const;
-    // The text of the main window's title box, or the model's title where there is no box.
+    // The text of the main window's title box.
     QString shownTitle() const;
     QString text(const char *key) const;
 
@@ -77,9 +75,6 @@ private:
     SkinOpener &m_opener;
     WindowLists &m_lists;
     MainWindow &m_window;
-    QListWidget *m_collection = nullptr;
-    QListWidget *m_card = nullptr;
-    QListWidget *m_diagnostic = nullptr;
-    QComboBox *m_cardDrive = nullptr;
-    QLabel *m_cardCheck = nullptr;
+    // The home page's controls.
+    const HomePageView &m_home;
 };

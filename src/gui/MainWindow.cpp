@@ -65,7 +65,7 @@ MainWindow::MainWindow()
     }
     connect(back, &QPushButton::clicked, this, &MainWindow::stepBack);
     // Undo and redo, between the last tab and the stepping buttons, on the pages that edit.
-    undocontrols::addButtons(this, QRect(460, 8, 58, 17), QRect(522, 8, 58, 17));
+    m_undo = undocontrols::addButtons(this, QRect(460, 8, 58, 17), QRect(522, 8, 58, 17));
     connect(next, &QPushButton::clicked, this, &MainWindow::stepOn);
 
     buildHomePage(m_tabs->surface(0));
@@ -75,8 +75,8 @@ MainWindow::MainWindow()
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::pageEntered);
     const auto showUndo = [this](int page) {
         const bool editing = page >= 1 && page <= 4;
-        for (const char *name : {"CmdAnnuler", "CmdRetablir"})
-            findChild<QWidget *>(QLatin1String(name))->setVisible(editing);
+        m_undo.undo->setVisible(editing);
+        m_undo.redo->setVisible(editing);
     };
     connect(m_tabs, &QTabWidget::currentChanged, this, showUndo);
     showUndo(m_tabs->currentIndex());
@@ -124,7 +124,7 @@ void MainWindow::buildHomePage(QWidget *page)
     home->setAlignment(Qt::AlignCenter);
     home->setPixmap(bundledpictures::home());
 
-    auto *banner = new ClickableLabel(page);
+    auto *banner = m_home.banner = new ClickableLabel(page);
     banner->setObjectName(QStringLiteral("ImgSponsor01"));
     banner->setGeometry(16, 72, 204, 67);
     banner->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -142,31 +142,34 @@ void MainWindow::buildHomePage(QWidget *page)
                     QStringLiteral("Official Author website here    Site Web officiel de l'auteur ici")),
             &ClickableLabel::clicked, this, &MainWindow::authorPageLinkClicked);
 
-    for (QLabel *thumbnail : {picture(page, "ImgPreviewLogo", QRect(264, 72, 179, 135), false),
-                              picture(page, "ImgPreview", QRect(264, 208, 179, 261), false)})
+    m_home.logoThumbnail = picture(page, "ImgPreviewLogo", QRect(264, 72, 179, 135), false);
+    m_home.thumbnail = picture(page, "ImgPreview", QRect(264, 208, 179, 261), false);
+    for (QLabel *thumbnail : {m_home.logoThumbnail, m_home.thumbnail})
         thumbnail->setScaledContents(true);
     picture(page, "ImgLogoPLM", QRect(392, 424, 48, 48), false)->setPixmap(bundledpictures::logo());
 
     // Right half: the collection, then the card.
-    centredBoldLabel(page, "MaCollection", QRect(456, 64, 297, 25), QStringLiteral("Ma Collection"));
-    listBox(page, "CblisteOpenSkin", QRect(456, 88, 297, 147));
-    button(page, "CmdOpenCollection", QRect(456, 240, 297, 25), QStringLiteral("Ouvrir le dossier Collection"));
-    listBox(page, "CbListeDiagnostic", QRect(456, 272, 297, 56));
+    m_home.collectionCaption = centredBoldLabel(page, "MaCollection", QRect(456, 64, 297, 25), QStringLiteral("Ma Collection"));
+    m_home.collection = listBox(page, "CblisteOpenSkin", QRect(456, 88, 297, 147));
+    m_home.openCollectionButton =
+        button(page, "CmdOpenCollection", QRect(456, 240, 297, 25), QStringLiteral("Ouvrir le dossier Collection"));
+    m_home.diagnostic = listBox(page, "CbListeDiagnostic", QRect(456, 272, 297, 56));
 
-    centredBoldLabel(page, "MaMicroSD", QRect(456, 336, 297, 25), QStringLiteral("Ma Micro SD"));
-    listBox(page, "CblisteOpenSkinMicro", QRect(456, 360, 297, 69));
-    dropDown(page, "DriverCard2", QRect(456, 432, 185, 21));
-    statusLabel(page, "LbResultatCheckFolder2", QRect(640, 432, 113, 21), QStringLiteral("En attente"));
-    button(page, "CmdOpenMicroSD", QRect(456, 456, 297, 25), QStringLiteral("Ouvrir le dossier de la MicroSD"));
+    m_home.cardCaption = centredBoldLabel(page, "MaMicroSD", QRect(456, 336, 297, 25), QStringLiteral("Ma Micro SD"));
+    m_home.card = listBox(page, "CblisteOpenSkinMicro", QRect(456, 360, 297, 69));
+    m_home.cardDrives = dropDown(page, "DriverCard2", QRect(456, 432, 185, 21));
+    m_home.cardCheck = statusLabel(page, "LbResultatCheckFolder2", QRect(640, 432, 113, 21), QStringLiteral("En attente"));
+    m_home.openCardButton =
+        button(page, "CmdOpenMicroSD", QRect(456, 456, 297, 25), QStringLiteral("Ouvrir le dossier de la MicroSD"));
 
-    button(page, "CmdNouveauSkin", QRect(8, 488, 145, 25), QStringLiteral("Nouveau"));
-    button(page, "CmdOuvrirSkin", QRect(152, 488, 153, 25), QStringLiteral("Ouvrir une skin éxistante"));
+    m_home.newButton = button(page, "CmdNouveauSkin", QRect(8, 488, 145, 25), QStringLiteral("Nouveau"));
+    m_home.openButton = button(page, "CmdOuvrirSkin", QRect(152, 488, 153, 25), QStringLiteral("Ouvrir une skin éxistante"));
     QPushButton *options = button(page, "CmdOptions", QRect(304, 488, 145, 25), QStringLiteral("Options"));
     QPushButton *report = button(page, "CmdResultWindow", QRect(456, 488, 185, 25),
                                  QStringLiteral("Ouvrir la fenêtre de résultat"));
-    button(page, "CmdActualise", QRect(640, 488, 113, 25), QStringLiteral("Actualisation"));
-    for (const char *name : {"CmdNouveauSkin", "CmdOuvrirSkin", "CmdOptions", "CmdResultWindow", "CmdActualise"})
-        setBold(page->findChild<QPushButton *>(QLatin1String(name)));
+    m_home.refreshButton = button(page, "CmdActualise", QRect(640, 488, 113, 25), QStringLiteral("Actualisation"));
+    for (QPushButton *b : {m_home.newButton, m_home.openButton, options, report, m_home.refreshButton})
+        setBold(b);
 
     connect(options, &QPushButton::clicked, this, &MainWindow::optionsRequested);
     connect(report, &QPushButton::clicked, this, &MainWindow::reportRequested);
@@ -177,23 +180,23 @@ void MainWindow::buildStepPages()
     // Page 1: launch screen and sounds.
     QWidget *launch = m_tabs->surface(1);
     pageTitle(launch, "Titre02", QStringLiteral("Etape 01: Ecran de démarrage et sons"));
-    componentpages::buildLaunchPage(launch);
+    componentpages::buildLaunchPage(launch, m_components);
 
     // Page 2: start-menu bar, file window, desktop.
     QWidget *desk = m_tabs->surface(2);
     pageTitle(desk, "Titre03", QStringLiteral("Etape 02: Barre de menu, fenêtre des fichiers et bureau"));
-    componentpages::buildDesktopPage(desk);
+    componentpages::buildDesktopPage(desk, m_components);
 
     // Page 3: information and text windows.
     QWidget *windows = m_tabs->surface(3);
     pageTitle(windows, "Titre04", QStringLiteral("Etape 03: Fenêtres d'informations et fenêtre texte"));
-    componentpages::buildWindowsPage(windows);
+    componentpages::buildWindowsPage(windows, m_components);
 
     // Page 4: colours, commands and icons, photo workshop.
     QWidget *theme = m_tabs->surface(4);
     // Shorter than the other titles: the skin's information stands at its right.
     heading(theme, "Titre05", QRect(8, 32, 465, 25), QStringLiteral("Etape 04: Couleurs, commandes, icônes et aperçu"));
-    skininfo::buildInfoControls(theme);
+    m_theme.info = skininfo::buildInfoControls(theme);
     connect(button(theme, "CmdEditAvancee", QRect(16, 72, 217, 25), QStringLiteral("Edition du fichier skin.ini")),
             &QPushButton::clicked, this, &MainWindow::editorRequested);
     connect(button(theme, "cmdLanceurCommandesIcones", QRect(16, 104, 105, 25), QStringLiteral("Commandes")),
@@ -203,15 +206,15 @@ void MainWindow::buildStepPages()
     connect(button(theme, "CmdScreenshot03", QRect(16, 136, 217, 25), QStringLiteral("Atelier Photo")),
             &QPushButton::clicked, this, &MainWindow::photoRequested);
     // Their reactions live with the other openings (HomePage).
-    button(theme, "cmdOpen", QRect(16, 184, 217, 25), QStringLiteral("Ouvrir un fichier skin.ini"));
-    button(theme, "CmdReloadSkin", QRect(16, 216, 217, 25), QStringLiteral("Recharger la skin"));
-    handheldcoloursbox::build(theme, QPoint(248, 76));
-    previewoptions::buildFrame(theme);
+    m_theme.importSkinIniButton = button(theme, "cmdOpen", QRect(16, 184, 217, 25), QStringLiteral("Ouvrir un fichier skin.ini"));
+    m_theme.reloadButton = button(theme, "CmdReloadSkin", QRect(16, 216, 217, 25), QStringLiteral("Recharger la skin"));
+    m_theme.handheldColours = handheldcoloursbox::build(theme, QPoint(248, 76));
+    m_theme.previewOptions = previewoptions::buildFrame(theme);
 
     // Page 5: saving.
     QWidget *save = m_tabs->surface(5);
     pageTitle(save, "Titre09", QStringLiteral("Etape Final: Enregistrement de la skin"));
-    dropDown(save, "CbINI", QRect(392, 104, 353, 21));
-    savepage::buildSaveControls(save);
-    skininfo::buildSkinIniFrame(save);
+    m_save.settingsList = dropDown(save, "CbINI", QRect(392, 104, 353, 21));
+    m_save.save = savepage::buildSaveControls(save);
+    m_save.skinIni = skininfo::buildSkinIniFrame(save);
 }

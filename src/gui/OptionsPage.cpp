@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -74,93 +75,78 @@ void fillFolderList(QListWidget *list, const QString &folder)
 } // namespace
 
 OptionsPage::OptionsPage(const EditorContext &context, OptionsWindow &window, QObject *parent)
-    : QObject(parent), m_context(context), m_window(window)
+    : QObject(parent), m_context(context), m_window(window), m_first(window.firstPage()), m_second(window.secondPage())
 {
-    m_drives = find<QComboBox>("Drive1");
-    m_folders = find<QListWidget>("Dir1");
-    m_files = find<QListWidget>("File1");
-    m_folderLabel = find<QLabel>("LbFolderSelect");
-    m_iconFile = find<QLabel>("LbIconSelect");
-    m_customIcon = find<QLabel>("imgIconeJeu(1)");
-    m_iconName = find<QLineEdit>("TxtIcons");
-    m_address = find<QLineEdit>("OptMyURL");
-    m_customIcon->setPixmap(QPixmap::fromImage(preview::defaultGameIcon()));
-    find<QLabel>("imgIconeJeu(0)")->setPixmap(QPixmap::fromImage(preview::defaultGameIcon()));
+    m_second.customIcon->setPixmap(QPixmap::fromImage(preview::defaultGameIcon()));
+    m_second.defaultIcon->setPixmap(QPixmap::fromImage(preview::defaultGameIcon()));
 
     AppState &state = m_context.state;
-    onToggle("CheckPreview01", &AppState::OptPreview01);
-    onToggle("CheckPreviewPerso", &AppState::OptPreview02);
-    onToggle("CheckSavePreview", &AppState::OptPreview04);
-    onToggle("CheckCopyqbmenub", &AppState::QBmenub);
-    onToggle("CheckDiag", &AppState::OptDiag);
-    connect(find<QCheckBox>("CheckPreview01"), &QCheckBox::toggled, this, [this] {
+    onToggle(m_first.thumbnails, &AppState::OptPreview01);
+    onToggle(m_first.customThumbnails, &AppState::OptPreview02);
+    onToggle(m_first.savePreview, &AppState::OptPreview04);
+    onToggle(m_first.copyMenuBarVariant, &AppState::QBmenub);
+    onToggle(m_first.diagnostic, &AppState::OptDiag);
+    connect(m_first.thumbnails, &QCheckBox::toggled, this, [this] {
         enablePreviewChoices();
         emit homeOptionsChanged();
     });
-    connect(find<QCheckBox>("CheckDiag"), &QCheckBox::toggled, this, &OptionsPage::homeOptionsChanged);
+    connect(m_first.diagnostic, &QCheckBox::toggled, this, &OptionsPage::homeOptionsChanged);
 
     // Option buttons react when they become selected.
-    const auto onSelect = [this](const char *name, auto reaction) {
-        connect(find<QRadioButton>(name), &QRadioButton::toggled, this, [reaction](bool selected) {
+    const auto onSelect = [this](QRadioButton *option, auto reaction) {
+        connect(option, &QRadioButton::toggled, this, [reaction](bool selected) {
             if (selected)
                 reaction();
         });
     };
-    onSelect("OptionPreview01", [&state] { state.OptPreview03 = QStringLiteral("0"); });
-    onSelect("OptionPreview02", [&state] { state.OptPreview03 = QStringLiteral("1"); });
-    onSelect("OptIcone01", [this, &state] {
+    onSelect(m_first.logoAndFile, [&state] { state.OptPreview03 = QStringLiteral("0"); });
+    onSelect(m_first.fileAndDesktop, [&state] { state.OptPreview03 = QStringLiteral("1"); });
+    onSelect(m_second.defaultIconOption, [this, &state] {
         state.Icon = QStringLiteral("0");
         emit iconOptionChosen(false);
     });
-    onSelect("OptIcone02", [this, &state] {
+    onSelect(m_second.customIconOption, [this, &state] {
         state.Icon = QStringLiteral("1");
         emit iconOptionChosen(true);
     });
-    onSelect("OptBan01", [this, &state] {
+    onSelect(m_second.proSilver, [this, &state] {
         state.Forum = QStringLiteral("0");
         emit homeOptionsChanged();
     });
-    onSelect("OptBan02", [this, &state] {
+    onSelect(m_second.subSilver2, [this, &state] {
         state.Forum = QStringLiteral("1");
         emit homeOptionsChanged();
     });
 
-    connect(m_address, &QLineEdit::textChanged, this, [&state](const QString &text) { state.MyURL = text; });
-    connect(m_iconName, &QLineEdit::textChanged, this, [&state](const QString &text) { state.IconName = text; });
-    connect(m_iconName, &QLineEdit::editingFinished, this, &OptionsPage::showIconLabelInScenes);
+    connect(m_first.myUrl, &QLineEdit::textChanged, this, [&state](const QString &text) { state.MyURL = text; });
+    connect(m_second.iconName, &QLineEdit::textChanged, this, [&state](const QString &text) { state.IconName = text; });
+    connect(m_second.iconName, &QLineEdit::editingFinished, this, &OptionsPage::showIconLabelInScenes);
 
     // A user's pick: a language change, which rewrites the placeholders, fires none.
-    auto *languages = find<QComboBox>("CblisteLangue");
+    QComboBox *languages = m_first.languages;
     connect(languages, &QComboBox::activated, this, [this, languages](int index) {
         chooseLanguage(languages->itemText(index));
     });
-    auto *icons = find<QComboBox>("CbIconCollection");
+    QComboBox *icons = m_second.iconList;
     connect(icons, &QComboBox::activated, this, [this, icons](int index) {
         chooseIconFile(m_context.paths.gameIconsFolder() + icons->itemText(index));
     });
-    connect(m_drives, &QComboBox::activated, this, [this](int index) { showFolder(m_drives->itemData(index).toString()); });
-    connect(m_folders, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+    connect(m_first.drives, &QComboBox::activated, this,
+            [this](int index) { showFolder(m_first.drives->itemData(index).toString()); });
+    connect(m_first.folders, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
         openCollectionFolder(item->data(Qt::UserRole).toString());
     });
 
-    const auto onClick = [this](const char *name, auto reaction) {
-        connect(find<QAbstractButton>(name), &QAbstractButton::clicked, this, reaction);
+    const auto onClick = [this](QAbstractButton *button, auto reaction) {
+        connect(button, &QAbstractButton::clicked, this, reaction);
     };
-    onClick("CmdImportIcons", [this] { importIcon(); });
-    onClick("CmdOpenFolderIcons", [this] { openIconsFolder(); });
-    onClick("CmdSaveOptionsINI", [this] { saveOptions(); });
-    onClick("CmdLoadINI", [this] { loadOptions(); });
+    onClick(m_second.importIconButton, [this] { importIcon(); });
+    onClick(m_second.openIconsFolderButton, [this] { openIconsFolder(); });
+    onClick(m_first.saveButton, [this] { saveOptions(); });
+    onClick(m_first.loadButton, [this] { loadOptions(); });
 
     showFolder(state.CollectionFolder);
-    m_folderLabel->setText(QDir::toNativeSeparators(state.CollectionFolder));
-}
-
-template <typename T>
-T *OptionsPage::find(const char *name) const
-{
-    T *found = m_window.findChild<T *>(QLatin1String(name));
-    Q_ASSERT(found);
-    return found;
+    m_first.folderLabel->setText(QDir::toNativeSeparators(state.CollectionFolder));
 }
 
 QString OptionsPage::text(const char *key) const
@@ -168,17 +154,16 @@ QString OptionsPage::text(const char *key) const
     return m_context.texts.text(QLatin1String(key));
 }
 
-void OptionsPage::onToggle(const char *name, QString AppState::*option)
+void OptionsPage::onToggle(QCheckBox *box, QString AppState::*option)
 {
-    connect(find<QCheckBox>(name), &QCheckBox::toggled, this,
-            [this, option](bool ticked) { m_context.state.*option = flag(ticked); });
+    connect(box, &QCheckBox::toggled, this, [this, option](bool ticked) { m_context.state.*option = flag(ticked); });
 }
 
 void OptionsPage::enablePreviewChoices()
 {
-    const bool thumbnails = find<QCheckBox>("CheckPreview01")->isChecked();
-    for (const char *name : {"CheckPreviewPerso", "OptionPreview01", "OptionPreview02"})
-        find<QWidget>(name)->setEnabled(thumbnails);
+    const bool thumbnails = m_first.thumbnails->isChecked();
+    for (QWidget *choice : std::initializer_list<QWidget *>{m_first.customThumbnails, m_first.logoAndFile, m_first.fileAndDesktop})
+        choice->setEnabled(thumbnails);
 }
 
 // --- Reading and writing ---------------------------------------------------------------------
@@ -198,34 +183,34 @@ void OptionsPage::showOptions(const OptionsFileResult &read)
     {
         // The boxes show the texts as read: "yes" ticks the diagnostic box and stays "yes"
         // until the user clicks it.
-        const auto show = [this](const char *name, bool ticked) {
-            auto *box = find<QAbstractButton>(name);
+        const auto show = [](QAbstractButton *box, bool ticked) {
             const QSignalBlocker quiet(box);
             box->setChecked(ticked);
         };
-        show("CheckPreview01", on(state.OptPreview01));
-        show("CheckPreviewPerso", on(state.OptPreview02));
-        show(on(state.OptPreview03) ? "OptionPreview02" : "OptionPreview01", true);
-        show(on(state.OptPreview03) ? "OptionPreview01" : "OptionPreview02", false);
-        show("CheckSavePreview", on(state.OptPreview04));
-        show("CheckDiag", on(state.OptDiag));
-        show("CheckCopyqbmenub", on(state.QBmenub));
+        const bool fileAndDesktop = on(state.OptPreview03);
+        show(m_first.thumbnails, on(state.OptPreview01));
+        show(m_first.customThumbnails, on(state.OptPreview02));
+        show(fileAndDesktop ? m_first.fileAndDesktop : m_first.logoAndFile, true);
+        show(fileAndDesktop ? m_first.logoAndFile : m_first.fileAndDesktop, false);
+        show(m_first.savePreview, on(state.OptPreview04));
+        show(m_first.diagnostic, on(state.OptDiag));
+        show(m_first.copyMenuBarVariant, on(state.QBmenub));
     }
     enablePreviewChoices();
 
     // The address box shows the forum's address while none is given; what it shows is saved.
     const QString address = state.MyURL.trimmed();
-    m_address->setText(address.isEmpty() ? webaddress::forum() : address);
-    m_iconName->setText(state.IconName.isEmpty() ? QStringLiteral("Palomir") : state.IconName);
-    m_folderLabel->setText(QDir::toNativeSeparators(state.CollectionFolder));
+    m_first.myUrl->setText(address.isEmpty() ? webaddress::forum() : address);
+    m_second.iconName->setText(state.IconName.isEmpty() ? QStringLiteral("Palomir") : state.IconName);
+    m_first.folderLabel->setText(QDir::toNativeSeparators(state.CollectionFolder));
     showFolder(state.CollectionFolder);
 
     // A custom icon whose file has gone shows the default picture and forgets the file, so
     // that what is shown is what will be saved.
     showIcon(state.IconDirectory);
     const bool custom = state.Icon == QLatin1String("1");
-    find<QRadioButton>(custom ? "OptIcone02" : "OptIcone01")->setChecked(true);
-    find<QRadioButton>(state.Forum == QLatin1String("1") ? "OptBan02" : "OptBan01")->setChecked(true);
+    (custom ? m_second.customIconOption : m_second.defaultIconOption)->setChecked(true);
+    (state.Forum == QLatin1String("1") ? m_second.subSilver2 : m_second.proSilver)->setChecked(true);
 
     emit calibrationChanged();
     emit homeOptionsChanged();
@@ -277,27 +262,27 @@ void OptionsPage::showFolder(const QString &folder)
     const QString path = QDir(folder).absolutePath();
     // Drive1 shows the volume that holds the folder.
     {
-        const QSignalBlocker quiet(m_drives);
-        m_drives->clear();
+        const QSignalBlocker quiet(m_first.drives);
+        m_first.drives->clear();
         int chosen = -1;
         qsizetype longest = -1;
         for (const Services::Drive &drive : m_context.services.drives()) {
             const QString root = asFolder(drive.root);
-            m_drives->addItem(drive.label.isEmpty() ? QDir::toNativeSeparators(root)
+            m_first.drives->addItem(drive.label.isEmpty() ? QDir::toNativeSeparators(root)
                                                     : QDir::toNativeSeparators(root) + QStringLiteral(" [") + drive.label + QLatin1Char(']'),
                               root);
             if (asFolder(path).startsWith(root) && root.size() > longest) {
                 longest = root.size();
-                chosen = m_drives->count() - 1;
+                chosen = m_first.drives->count() - 1;
             }
         }
-        m_drives->setCurrentIndex(chosen);
+        m_first.drives->setCurrentIndex(chosen);
     }
-    fillFolderList(m_folders, path);
+    fillFolderList(m_first.folders, path);
     // File1 lists the pictures of the folder shown.
-    m_files->clear();
+    m_first.files->clear();
     const QDir dir(path);
-    m_files->addItems(dir.entryList({QStringLiteral("*.bmp"), QStringLiteral("*.jpg")}, QDir::Files,
+    m_first.files->addItems(dir.entryList({QStringLiteral("*.bmp"), QStringLiteral("*.jpg")}, QDir::Files,
                                     QDir::Name | QDir::IgnoreCase));
 }
 
@@ -306,7 +291,7 @@ void OptionsPage::openCollectionFolder(const QString &folder)
     AppState &state = m_context.state;
     const QString chosen = asFolder(folder);
     showFolder(chosen);
-    m_folderLabel->setText(QDir::toNativeSeparators(chosen));
+    m_first.folderLabel->setText(QDir::toNativeSeparators(chosen));
     if (chosen == state.CollectionFolder)
         return;
     state.CollectionFolder = chosen;
@@ -321,8 +306,8 @@ void OptionsPage::openCollectionFolder(const QString &folder)
 void OptionsPage::showIcon(const QString &file)
 {
     const optionscommands::GameIconChoice icon = optionscommands::chooseGameIcon(file);
-    m_customIcon->setPixmap(QPixmap::fromImage(icon.picture));
-    m_iconFile->setText(icon.file);
+    m_second.customIcon->setPixmap(QPixmap::fromImage(icon.picture));
+    m_second.iconFile->setText(icon.file);
     m_context.state.IconDirectory = icon.file;
 }
 
@@ -351,7 +336,7 @@ void OptionsPage::openIconsFolder()
 
 void OptionsPage::showIconLabelInScenes()
 {
-    const QString name = m_iconName->text().trimmed();
+    const QString name = m_second.iconName->text().trimmed();
     const QString label = name.isEmpty() ? QStringLiteral("Palomir") : name;
     for (auto window : {preview::SceneWindow::Main, preview::SceneWindow::Photo, preview::SceneWindow::Editor})
         m_context.scenes.scene(window).setCaption(QStringLiteral("TFileSelectBG(0)"), label);

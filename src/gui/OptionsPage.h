@@ -2,16 +2,12 @@
 
 #include "app/OptionsFile.h"
 #include "gui/EditorContext.h"
+#include "gui/OptionsWindow.h"
 
 #include <QObject>
 #include <QString>
 
-class OptionsWindow;
-class QAbstractButton;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
+class QCheckBox;
 
 // The options window's reactions. Every click writes AppState at once, since the save, the
 // thumbnails and the diagnosis read it there; "Enregistrer" writes the file, "Charger" reads
@@ -59,9 +55,7 @@ signals:
     void calibrationChanged();
 
 private:
-    template <typename T>
-    T *find(const char *name) const;
-    void onToggle(const char *name, QString AppState::*option);
+    void onToggle(QCheckBox *box, QString AppState::*option);
     void enablePreviewChoices();
     void showIcon(const QString &file);
     void showIconLabelInScenes();
@@ -69,12 +63,6 @@ private:
 
     EditorContext m_context;
     OptionsWindow &m_window;
-    QComboBox *m_drives = nullptr;
-    QListWidget *m_folders = nullptr;
-    QListWidget *m_files = nullptr;
-    QLabel *m_folderLabel = nullptr;
-    QLabel *m_iconFile = nullptr;
-    QLabel *m_customIcon = nullptr;
-    QLineEdit *m_iconName = nullptr;
-    QLineEdit *m_address = nullptr;
+    const OptionsWindow::FirstPage &m_first;
+    const OptionsWindow::SecondPage &m_second;
 };

@@ -2,11 +2,11 @@
 
 #include "gui/Controls.h"
 #include "gui/HandheldColoursBox.h"
-#include "gui/PhotoWorkshop.h"
 #include "gui/SceneView.h"
 #include "gui/TabControl.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QPainter>
 
 using namespace controls;
@@ -26,21 +26,22 @@ PhotoWindow::PhotoWindow()
     heading(this, "Titre11", QRect(552, 8, 214, 25), QStringLiteral("Atelier Photo:"));
     m_tabs = new TabControl(this, "SSTab1", QRect(552, 40, 214, 392),
                             {QStringLiteral("Page 1"), QStringLiteral("Page 2"), QStringLiteral("Page 3")});
-    photoworkshop::buildPages(m_tabs);
-    button(this, "CmdScreenshot02", QRect(552, 436, 214, 25), QStringLiteral("Ouvrir le dossier ScreenShots"));
-    button(this, "CmdScreenshot01", QRect(552, 466, 105, 25), QStringLiteral("Screenshot"));
-    button(this, "CmdCopier01", QRect(661, 466, 105, 25), QStringLiteral("Copier"));
+    m_pages = photoworkshop::buildPages(m_tabs);
+    m_commands.screenshotFolderButton =
+        button(this, "CmdScreenshot02", QRect(552, 436, 214, 25), QStringLiteral("Ouvrir le dossier ScreenShots"));
+    m_commands.screenshotButton = button(this, "CmdScreenshot01", QRect(552, 466, 105, 25), QStringLiteral("Screenshot"));
+    m_commands.copyButton = button(this, "CmdCopier01", QRect(661, 466, 105, 25), QStringLiteral("Copier"));
 
     // Reacted to with the other openings (HomePage).
-    button(this, "CmdReloadSkin", QRect(552, 496, 214, 25), QStringLiteral("Recharger la Skin"));
+    m_commands.reloadButton = button(this, "CmdReloadSkin", QRect(552, 496, 214, 25), QStringLiteral("Recharger la Skin"));
     connect(backButton(this, "CmdBack", QRect(552, 528, 214, 25)), &QPushButton::clicked, this,
             &PhotoWindow::backRequested);
 
     m_strips[0] = controls::picture(this, "ImgCache01", kStripPlaces[0], false);
     m_strips[1] = controls::picture(this, "ImgCache02", kStripPlaces[1], false);
     // On the console's hinge: the panel on the right is full.
-    QWidget *handheld = handheldcoloursbox::build(this, QPoint(336, 268));
-    handheld->setAutoFillBackground(true);
+    m_handheldColours = handheldcoloursbox::build(this, QPoint(336, 268));
+    m_handheldColours->setAutoFillBackground(true);
 }
 
 void PhotoWindow::showScene(const preview::Scene &scene)

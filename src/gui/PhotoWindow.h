@@ -1,11 +1,14 @@
 #pragma once
 
 #include "gui/FrameWindow.h"
+#include "gui/PhotoWorkshop.h"
 #include "preview/RenderSkin.h"
 
 #include <QImage>
 
+class QCheckBox;
 class QLabel;
+class QPushButton;
 class SceneView;
 class TabControl;
 
@@ -23,8 +26,19 @@ public:
     // console's lower opening.
     static constexpr QPoint kSceneOrigin{143, 40};
 
+    // The commands under the option pages.
+    struct Commands {
+        QPushButton *screenshotFolderButton = nullptr; // CmdScreenshot02
+        QPushButton *screenshotButton = nullptr;       // CmdScreenshot01
+        QPushButton *copyButton = nullptr;             // CmdCopier01
+        QPushButton *reloadButton = nullptr;           // CmdReloadSkin
+    };
+
     PhotoWindow();
     TabControl *tabs() const { return m_tabs; }
+    const PhotoPagesView &pages() const { return m_pages; }
+    const Commands &commands() const { return m_commands; }
+    QCheckBox *handheldColoursBox() const { return m_handheldColours; }
 
     // The window's scene, placed in the console's screens behind the two strips.
     void showScene(const preview::Scene &scene);
@@ -53,6 +67,9 @@ protected:
 
 private:
     TabControl *m_tabs = nullptr;
+    PhotoPagesView m_pages;
+    Commands m_commands;
+    QCheckBox *m_handheldColours = nullptr;
     SceneView *m_sceneView = nullptr;
     QLabel *m_strips[2] = {};
     QImage m_console;

@@ -70,96 +70,100 @@ constexpr MarkerBoxDef kMarkerBoxes[] = {
 
 namespace photoworkshop {
 
-void buildPages(TabControl *tabs)
+PhotoPagesView buildPages(TabControl *tabs)
 {
     using namespace controls;
+    PhotoPagesView view;
     // Page 1: the display options.
     QWidget *options = tabs->surface(0);
-    const int used = displayoptions::buildOptionBoxes(options, OptionSide::Photo, QPoint(8, 32), 1, 206);
-    displayoptions::buildMenuPositionGroup(options, QPoint(4, 36 + used), 206);
-    displayoptions::buildProgressGroup(options, QPoint(4, 88 + used), 206);
+    const int used = displayoptions::buildOptionBoxes(options, OptionSide::Photo, QPoint(8, 32), 1, 206, view.options);
+    displayoptions::buildMenuPositionGroup(options, QPoint(4, 36 + used), 206, view.options);
+    displayoptions::buildProgressGroup(options, QPoint(4, 88 + used), 206, view.options);
 
     // Page 2: modes, the clock picture, console colours, markers and their colour.
     QWidget *look = tabs->surface(1);
     int y = 32;
-    for (const PhotoModeDef &mode : kPhotoModes) {
+    for (std::size_t i = 0; i < kPhotoModes.size(); ++i) {
+        const PhotoModeDef &mode = kPhotoModes[i];
         auto *option = place(new QRadioButton(fromView(mode.caption), look),
                              QByteArray(mode.button.data(), qsizetype(mode.button.size())).constData(), QRect(8, y, 198, 17));
         option->setChecked(mode.mode == PhotoMode::Standard);
+        view.modes[i] = {mode.mode, option};
         y += 18;
     }
-    button(look, "CmdOpenImgHorlog", QRect(8, y + 2, 198, 23), QStringLiteral("Ouvrir un screenshot de l'horloge"));
-    dropDown(look, "CbColorDS", QRect(8, y + 32, 198, 21));
+    view.clockButton = button(look, "CmdOpenImgHorlog", QRect(8, y + 2, 198, 23), QStringLiteral("Ouvrir un screenshot de l'horloge"));
+    view.consoleColours = dropDown(look, "CbColorDS", QRect(8, y + 32, 198, 21));
     int x = 8;
-    for (const MarkerBoxDef &marker : kMarkerBoxes) {
-        place(new QCheckBox(QLatin1String(marker.caption), look), marker.box, QRect(x, y + 60, 66, 17))->setChecked(true);
+    for (std::size_t i = 0; i < std::size(kMarkerBoxes); ++i) {
+        const MarkerBoxDef &marker = kMarkerBoxes[i];
+        QCheckBox *box = place(new QCheckBox(QLatin1String(marker.caption), look), marker.box, QRect(x, y + 60, 66, 17));
+        box->setChecked(true);
+        view.markers[i] = {marker.shown, box};
         x += 66;
     }
     y += 84;
-    for (const ChannelDef &channel : kChannels) {
+    for (std::size_t i = 0; i < std::size(kChannels); ++i) {
+        const ChannelDef &channel = kChannels[i];
         label(look, "", QRect(8, y + 2, 28, 17), QLatin1String(channel.caption));
         auto *slider = place(new QSlider(Qt::Horizontal, look), channel.slider, QRect(38, y, 118, 21));
         slider->setRange(0, 255);
         slider->setValue(128);
         slider->setSingleStep(1);
         slider->setPageStep(5);
-        place(new QLineEdit(QStringLiteral("128"), look), channel.box, QRect(162, y, 44, 21));
+        view.channels[i] = {slider, place(new QLineEdit(QStringLiteral("128"), look), channel.box, QRect(162, y, 44, 21))};
         y += 24;
     }
-    QLabel *swatch = controls::picture(look, "Couleur01", QRect(8, y + 4, 60, 21), true);
-    setBackground(swatch, 0x808080);
-    place(new QLineEdit(QStringLiteral("000000"), look), "TailleSC", QRect(76, y + 4, 80, 21));
+    view.swatch = controls::picture(look, "Couleur01", QRect(8, y + 4, 60, 21), true);
+    setBackground(view.swatch, 0x808080);
+    view.hex = place(new QLineEdit(QStringLiteral("000000"), look), "TailleSC", QRect(76, y + 4, 80, 21));
 
     // Page 3: the screenshot calibration and the options save.
     QWidget *calibration = tabs->surface(2);
     heading(calibration, "STitre31", QRect(8, 32, 198, 21), QStringLiteral("Calibrage du Screenshot"));
     label(calibration, "Ligne10001", QRect(8, 62, 100, 17), QStringLiteral("Axe Y"));
-    label(calibration, "TcalibrageY", QRect(112, 62, 94, 17), QStringLiteral("-29"));
-    button(calibration, "CMD67a", QRect(8, 82, 97, 23), QStringLiteral("Haut (-)"));
-    button(calibration, "CMD68a", QRect(109, 82, 97, 23), QStringLiteral("Bas (+)"));
+    view.calibrationY = label(calibration, "TcalibrageY", QRect(112, 62, 94, 17), QStringLiteral("-29"));
+    view.upButton = button(calibration, "CMD67a", QRect(8, 82, 97, 23), QStringLiteral("Haut (-)"));
+    view.downButton = button(calibration, "CMD68a", QRect(109, 82, 97, 23), QStringLiteral("Bas (+)"));
     label(calibration, "Ligne10002", QRect(8, 116, 100, 17), QStringLiteral("Axe X"));
-    label(calibration, "TcalibrageX", QRect(112, 116, 94, 17), QStringLiteral("-3"));
-    button(calibration, "CMD67b", QRect(8, 136, 97, 23), QStringLiteral("Gauche (-)"));
-    button(calibration, "CMD68b", QRect(109, 136, 97, 23), QStringLiteral("Droite (+)"));
-    button(calibration, "CmdCalibrageDefaut", QRect(8, 172, 198, 23), QStringLiteral("Défaut"));
-    button(calibration, "CmdSaveOptionsINI", QRect(8, 204, 198, 23), QStringLiteral("Enregistrer"));
+    view.calibrationX = label(calibration, "TcalibrageX", QRect(112, 116, 94, 17), QStringLiteral("-3"));
+    view.leftButton = button(calibration, "CMD67b", QRect(8, 136, 97, 23), QStringLiteral("Gauche (-)"));
+    view.rightButton = button(calibration, "CMD68b", QRect(109, 136, 97, 23), QStringLiteral("Droite (+)"));
+    view.defaultCalibrationButton = button(calibration, "CmdCalibrageDefaut", QRect(8, 172, 198, 23), QStringLiteral("Défaut"));
+    view.saveOptionsButton = button(calibration, "CmdSaveOptionsINI", QRect(8, 204, 198, 23), QStringLiteral("Enregistrer"));
+    return view;
 }
 
 } // namespace photoworkshop
 
 PhotoWorkshop::PhotoWorkshop(const EditorContext &context, PhotoWindow &window, DisplayOptions &options)
-    : m_c(context), m_window(window), m_options(options)
+    : m_c(context), m_window(window), m_pages(window.pages()), m_options(options)
 {
-    PhotoWindow &w = m_window;
-    m_binding = std::make_unique<DisplayOptionsBinding>(&w, OptionSide::Photo, m_options);
-    const auto onClick = [&](const char *name, auto action) {
-        if (auto *button = w.findChild<QAbstractButton *>(QLatin1String(name)))
-            connect(button, &QAbstractButton::clicked, this, action);
+    const PhotoPagesView &pages = m_pages;
+    m_binding = std::make_unique<DisplayOptionsBinding>(pages.options, OptionSide::Photo, m_options);
+    const auto onClick = [this](QAbstractButton *button, auto action) {
+        connect(button, &QAbstractButton::clicked, this, action);
     };
 
     // Modes, and the built-in clock picture until the user gives one.
     m_c.scenes.scene(SceneWindow::Photo).setPicture(QStringLiteral("ImgHorlogeHaut"), builtInClockPicture());
-    for (const PhotoModeDef &mode : kPhotoModes) {
+    for (const PhotoPagesView::ModeOption &mode : pages.modes) {
         const PhotoMode which = mode.mode;
-        onClick(QByteArray(mode.button.data(), qsizetype(mode.button.size())).constData(),
-                [this, which] { m_options.setPhotoMode(which); });
+        onClick(mode.button, [this, which] { m_options.setPhotoMode(which); });
     }
     connect(&m_options, &DisplayOptions::photoModeChanged, this, &PhotoWorkshop::showMode);
-    onClick("CmdOpenImgHorlog", [this] { importClockPicture(); });
+    onClick(pages.clockButton, [this] { importClockPicture(); });
 
-    if (auto *colours = w.findChild<QComboBox *>(QStringLiteral("CbColorDS")))
-        connect(colours, &QComboBox::activated, this, [this, colours](int index) { chooseConsole(colours->itemText(index)); });
+    QComboBox *colours = pages.consoleColours;
+    connect(colours, &QComboBox::activated, this, [this, colours](int index) { chooseConsole(colours->itemText(index)); });
 
     // Markers: shown by their boxes, texts following the skin's title and author.
-    for (const MarkerBoxDef &marker : kMarkerBoxes) {
-        if (auto *box = w.findChild<QCheckBox *>(QLatin1String(marker.box))) {
-            const auto shown = marker.shown;
-            connect(box, &QCheckBox::toggled, this, [this, shown](bool on) {
-                PhotoMarkers markers = m_window.markers();
-                markers.*shown = on;
-                m_window.setMarkers(markers);
-            });
-        }
+    for (const PhotoPagesView::MarkerBox &marker : pages.markers) {
+        const auto shown = marker.shown;
+        connect(marker.box, &QCheckBox::toggled, this, [this, shown](bool on) {
+            PhotoMarkers markers = m_window.markers();
+            markers.*shown = on;
+            m_window.setMarkers(markers);
+        });
     }
     connect(&m_c.model, &SkinModel::settingChanged, this, [this](const QString &name) {
         if (name == QLatin1String("Title") || name == QLatin1String("Author"))
@@ -169,34 +173,32 @@ PhotoWorkshop::PhotoWorkshop(const EditorContext &context, PhotoWindow &window, 
 
     // The marker colour.
     for (int i = 0; i < 3; ++i) {
-        if (auto *slider = w.findChild<QSlider *>(QLatin1String(kChannels[i].slider)))
-            connect(slider, &QSlider::valueChanged, this, &PhotoWorkshop::sliderMoved);
-        if (auto *box = w.findChild<QLineEdit *>(QLatin1String(kChannels[i].box)))
-            connect(box, &QLineEdit::textChanged, this, [this, i] { channelTyped(i); });
+        const PhotoPagesView::Channel &channel = pages.channels[std::size_t(i)];
+        connect(channel.slider, &QSlider::valueChanged, this, &PhotoWorkshop::sliderMoved);
+        connect(channel.box, &QLineEdit::textChanged, this, [this, i] { channelTyped(i); });
     }
-    if (auto *hex = w.findChild<QLineEdit *>(QStringLiteral("TailleSC"))) {
-        connect(hex, &QLineEdit::textChanged, this, [this] {
-            PhotoMarkers markers = m_window.markers();
-            markers.colour = m_swatch;
-            m_window.setMarkers(markers);
-        });
-    }
+    connect(pages.hex, &QLineEdit::textChanged, this, [this] {
+        PhotoMarkers markers = m_window.markers();
+        markers.colour = m_swatch;
+        m_window.setMarkers(markers);
+    });
 
     // Calibration and the options save.
-    onClick("CMD67a", [this] { m_c.state.CalibrageY = screenshot::calibrationMinus(m_c.state.CalibrageY); showCalibration(); });
-    onClick("CMD68a", [this] { m_c.state.CalibrageY = screenshot::calibrationPlus(m_c.state.CalibrageY); showCalibration(); });
-    onClick("CMD67b", [this] { m_c.state.CalibrageX = screenshot::calibrationMinus(m_c.state.CalibrageX); showCalibration(); });
-    onClick("CMD68b", [this] { m_c.state.CalibrageX = screenshot::calibrationPlus(m_c.state.CalibrageX); showCalibration(); });
-    onClick("CmdCalibrageDefaut", [this] {
+    onClick(pages.upButton, [this] { m_c.state.CalibrageY = screenshot::calibrationMinus(m_c.state.CalibrageY); showCalibration(); });
+    onClick(pages.downButton, [this] { m_c.state.CalibrageY = screenshot::calibrationPlus(m_c.state.CalibrageY); showCalibration(); });
+    onClick(pages.leftButton, [this] { m_c.state.CalibrageX = screenshot::calibrationMinus(m_c.state.CalibrageX); showCalibration(); });
+    onClick(pages.rightButton, [this] { m_c.state.CalibrageX = screenshot::calibrationPlus(m_c.state.CalibrageX); showCalibration(); });
+    onClick(pages.defaultCalibrationButton, [this] {
         m_c.state.CalibrageY = screenshot::kDefaultCalibrageY;
         m_c.state.CalibrageX = screenshot::kDefaultCalibrageX;
         showCalibration();
     });
-    onClick("CmdSaveOptionsINI", [this] { saveOptions(); });
+    onClick(pages.saveOptionsButton, [this] { saveOptions(); });
 
-    onClick("CmdScreenshot01", [this] { takeScreenshot(); });
-    onClick("CmdCopier01", [this] { copyPicture(); });
-    onClick("CmdScreenshot02", [this] { screenshot::openFolder(m_c.services, m_c.texts, m_c.paths); });
+    const PhotoWindow::Commands &commands = m_window.commands();
+    onClick(commands.screenshotButton, [this] { takeScreenshot(); });
+    onClick(commands.copyButton, [this] { copyPicture(); });
+    onClick(commands.screenshotFolderButton, [this] { screenshot::openFolder(m_c.services, m_c.texts, m_c.paths); });
 }
 
 PhotoWorkshop::~PhotoWorkshop() = default;
@@ -229,13 +231,11 @@ void PhotoWorkshop::importClockPicture()
 
 void PhotoWorkshop::showMode(PhotoMode mode)
 {
-    for (const PhotoModeDef &def : kPhotoModes) {
-        if (def.mode != mode)
+    for (const PhotoPagesView::ModeOption &option : m_pages.modes) {
+        if (option.mode != mode)
             continue;
-        if (auto *option = m_window.findChild<QRadioButton *>(fromView(def.button))) {
-            const QSignalBlocker blocker(option);
-            option->setChecked(true);
-        }
+        const QSignalBlocker blocker(option.button);
+        option.button->setChecked(true);
     }
 }
 
@@ -251,28 +251,22 @@ void PhotoWorkshop::sliderMoved()
 {
     int rgb[3] = {};
     for (int i = 0; i < 3; ++i) {
-        auto *slider = m_window.findChild<QSlider *>(QLatin1String(kChannels[i].slider));
-        rgb[i] = slider ? slider->value() : 0;
-        if (auto *box = m_window.findChild<QLineEdit *>(QLatin1String(kChannels[i].box))) {
-            if (box->text() != QString::number(rgb[i])) {
-                const QSignalBlocker blocker(box);
-                box->setText(QString::number(rgb[i]));
-            }
+        const PhotoPagesView::Channel &channel = m_pages.channels[std::size_t(i)];
+        rgb[i] = channel.slider->value();
+        if (channel.box->text() != QString::number(rgb[i])) {
+            const QSignalBlocker blocker(channel.box);
+            channel.box->setText(QString::number(rgb[i]));
         }
     }
     m_swatch = qRgb(rgb[0], rgb[1], rgb[2]);
-    if (auto *swatch = m_window.findChild<QLabel *>(QStringLiteral("Couleur01")))
-        controls::setBackground(swatch, m_swatch);
-    if (auto *hex = m_window.findChild<QLineEdit *>(QStringLiteral("TailleSC")))
-        hex->setText(RgbToHexRgb(RgbBytes{quint8(rgb[0]), quint8(rgb[1]), quint8(rgb[2])}));
+    controls::setBackground(m_pages.swatch, m_swatch);
+    m_pages.hex->setText(RgbToHexRgb(RgbBytes{quint8(rgb[0]), quint8(rgb[1]), quint8(rgb[2])}));
 }
 
 void PhotoWorkshop::channelTyped(int channel)
 {
-    auto *box = m_window.findChild<QLineEdit *>(QLatin1String(kChannels[channel].box));
-    auto *slider = m_window.findChild<QSlider *>(QLatin1String(kChannels[channel].slider));
-    if (!box || !slider)
-        return;
+    QLineEdit *box = m_pages.channels[std::size_t(channel)].box;
+    QSlider *slider = m_pages.channels[std::size_t(channel)].slider;
     const photo::ChannelEntry entry = photo::channelFromText(box->text());
     if (!entry.value)
         return;
@@ -285,10 +279,23 @@ void PhotoWorkshop::channelTyped(int channel)
 
 void PhotoWorkshop::showCalibration()
 {
-    if (auto *y = m_window.findChild<QLabel *>(QStringLiteral("TcalibrageY")))
-        y->setText(QString::number(m_c.state.CalibrageY));
-    if (auto *x = m_window.findChild<QLabel *>(QStringLiteral("TcalibrageX")))
-        x->setText(QString::number(m_c.state.CalibrageX));
+    showCalibration(m_c.state.CalibrageY, m_c.state.CalibrageX);
+}
+
+void PhotoWorkshop::showCalibration(int calibrageY, int calibrageX)
+{
+    m_pages.calibrationY->setText(QString::number(calibrageY));
+    m_pages.calibrationX->setText(QString::number(calibrageX));
+}
+
+void PhotoWorkshop::followIconOption(bool custom)
+{
+    for (const PhotoPagesView::MarkerBox &marker : m_pages.markers) {
+        if (marker.shown != &PhotoMarkers::showPalomir)
+            continue;
+        marker.box->setEnabled(!custom);
+        marker.box->setChecked(true);
+    }
 }
 
 void PhotoWorkshop::saveOptions()

@@ -1,20 +1,68 @@
 #pragma once
 
+#include "gui/DisplayOptionsControls.h"
 #include "gui/EditorContext.h"
 #include "preview/DisplayOptions.h"
+#include "preview/RenderSkin.h"
 
 #include <QObject>
 #include <QRgb>
 
+#include <array>
 #include <memory>
 
 class DisplayOptionsBinding;
 class PhotoWindow;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
 class TabControl;
+
+// The photo workshop's three option pages.
+struct PhotoPagesView {
+    struct ModeOption {
+        preview::PhotoMode mode = preview::PhotoMode::Standard;
+        QRadioButton *button = nullptr;
+    };
+    // A box that shows one of the markers.
+    struct MarkerBox {
+        bool preview::PhotoMarkers::*shown = nullptr;
+        QCheckBox *box = nullptr;
+    };
+    // One channel of the marker colour.
+    struct Channel {
+        QSlider *slider = nullptr;
+        QLineEdit *box = nullptr;
+    };
+
+    // Page 1.
+    DisplayOptionsView options;
+    // Page 2.
+    std::array<ModeOption, preview::kPhotoModes.size()> modes;
+    QPushButton *clockButton = nullptr;   // CmdOpenImgHorlog
+    QComboBox *consoleColours = nullptr;  // CbColorDS
+    std::array<MarkerBox, 3> markers;     // title, author, the program's name
+    std::array<Channel, 3> channels;      // red, green, blue
+    QLabel *swatch = nullptr;             // Couleur01
+    QLineEdit *hex = nullptr;             // TailleSC
+    // Page 3.
+    QLabel *calibrationY = nullptr;
+    QLabel *calibrationX = nullptr;
+    QPushButton *upButton = nullptr;    // CMD67a
+    QPushButton *downButton = nullptr;  // CMD68a
+    QPushButton *leftButton = nullptr;  // CMD67b
+    QPushButton *rightButton = nullptr; // CMD68b
+    QPushButton *defaultCalibrationButton = nullptr;
+    QPushButton *saveOptionsButton = nullptr;
+};
 
 namespace photoworkshop {
 // The three option pages: display options; modes, console colour and markers; calibration.
-void buildPages(TabControl *tabs);
+PhotoPagesView buildPages(TabControl *tabs);
 } // namespace photoworkshop
 
 // The photo workshop's reactions: its display options, the modes and the clock picture,
@@ -34,6 +82,11 @@ public:
     void takeScreenshot();
     void copyPicture();
     void saveOptions();
+    // The calibration labels.
+    void showCalibration(int calibrageY, int calibrageX);
+    // The icon option of the options window: the program's marker box is ticked, and only
+    // with the default icon can it be unticked.
+    void followIconOption(bool custom);
 
 private:
     void showMode(preview::PhotoMode mode);
@@ -45,6 +98,7 @@ private:
 
     EditorContext m_c;
     PhotoWindow &m_window;
+    const PhotoPagesView &m_pages;
     preview::DisplayOptions &m_options;
     std::unique_ptr<DisplayOptionsBinding> m_binding;
     QRgb m_swatch = 0xFF808080; // the colour the swatch shows

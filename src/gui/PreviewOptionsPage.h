@@ -1,22 +1,27 @@
 #pragma once
 
+#include "gui/DisplayOptionsControls.h"
 #include "gui/EditorContext.h"
 
 #include <QObject>
 
 #include <memory>
 
-class DisplayOptionsBinding;
+class QPushButton;
 class QWidget;
 
-namespace preview {
-class DisplayOptions;
-}
+// The frame "Options d'affichage de prévisualisation:" of "Etape 04".
+struct PreviewOptionsView {
+    DisplayOptionsView options;
+    QPushButton *screenshotButton = nullptr;
+    QPushButton *copyButton = nullptr;
+    QPushButton *screenshotFolderButton = nullptr;
+};
 
 namespace previewoptions {
-// The frame "Options d'affichage de prévisualisation:" of "Etape 04": the main window's
-// boxes, the menu position and progress groups, the note, and the screenshot buttons.
-void buildFrame(QWidget *page);
+// The main window's boxes, the menu position and progress groups, the note, and the
+// screenshot buttons, on `page`.
+PreviewOptionsView buildFrame(QWidget *page);
 } // namespace previewoptions
 
 // The reactions of the main window's display options and screenshot buttons.
@@ -24,8 +29,7 @@ class PreviewOptionsPage : public QObject
 {
     Q_OBJECT
 public:
-    // `page` holds the frame built by previewoptions::buildFrame.
-    PreviewOptionsPage(const EditorContext &context, QWidget *page, preview::DisplayOptions &options);
+    PreviewOptionsPage(const EditorContext &context, const PreviewOptionsView &view, preview::DisplayOptions &options);
     ~PreviewOptionsPage() override;
 
     void takeScreenshot();
@@ -33,6 +37,5 @@ public:
 
 private:
     EditorContext m_c;
-    QWidget *m_page;
     std::unique_ptr<DisplayOptionsBinding> m_binding;
 };

@@ -3,9 +3,7 @@
 #include "gui/DisabledWhile.h"
 #include "gui/Controls.h"
 #include "gui/DriveLists.h"
-#include "gui/SkinOpener.h"
 #include "gui/WindowLists.h"
-#include "gui/MainWindow.h"
 #include "library/CardFolder.h"
 #include "skin/ShellCheck.h"
 #include "platform/Services.h"
@@ -23,23 +21,24 @@ using namespace controls;
 
 namespace savepage {
 
-void buildSaveControls(QWidget *page)
+SaveControlsView buildSaveControls(QWidget *page)
 {
+    SaveControlsView view;
     QGroupBox *collection = frame(page, "STitre20", QRect(16, 136, 353, 57),
                                   QStringLiteral("Enregistrer directement dans le dossier collection"));
-    button(collection, "CmdSaveCollection", QRect(8, 24, 337, 21), QStringLiteral("Enregistrer"));
+    view.collectionButton = button(collection, "CmdSaveCollection", QRect(8, 24, 337, 21), QStringLiteral("Enregistrer"));
 
     QGroupBox *card = frame(page, "STitre21", QRect(16, 208, 353, 81),
                             QStringLiteral("Enregistrer directement dans votre carte Micro SD (OS3 SP4 et plus)"));
-    dropDown(card, "DriverCard", QRect(8, 24, 169, 21));
-    statusLabel(card, "LbResultatCheckFolder", QRect(176, 24, 169, 21), QStringLiteral("En attente"));
-    button(card, "CmdActualiseDriverCard", QRect(8, 48, 169, 21), QStringLiteral("Actualiser"));
-    button(card, "CmdSaveDriverCard", QRect(176, 48, 169, 21), QStringLiteral("Enregistrer"));
+    view.cardDrives = dropDown(card, "DriverCard", QRect(8, 24, 169, 21));
+    view.cardCheck = statusLabel(card, "LbResultatCheckFolder", QRect(176, 24, 169, 21), QStringLiteral("En attente"));
+    view.refreshCardButton = button(card, "CmdActualiseDriverCard", QRect(8, 48, 169, 21), QStringLiteral("Actualiser"));
+    view.cardButton = button(card, "CmdSaveDriverCard", QRect(176, 48, 169, 21), QStringLiteral("Enregistrer"));
 
     QGroupBox *anywhere = frame(page, "STitre22", QRect(16, 296, 353, 57), QStringLiteral("Enregistrer dans un autre emplacement"));
     // Disabled until the first skin has been loaded.
-    button(anywhere, "CmdSaveSkinAs", QRect(8, 24, 337, 25), QStringLiteral("Création du skin complet vers..."))
-        ->setEnabled(false);
+    view.saveAsButton = button(anywhere, "CmdSaveSkinAs", QRect(8, 24, 337, 25), QStringLiteral("Création du skin complet vers..."));
+    view.saveAsButton->setEnabled(false);
 
     QLabel *note = label(page, "Ligne09002", QRect(16, 368, 353, 33),
                          QStringLiteral("La skin est enregistrée dans un dossier portant le titre de la skin."));
@@ -53,24 +52,26 @@ void buildSaveControls(QWidget *page)
     progress->setValue(0);
     progress->setTextVisible(false);
     progress->hide();
+    view.progress = progress;
+    return view;
 }
 
 } // namespace savepage
 
-SavePage::SavePage(const EditorContext &context, SkinOpener &opener, WindowLists &lists, MainWindow &window,
+SavePage::SavePage(const EditorContext &context, WindowLists &lists, QWidget &window, const SavePageView &view,
                    QObject *parent)
-    : QObject(parent), m_context(context), m_opener(opener), m_lists(lists), m_window(window)
+    : QObject(parent), m_context(context), m_lists(lists), m_window(window), m_view(view)
 {
-    connect(find<QPushButton>("CmdSaveCollection"), &QPushButton::clicked, this, [this] { saveIntoCollection(); });
-    connect(find<QPushButton>("CmdSaveDriverCard"), &QPushButton::clicked, this, [this] { saveOntoCard(); });
-    connect(find<QPushButton>("CmdSaveSkinAs"), &QPushButton::clicked, this, [this] { saveSkinAs(); });
-    connect(find<QPushButton>("cmdSaveInIAS"), &QPushButton::clicked, this, &SavePage::exportSkinIni);
+    const SaveControlsView &save = m_view.save;
+    connect(save.collectionButton, &QPushButton::clicked, this, [this] { saveIntoCollection(); });
+    connect(save.cardButton, &QPushButton::clicked, this, [this] { saveOntoCard(); });
+    connect(save.saveAsButton, &QPushButton::clicked, this, [this] { saveSkinAs(); });
+    connect(m_view.skinIni.exportButton, &QPushButton::clicked, this, &SavePage::exportSkinIni);
 
     // The frame fills the drive list and checks it at start-up; a change of drive and
     // "Actualiser" check again.
-    auto *drives = find<QComboBox>("DriverCard");
-    connect(drives, &QComboBox::currentIndexChanged, this, &SavePage::checkCardFolder);
-    connect(find<QPushButton>("CmdActualiseDriverCard"), &QPushButton::clicked, this, &SavePage::refreshCardDrive);
+    connect(save.cardDrives, &QComboBox::currentIndexChanged, this, &SavePage::checkCardFolder);
+    connect(save.refreshCardButton, &QPushButton::clicked, this, &SavePage::refreshCardDrive);
 
     connect(&m_context.model, &SkinModel::saveOptionsChanged, this, &SavePage::showLayout);
     showLayout();
@@ -78,26 +79,20 @@ SavePage::SavePage(const EditorContext &context, SkinOpener &opener, WindowLists
 
 void SavePage::enableSaveCommands()
 {
-    for (const char *name : {"cmdSaveInIAS", "CmdSaveSkinAs"})
-        find<QWidget>(name)->setEnabled(true);
+    for (QWidget *command : std::initializer_list<QWidget *>{m_view.skinIni.exportButton, m_view.save.saveAsButton})
+        command->setEnabled(true);
 }
 
 void SavePage::checkCardFolder()
 {
-    drivelists::checkCardFolder(find<QComboBox>("DriverCard"), find<QLabel>("LbResultatCheckFolder"), m_context.texts);
+    drivelists::checkCardFolder(m_view.save.cardDrives, m_view.save.cardCheck, m_context.texts);
 }
 
 void SavePage::refreshCardDrive()
 {
-    drivelists::fill(find<QComboBox>("DriverCard"), m_context.services);
-    drivelists::showCardCheck(find<QLabel>("LbResultatCheckFolder"), library::CardCheck::Waiting, m_context.texts);
+    drivelists::fill(m_view.save.cardDrives, m_context.services);
+    drivelists::showCardCheck(m_view.save.cardCheck, library::CardCheck::Waiting, m_context.texts);
     checkCardFolder();
-}
-
-template <typename T>
-T *SavePage::find(const char *name) const
-{
-    return m_window.findChild<T *>(QLatin1String(name));
 }
 
 // Values typed in the editor that the handheld's shell would halt on are named before a save.
@@ -111,7 +106,7 @@ HaltingValuesCheck SavePage::haltingValuesQuestion(const QString &titleKey) cons
 
 library::SaveResult SavePage::runSave(const std::function<library::SaveResult(const library::SaveContext &)> &save)
 {
-    auto *bar = find<QProgressBar>("ProgressBar1");
+    QProgressBar *bar = m_view.save.progress;
     library::SaveResult result;
     {
         const DisabledWhile disabled(&m_window);
@@ -146,7 +141,7 @@ library::SaveResult SavePage::saveOntoCard()
     const library::SaveResult result = runSave([&](const library::SaveContext &context) {
         return library::SaveOntoCard(m_context.model, root, options, context);
     });
-    drivelists::fill(find<QComboBox>("DriverCard"), m_context.services);
+    drivelists::fill(m_view.save.cardDrives, m_context.services);
     checkCardFolder();
     return result;
 }
@@ -175,13 +170,14 @@ void SavePage::exportSkinIni()
 
 QString SavePage::cardRoot() const
 {
-    return drivelists::root(find<QComboBox>("DriverCard"));
+    return drivelists::root(m_view.save.cardDrives);
 }
 
 void SavePage::showLayout()
 {
     // Saving onto the card is offered only with the newer layout.
     const bool sp4 = m_context.model.saveLayout() == SkinModel::SaveLayout::Sp4;
-    for (const char *name : {"DriverCard", "CmdSaveDriverCard", "CmdActualiseDriverCard"})
-        find<QWidget>(name)->setEnabled(sp4);
+    const SaveControlsView &save = m_view.save;
+    for (QWidget *control : std::initializer_list<QWidget *>{save.cardDrives, save.cardButton, save.refreshCardButton})
+        control->setEnabled(sp4);
 }

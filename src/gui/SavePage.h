@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/EditorContext.h"
+#include "gui/SkinInfoControls.h"
 #include "library/WriteSkinFolder.h"
 
 #include <QObject>
@@ -8,16 +9,36 @@
 
 #include <functional>
 
-class MainWindow;
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
 class QWidget;
-class SkinOpener;
 class WindowLists;
+
+// The three save frames with the card drive list and its check label, and the progress bar.
+struct SaveControlsView {
+    QPushButton *collectionButton = nullptr;  // CmdSaveCollection
+    QComboBox *cardDrives = nullptr;          // DriverCard
+    QLabel *cardCheck = nullptr;              // LbResultatCheckFolder
+    QPushButton *refreshCardButton = nullptr; // CmdActualiseDriverCard
+    QPushButton *cardButton = nullptr;        // CmdSaveDriverCard
+    QPushButton *saveAsButton = nullptr;      // CmdSaveSkinAs
+    QProgressBar *progress = nullptr;
+};
+
+// "Etape Final", the save page.
+struct SavePageView {
+    QComboBox *settingsList = nullptr; // CbINI: the settings of a collection skin
+    SaveControlsView save;
+    SkinIniFrameView skinIni;
+};
 
 namespace savepage {
 
 // The three save frames, the card drive list with its check label, the note on the
 // folder's name and the progress bar, on the save page.
-void buildSaveControls(QWidget *page);
+SaveControlsView buildSaveControls(QWidget *page);
 
 } // namespace savepage
 
@@ -28,7 +49,8 @@ class SavePage : public QObject
 {
     Q_OBJECT
 public:
-    SavePage(const EditorContext &context, SkinOpener &opener, WindowLists &lists, MainWindow &window,
+    // `window` is disabled while a command runs.
+    SavePage(const EditorContext &context, WindowLists &lists, QWidget &window, const SavePageView &view,
              QObject *parent = nullptr);
 
     // cmdSaveInIAS and CmdSaveSkinAs, disabled until a skin has been loaded.
@@ -51,16 +73,13 @@ public:
     QString cardRoot() const;
 
 private:
-    template <typename T>
-    T *find(const char *name) const;
-
     library::SaveResult runSave(const std::function<library::SaveResult(const library::SaveContext &)> &save);
     HaltingValuesCheck haltingValuesQuestion(const QString &titleKey) const;
     // The card controls follow the layout: the card only takes the newer one.
     void showLayout();
 
     EditorContext m_context;
-    SkinOpener &m_opener;
     WindowLists &m_lists;
-    MainWindow &m_window;
+    QWidget &m_window;
+    SavePageView m_view;
 };

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <array>
 
 using namespace controls;
 
@@ -59,43 +60,48 @@ QString trimmed(const QString &text)
 
 namespace skininfo {
 
-void buildInfoControls(QWidget *page)
+SkinInfoView buildInfoControls(QWidget *page)
 {
+    SkinInfoView view;
     // Each box is headed by a label on its left; cmdLU stands between LastUpdate and its label.
     rightLabel(page, "LbTitle", QRect(480, 32, 69, 19), QStringLiteral("Title"));
     rightLabel(page, "LbAuthor", QRect(480, 51, 69, 19), QStringLiteral("Author"));
     rightLabel(page, "LbLastUpdate", QRect(480, 70, 69, 19), QStringLiteral("LastUpdate"));
     rightLabel(page, "InfoPLM", QRect(480, 89, 81, 17), QStringLiteral("PLM Version"));
-    textBox(page, "Title", QRect(568, 32, 185, 19));
-    textBox(page, "Author", QRect(568, 51, 151, 19));
-    textBox(page, "LastUpdate", QRect(568, 70, 185, 19));
-    button(page, "cmdLU", QRect(552, 72, 15, 15), QStringLiteral("+"));
-    QLabel *mark = label(page, "PLM", QRect(568, 89, 185, 17));
-    mark->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    view.title = textBox(page, "Title", QRect(568, 32, 185, 19));
+    view.author = textBox(page, "Author", QRect(568, 51, 151, 19));
+    view.lastUpdate = textBox(page, "LastUpdate", QRect(568, 70, 185, 19));
+    view.lastUpdateButton = button(page, "cmdLU", QRect(552, 72, 15, 15), QStringLiteral("+"));
+    view.versionMark = label(page, "PLM", QRect(568, 89, 185, 17));
+    view.versionMark->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
     // Grey and disabled until a skin.ini names an address.
-    QPushButton *url = button(page, "CmdURL", QRect(720, 51, 29, 15), QStringLiteral("URL"));
-    setBackground(url, SkinModel::urlButtonRgb(SkinModel::UrlButtonColour::Grey));
-    url->setEnabled(false);
+    view.urlButton = button(page, "CmdURL", QRect(720, 51, 29, 15), QStringLiteral("URL"));
+    setBackground(view.urlButton, SkinModel::urlButtonRgb(SkinModel::UrlButtonColour::Grey));
+    view.urlButton->setEnabled(false);
+    return view;
 }
 
-void buildSkinIniFrame(QWidget *page)
+SkinIniFrameView buildSkinIniFrame(QWidget *page)
 {
+    SkinIniFrameView view;
     QGroupBox *ini = frame(page, "Frame1", QRect(392, 136, 353, 273), QStringLiteral("Skin.ini"));
-    place(new QRadioButton(QStringLiteral("Skin au format de l'OS 3 SP4"), ini), "OptSaveType1", QRect(8, 16, 193, 20))
-        ->setChecked(true);
-    place(new QRadioButton(QStringLiteral("Skin au format de l'OS 3 SP3"), ini), "OptSaveType2", QRect(8, 40, 193, 20));
-    place(new QCheckBox(QStringLiteral("Commenter le skin.ini"), ini), "CheckComment", QRect(8, 72, 161, 17));
-    place(new QCheckBox(QStringLiteral("Ajouter l'URL"), ini), "CheckURL", QRect(8, 96, 169, 17));
-    button(ini, "CmdSkinINIUrl", QRect(184, 96, 81, 17), QStringLiteral("Skin.ini URL"));
-    button(ini, "CmdMonURL", QRect(264, 96, 81, 17), QStringLiteral("Mon URL"));
-    QLineEdit *address = textBox(ini, "URLINI", QRect(8, 120, 337, 20));
-    QPalette palette = address->palette();
+    view.sp4Layout = place(new QRadioButton(QStringLiteral("Skin au format de l'OS 3 SP4"), ini), "OptSaveType1",
+                           QRect(8, 16, 193, 20));
+    view.sp4Layout->setChecked(true);
+    view.sp3Layout = place(new QRadioButton(QStringLiteral("Skin au format de l'OS 3 SP3"), ini), "OptSaveType2",
+                           QRect(8, 40, 193, 20));
+    view.comment = place(new QCheckBox(QStringLiteral("Commenter le skin.ini"), ini), "CheckComment", QRect(8, 72, 161, 17));
+    view.addUrl = place(new QCheckBox(QStringLiteral("Ajouter l'URL"), ini), "CheckURL", QRect(8, 96, 169, 17));
+    view.detectedUrlButton = button(ini, "CmdSkinINIUrl", QRect(184, 96, 81, 17), QStringLiteral("Skin.ini URL"));
+    view.myUrlButton = button(ini, "CmdMonURL", QRect(264, 96, 81, 17), QStringLiteral("Mon URL"));
+    view.urlToWrite = textBox(ini, "URLINI", QRect(8, 120, 337, 20));
+    QPalette palette = view.urlToWrite->palette();
     palette.setColor(QPalette::Base, QColor(kAddressBoxRgb));
-    address->setPalette(palette);
+    view.urlToWrite->setPalette(palette);
     // Disabled until the first skin has been loaded.
-    button(ini, "cmdSaveInIAS", QRect(8, 152, 337, 25), QStringLiteral("Création du fichier skin.ini vers..."))
-        ->setEnabled(false);
+    view.exportButton = button(ini, "cmdSaveInIAS", QRect(8, 152, 337, 25), QStringLiteral("Création du fichier skin.ini vers..."));
+    view.exportButton->setEnabled(false);
     QLabel *explanation = label(ini, "Ligne09001", QRect(8, 184, 337, 81),
                                 QStringLiteral("Choisissez le format du skin.ini: OS 3 SP4 (commenté ou non) pour les "
                                                "versions récentes du shell, OS 3 SP3 pour les plus anciennes. "
@@ -105,35 +111,34 @@ void buildSkinIniFrame(QWidget *page)
     setTextColour(explanation, kExplanationRgb);
 
     label(page, "LbURL", QRect(16, 424, 729, 17), QStringLiteral("URL détectée dans le skin.ini:"));
-    auto *detected = place(new ClickableLabel(page), "URL", QRect(16, 448, 729, 33));
-    detected->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    detected->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    detected->setCursor(Qt::PointingHandCursor);
+    view.detectedUrl = place(new ClickableLabel(page), "URL", QRect(16, 448, 729, 33));
+    view.detectedUrl->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    view.detectedUrl->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    view.detectedUrl->setCursor(Qt::PointingHandCursor);
     // An address from a skin.ini is shown as text, never as markup.
-    detected->setTextFormat(Qt::PlainText);
+    view.detectedUrl->setTextFormat(Qt::PlainText);
+    return view;
 }
 
 } // namespace skininfo
 
-SkinInfoControls::SkinInfoControls(const EditorContext &context, MainWindow &window, QObject *parent)
-    : QObject(parent), m_context(context), m_window(window)
+SkinInfoControls::SkinInfoControls(const EditorContext &context, const SkinInfoView &info,
+                                   const SkinIniFrameView &skinIni, QObject *parent)
+    : QObject(parent), m_context(context), m_info(info), m_skinIni(skinIni)
 {
     bindInfoBoxes();
     bindAddress();
     bindLayout();
 }
 
-template <typename T>
-T *SkinInfoControls::find(const char *name) const
-{
-    return m_window.findChild<T *>(QLatin1String(name));
-}
-
 void SkinInfoControls::bindInfoBoxes()
 {
     SkinModel &model = m_context.model;
-    for (const QString &name : kInfoNames) {
-        auto *box = m_window.findChild<QLineEdit *>(name);
+    // In the order of kInfoNames, each box named after its setting.
+    const std::array<QLineEdit *, 3> boxes = {m_info.title, m_info.author, m_info.lastUpdate};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        QLineEdit *box = boxes[i];
+        const QString name = kInfoNames[i];
         box->setText(model.setting(name));
         // Typed or set by the program, the text is the setting.
         connect(box, &QLineEdit::textChanged, this, [this, &model, name](const QString &text) {
@@ -141,21 +146,22 @@ void SkinInfoControls::bindInfoBoxes()
         });
         connect(box, &QLineEdit::editingFinished, this, [this] { m_context.history.endTyping(); });
     }
-    connect(&model, &SkinModel::settingChanged, this, [this](const QString &name) {
-        if (!std::count(std::begin(kInfoNames), std::end(kInfoNames), name))
+    connect(&model, &SkinModel::settingChanged, this, [this, boxes](const QString &name) {
+        const auto *found = std::find(std::begin(kInfoNames), std::end(kInfoNames), name);
+        if (found == std::end(kInfoNames))
             return;
-        auto *box = m_window.findChild<QLineEdit *>(name);
+        QLineEdit *box = boxes[std::size_t(found - std::begin(kInfoNames))];
         const QString value = m_context.model.setting(name);
         if (box->text() != value)
             box->setText(value);
     });
     // The title and the author lose their outer spaces when the user leaves the box.
-    find<QLineEdit>("Title")->installEventFilter(this);
-    find<QLineEdit>("Author")->installEventFilter(this);
+    m_info.title->installEventFilter(this);
+    m_info.author->installEventFilter(this);
 
-    connect(find<QPushButton>("cmdLU"), &QPushButton::clicked, this, &SkinInfoControls::fillLastUpdate);
+    connect(m_info.lastUpdateButton, &QPushButton::clicked, this, &SkinInfoControls::fillLastUpdate);
 
-    QLabel *mark = find<QLabel>("PLM");
+    QLabel *mark = m_info.versionMark;
     mark->setText(model.versionMark());
     connect(&model, &SkinModel::versionMarkChanged, mark, &QLabel::setText);
 }
@@ -164,7 +170,7 @@ void SkinInfoControls::bindAddress()
 {
     SkinModel &model = m_context.model;
 
-    auto *address = find<QLineEdit>("URLINI");
+    QLineEdit *address = m_skinIni.urlToWrite;
     address->setText(model.urlToWrite());
     connect(address, &QLineEdit::textChanged, &model, &SkinModel::setUrlToWrite);
     connect(&model, &SkinModel::urlToWriteChanged, address, [address](const QString &text) {
@@ -172,12 +178,12 @@ void SkinInfoControls::bindAddress()
             address->setText(text);
     });
 
-    auto *check = find<QCheckBox>("CheckURL");
+    QCheckBox *check = m_skinIni.addUrl;
     check->setChecked(model.checkUrl());
     connect(check, &QCheckBox::toggled, &model, &SkinModel::setCheckUrl);
     connect(&model, &SkinModel::checkUrlChanged, check, &QCheckBox::setChecked);
 
-    auto *detected = find<ClickableLabel>("URL");
+    ClickableLabel *detected = m_skinIni.detectedUrl;
     detected->setText(model.detectedUrl());
     connect(&model, &SkinModel::detectedUrlChanged, detected, &QLabel::setText);
     connect(detected, &ClickableLabel::clicked, this, [this] {
@@ -185,26 +191,26 @@ void SkinInfoControls::bindAddress()
         if (!trimmed(m_context.model.detectedUrl()).isEmpty())
             openDetectedUrl();
     });
-    connect(find<QPushButton>("CmdURL"), &QPushButton::clicked, this, &SkinInfoControls::openDetectedUrl);
+    connect(m_info.urlButton, &QPushButton::clicked, this, &SkinInfoControls::openDetectedUrl);
     connect(&model, &SkinModel::urlButtonChanged, this, &SkinInfoControls::showUrlButton);
     showUrlButton();
 
-    connect(find<QPushButton>("CmdSkinINIUrl"), &QPushButton::clicked, this, &SkinInfoControls::useDetectedUrl);
-    connect(find<QPushButton>("CmdMonURL"), &QPushButton::clicked, this, &SkinInfoControls::useMyUrl);
+    connect(m_skinIni.detectedUrlButton, &QPushButton::clicked, this, &SkinInfoControls::useDetectedUrl);
+    connect(m_skinIni.myUrlButton, &QPushButton::clicked, this, &SkinInfoControls::useMyUrl);
 }
 
 void SkinInfoControls::bindLayout()
 {
     SkinModel &model = m_context.model;
-    connect(find<QRadioButton>("OptSaveType1"), &QRadioButton::toggled, &model, [&model](bool chosen) {
+    connect(m_skinIni.sp4Layout, &QRadioButton::toggled, &model, [&model](bool chosen) {
         if (chosen)
             model.setSaveLayout(SkinModel::SaveLayout::Sp4);
     });
-    connect(find<QRadioButton>("OptSaveType2"), &QRadioButton::toggled, &model, [&model](bool chosen) {
+    connect(m_skinIni.sp3Layout, &QRadioButton::toggled, &model, [&model](bool chosen) {
         if (chosen)
             model.setSaveLayout(SkinModel::SaveLayout::Sp3);
     });
-    connect(find<QCheckBox>("CheckComment"), &QCheckBox::toggled, &model, &SkinModel::setCommentIni);
+    connect(m_skinIni.comment, &QCheckBox::toggled, &model, &SkinModel::setCommentIni);
     connect(&model, &SkinModel::saveOptionsChanged, this, &SkinInfoControls::showLayout);
     showLayout();
 }
@@ -212,18 +218,17 @@ void SkinInfoControls::bindLayout()
 void SkinInfoControls::showUrlButton()
 {
     const SkinModel &model = m_context.model;
-    auto *url = find<QPushButton>("CmdURL");
-    setBackground(url, SkinModel::urlButtonRgb(model.urlButtonColour()));
-    url->setEnabled(model.urlButtonEnabled());
+    setBackground(m_info.urlButton, SkinModel::urlButtonRgb(model.urlButtonColour()));
+    m_info.urlButton->setEnabled(model.urlButtonEnabled());
 }
 
 void SkinInfoControls::showLayout()
 {
     const SkinModel &model = m_context.model;
     const bool sp4 = model.saveLayout() == SkinModel::SaveLayout::Sp4;
-    find<QRadioButton>(sp4 ? "OptSaveType1" : "OptSaveType2")->setChecked(true);
+    (sp4 ? m_skinIni.sp4Layout : m_skinIni.sp3Layout)->setChecked(true);
     // Only the newer layout has a commented form; the model unticks it for the older one.
-    auto *comment = find<QCheckBox>("CheckComment");
+    QCheckBox *comment = m_skinIni.comment;
     comment->setEnabled(sp4);
     if (comment->isChecked() != model.commentIni())
         comment->setChecked(model.commentIni());

@@ -4,17 +4,44 @@
 
 #include <QObject>
 
-class MainWindow;
+class ClickableLabel;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 class QWidget;
 
-// The controls that prepare what skin.ini says: the skin's title, author and date with the
-// version mark and the button of the detected address (on the page of the display
-// options), and the frame "Skin.ini" with the layout, the comment option, the address to
-// write and the detected address (on the save page).
+// The skin's title, author and date with the version mark and the button of the detected
+// address, on the page of the display options.
+struct SkinInfoView {
+    QLineEdit *title = nullptr;
+    QLineEdit *author = nullptr;
+    QLineEdit *lastUpdate = nullptr;
+    QPushButton *lastUpdateButton = nullptr; // cmdLU
+    QLabel *versionMark = nullptr;
+    QPushButton *urlButton = nullptr; // CmdURL
+};
+
+// The frame "Skin.ini" with the layout, the comment option, the address to write and the
+// detected address under it, on the save page.
+struct SkinIniFrameView {
+    QRadioButton *sp4Layout = nullptr;
+    QRadioButton *sp3Layout = nullptr;
+    QCheckBox *comment = nullptr;
+    QCheckBox *addUrl = nullptr;
+    QPushButton *detectedUrlButton = nullptr; // CmdSkinINIUrl
+    QPushButton *myUrlButton = nullptr;       // CmdMonURL
+    QLineEdit *urlToWrite = nullptr;          // URLINI
+    QPushButton *exportButton = nullptr;      // cmdSaveInIAS
+    ClickableLabel *detectedUrl = nullptr;    // URL
+};
+
+// The controls that prepare what skin.ini says.
 namespace skininfo {
 
-void buildInfoControls(QWidget *page);
-void buildSkinIniFrame(QWidget *page);
+SkinInfoView buildInfoControls(QWidget *page);
+SkinIniFrameView buildSkinIniFrame(QWidget *page);
 
 } // namespace skininfo
 
@@ -25,7 +52,8 @@ class SkinInfoControls : public QObject
 {
     Q_OBJECT
 public:
-    SkinInfoControls(const EditorContext &context, MainWindow &window, QObject *parent = nullptr);
+    SkinInfoControls(const EditorContext &context, const SkinInfoView &info, const SkinIniFrameView &skinIni,
+                     QObject *parent = nullptr);
 
     // cmdLU: today's date as year/month/day, without leading zeros.
     void fillLastUpdate();
@@ -40,9 +68,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    template <typename T>
-    T *find(const char *name) const;
-
     void bindInfoBoxes();
     void bindAddress();
     void bindLayout();
@@ -50,5 +75,6 @@ private:
     void showLayout();
 
     EditorContext m_context;
-    MainWindow &m_window;
+    SkinInfoView m_info;
+    SkinIniFrameView m_skinIni;
 };

@@ -36,10 +36,16 @@ QString fromView(std::string_view text)
 
 const int kSubmenu = skin::componentIndex("submenu.bmp");
 
-const char *const kRectBoxes[] = {"OverrideX", "OverrideY", "OverrideW", "OverrideH"};
-const char *const kZones[] = {"CmdHautsubmenu", "CmdBassubmenu", "CmdGauchesubmenu", "CmdDroitesubmenu"};
+// In the order of the window's move zones.
 constexpr editors::Direction kZoneDirections[] = {editors::Direction::Up, editors::Direction::Down,
                                                   editors::Direction::Left, editors::Direction::Right};
+
+// The row of a colour key's box; null for any other setting.
+const SkinIniWindow::ColourKey *colourKey(const SkinIniWindow &window, const QString &key)
+{
+    const editors::ColourKeyRow *row = editors::colourKeyRow(key.toStdString());
+    return row ? &window.keys().rows[std::size_t(row - editors::kColourKeyRows.data())] : nullptr;
+}
 
 // Sets a box's text only when it differs, so that typing keeps its cursor.
 void setTextIfDifferent(QLineEdit *box, const QString &text)
@@ -60,12 +66,6 @@ SkinIniEditor::SkinIniEditor(const EditorContext &context, SkinIniWindow &window
     bindMenuBackground();
 }
 
-template <typename T>
-T *SkinIniEditor::find(const QString &name) const
-{
-    return m_window.findChild<T *>(name);
-}
-
 // --- Key boxes ---------------------------------------------------------------------------------
 
 QString SkinIniEditor::stepName(const char *key, const QString &subject) const
@@ -76,35 +76,31 @@ QString SkinIniEditor::stepName(const char *key, const QString &subject) const
 void SkinIniEditor::bindKeys()
 {
     SkinModel &model = m_context.model;
-    for (const editors::ColourKeyRow &row : editors::kColourKeyRows) {
-        const QString key = fromView(row.key);
-        auto *box = find<QLineEdit>(key);
-        if (!box)
-            continue;
+    for (const SkinIniWindow::ColourKey &row : m_window.keys().rows) {
+        const QString key = fromView(row.row->key);
+        QLineEdit *box = row.box;
         connect(box, &QLineEdit::textChanged, this, [this, &model, key](const QString &text) {
             m_context.history.record(stepName("CMDPasCouleur", key), [&] { return editors::setColourKey(model, key, text); });
         });
         connect(box, &QLineEdit::editingFinished, this, [this] { m_context.history.endTyping(); });
         connect(box, &QLineEdit::textChanged, this, [this, box](const QString &text) { markShellReading(box, text); });
-        if (auto *plus = find<QPushButton>(fromView(row.plus))) {
-            connect(plus, &QPushButton::clicked, this, [this, key] {
-                const auto *mixerBox = find<QLineEdit>(QStringLiteral("TailleSC"));
-                m_context.history.record(stepName("CMDPasCouleur", key), [&] { return editors::dropMixerColour(m_context.model, key, mixerBox ? mixerBox->text() : m_mixer.hexRgb()); });
-            });
-        }
-        if (row.key == skin::kIcoSelectKey)
+        connect(row.plus, &QPushButton::clicked, this, [this, key] {
+            const QLineEdit *mixerBox = m_window.mixer().hex;
+            m_context.history.record(stepName("CMDPasCouleur", key), [&] { return editors::dropMixerColour(m_context.model, key, mixerBox->text()); });
+        });
+        if (row.row->key == skin::kIcoSelectKey) {
+            m_icoSelectBox = box;
             box->installEventFilter(this);
+        }
         showSetting(key);
         showSwatch(key, m_context.scenes.swatch(key));
     }
     const QString line = fromView(skin::kMenuBackgroundKey);
-    if (auto *box = find<QLineEdit>(line)) {
-        connect(box, &QLineEdit::textChanged, this, [this, &model, line](const QString &text) {
-            m_context.history.record(stepName("CMDPasTexte", line), [&] { return editors::setSettingText(model, line, text); });
-        });
-        connect(box, &QLineEdit::editingFinished, this, [this] { m_context.history.endTyping(); });
-        showSetting(line);
-    }
+    connect(m_window.keys().menuBackground, &QLineEdit::textChanged, this, [this, &model, line](const QString &text) {
+        m_context.history.record(stepName("CMDPasTexte", line), [&] { return editors::setSettingText(model, line, text); });
+    });
+    connect(m_window.keys().menuBackground, &QLineEdit::editingFinished, this, [this] { m_context.history.endTyping(); });
+    showSetting(line);
     connect(&model, &SkinModel::settingChanged, this, &SkinIniEditor::showSetting);
     connect(&m_context.scenes, &preview::PreviewScenes::swatchChanged, this, &SkinIniEditor::showSwatch);
 }
@@ -121,25 +117,24 @@ void SkinIniEditor::markShellReading(QLineEdit *box, const QString &text)
 
 void SkinIniEditor::showSetting(const QString &name)
 {
-    if (name == fromView(skin::kMenuBackgroundKey) || editors::colourKeyRow(name.toStdString()))
-        setTextIfDifferent(find<QLineEdit>(name), m_context.model.setting(name));
+    if (name == fromView(skin::kMenuBackgroundKey))
+        setTextIfDifferent(m_window.keys().menuBackground, m_context.model.setting(name));
+    else if (const SkinIniWindow::ColourKey *key = colourKey(m_window, name))
+        setTextIfDifferent(key->box, m_context.model.setting(name));
 }
 
 void SkinIniEditor::showSwatch(const QString &key, QRgb colour)
 {
-    const editors::ColourKeyRow *row = editors::colourKeyRow(key.toStdString());
-    if (!row)
-        return;
-    if (auto *swatch = find<QLabel>(fromView(row->swatch)))
-        controls::setBackground(swatch, colour & 0xFFFFFF);
+    if (const SkinIniWindow::ColourKey *row = colourKey(m_window, key))
+        controls::setBackground(row->swatch, colour & 0xFFFFFF);
 }
 
 bool SkinIniEditor::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut && watched->objectName() == fromView(skin::kIcoSelectKey))
+    if (event->type() == QEvent::FocusOut && watched == m_icoSelectBox)
         m_context.history.record(stepName("CMDPasCouleur", fromView(skin::kIcoSelectKey)), [&] { return editors::leaveColourKey(m_context.model, fromView(skin::kIcoSelectKey)); });
     // The selector's text is compared as typed: Enter neither inserts nor picks an entry.
-    if (m_selector && watched == m_selector->lineEdit() && event->type() == QEvent::KeyPress) {
+    if (watched == m_window.rectangles().selector->lineEdit() && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             return true;
@@ -151,74 +146,63 @@ bool SkinIniEditor::eventFilter(QObject *watched, QEvent *event)
 
 void SkinIniEditor::bindMixer()
 {
-    const char *sliders[] = {"Rouge01", "Vert01", "Bleu01"};
-    const char *boxes[] = {"Rouge01a", "Vert01a", "Bleu01a"};
+    const SkinIniWindow::Mixer &mixer = m_window.mixer();
     for (int i = 0; i < 3; ++i) {
-        m_sliders[i] = find<QSlider>(QLatin1String(sliders[i]));
-        m_channelBoxes[i] = find<QLineEdit>(QLatin1String(boxes[i]));
-        if (!m_sliders[i] || !m_channelBoxes[i])
-            return;
-        connect(m_sliders[i], &QSlider::valueChanged, this, [this, i](int value) { mixerSliderMoved(i, value); });
-        connect(m_channelBoxes[i], &QLineEdit::textChanged, this, [this, i](const QString &text) { mixerBoxEdited(i, text); });
+        connect(mixer.sliders[std::size_t(i)], &QSlider::valueChanged, this, [this, i](int value) { mixerSliderMoved(i, value); });
+        connect(mixer.boxes[std::size_t(i)], &QLineEdit::textChanged, this, [this, i](const QString &text) { mixerBoxEdited(i, text); });
     }
-    if (auto *choose = find<QPushButton>(QStringLiteral("CmdChoisirCouleur"))) {
-        connect(choose, &QPushButton::clicked, this, [this] {
-            if (const std::optional<QRgb> chosen =
-                    m_context.services.chooseColour(QStringLiteral("Palomir QBX1"), m_mixer.colour()))
-                setMixer(*chosen);
-        });
-    }
+    connect(mixer.chooseButton, &QPushButton::clicked, this, [this] {
+        if (const std::optional<QRgb> chosen =
+                m_context.services.chooseColour(QStringLiteral("Palomir QBX1"), m_mixer.colour()))
+            setMixer(*chosen);
+    });
     // The colour read off a picture goes to the mixer in one click.
-    if (auto *send = find<QPushButton>(QStringLiteral("CmdVersMixer"))) {
-        connect(send, &QPushButton::clicked, this, [this] {
-            const auto *picked = find<QLineEdit>(QStringLiteral("lblColor"));
-            if (picked && !picked->text().isEmpty()) {
-                const RgbBytes rgb = HexRgbToRgb(picked->text());
-                setMixer(qRgb(rgb.red, rgb.green, rgb.blue));
-            }
-        });
-    }
+    connect(m_window.picker().toMixerButton, &QPushButton::clicked, this, [this] {
+        const QLineEdit *picked = m_window.picker().colour;
+        if (!picked->text().isEmpty()) {
+            const RgbBytes rgb = HexRgbToRgb(picked->text());
+            setMixer(qRgb(rgb.red, rgb.green, rgb.blue));
+        }
+    });
 }
 
 void SkinIniEditor::setMixer(QRgb colour)
 {
     const int channels[] = {qRed(colour), qGreen(colour), qBlue(colour)};
     for (int i = 0; i < 3; ++i)
-        m_sliders[i]->setValue(channels[i]);
+        m_window.mixer().sliders[std::size_t(i)]->setValue(channels[i]);
 }
 
 void SkinIniEditor::mixerSliderMoved(int channel, int value)
 {
+    const SkinIniWindow::Mixer &mixer = m_window.mixer();
     m_mixer.setChannel(channel, value);
-    setTextIfDifferent(m_channelBoxes[channel], QString::number(value));
-    if (auto *swatch = find<QLabel>(QStringLiteral("Couleur01")))
-        controls::setBackground(swatch, m_mixer.colour() & 0xFFFFFF);
-    setTextIfDifferent(find<QLineEdit>(QStringLiteral("TailleSC")), m_mixer.hexRgb());
+    setTextIfDifferent(mixer.boxes[std::size_t(channel)], QString::number(value));
+    controls::setBackground(mixer.swatch, m_mixer.colour() & 0xFFFFFF);
+    setTextIfDifferent(mixer.hex, m_mixer.hexRgb());
 }
 
 void SkinIniEditor::mixerBoxEdited(int channel, const QString &text)
 {
     const editors::MixerBoxStep step = editors::mixerBoxStep(text);
     if (step.slider)
-        m_sliders[channel]->setValue(*step.slider);
+        m_window.mixer().sliders[std::size_t(channel)]->setValue(*step.slider);
     if (step.boxText)
-        setTextIfDifferent(m_channelBoxes[channel], *step.boxText);
+        setTextIfDifferent(m_window.mixer().boxes[std::size_t(channel)], *step.boxText);
 }
 
 // --- Picker ------------------------------------------------------------------------------------
 
 void SkinIniEditor::bindPicker()
 {
-    auto *view = find<PickerView>(QStringLiteral("ImgCapt"));
-    auto *list = find<QComboBox>(QStringLiteral("CbImageSimple"));
-    auto *button = find<ClickableLabel>(QStringLiteral("picPicker"));
-    if (!view || !list || !button)
-        return;
+    const SkinIniWindow::Picker &picker = m_window.picker();
+    PickerView *view = picker.view;
+    QComboBox *list = picker.pictures;
     connect(list, &QComboBox::activated, this, [this, view, list](int index) {
         if (index >= 0)
             view->showPicture(editors::viewerPicture(m_context.model, list->itemText(index)));
     });
-    connect(button, &ClickableLabel::clicked, this, &SkinIniEditor::togglePicking);
+    connect(picker.pickButton, &ClickableLabel::clicked, this, &SkinIniEditor::togglePicking);
     connect(view, &PickerView::pressed, this, &SkinIniEditor::togglePicking);
     connect(view, &PickerView::pointerMoved, this, &SkinIniEditor::sample);
 }
@@ -226,72 +210,60 @@ void SkinIniEditor::bindPicker()
 void SkinIniEditor::togglePicking()
 {
     m_picking = !m_picking;
-    if (auto *button = find<QLabel>(QStringLiteral("picPicker")))
-        controls::setBackground(button, m_picking ? 0xFFC080 : 0x80FF80);
+    controls::setBackground(m_window.picker().pickButton, m_picking ? 0xFFC080 : 0x80FF80);
 }
 
 void SkinIniEditor::sample(QPointF position)
 {
     if (!m_picking)
         return;
-    const auto *view = find<PickerView>(QStringLiteral("ImgCapt"));
+    const SkinIniWindow::Picker &picker = m_window.picker();
     // Outside the picture shown nothing is read and nothing changes.
-    const std::optional<QRgb> colour = view ? editors::pickerSample(view->picture(), position) : std::nullopt;
+    const std::optional<QRgb> colour = editors::pickerSample(picker.view->picture(), position);
     if (!colour)
         return;
     const RgbBytes rgb{quint8(qRed(*colour)), quint8(qGreen(*colour)), quint8(qBlue(*colour))};
-    setTextIfDifferent(find<QLineEdit>(QStringLiteral("lblColor")), ColorToHexRgb(RgbToColor(rgb)));
-    if (auto *result = find<QLabel>(QStringLiteral("shpResult"))) {
-        controls::setBackground(result, *colour & 0xFFFFFF);
-        result->repaint();
-    }
+    setTextIfDifferent(picker.colour, ColorToHexRgb(RgbToColor(rgb)));
+    controls::setBackground(picker.result, *colour & 0xFFFFFF);
+    picker.result->repaint();
 }
 
 // --- Window rectangles -------------------------------------------------------------------------
 
 void SkinIniEditor::bindRectangles()
 {
-    m_selector = find<QComboBox>(QStringLiteral("OverrideSelect"));
-    if (!m_selector)
-        return;
-    if (m_selector->lineEdit())
-        m_selector->lineEdit()->installEventFilter(this);
+    const SkinIniWindow::Rectangles &rectangles = m_window.rectangles();
+    QComboBox *selector = rectangles.selector;
+    if (selector->lineEdit())
+        selector->lineEdit()->installEventFilter(this);
     // Only a real choice shows the values; typing shows nothing.
-    connect(m_selector, &QComboBox::activated, this, [this](int index) {
+    connect(selector, &QComboBox::activated, this, [this](int index) {
         const WindowRect rect = m_context.model.windowRect(index);
         for (int i = 0; i < 4; ++i)
-            setTextIfDifferent(find<QLineEdit>(QLatin1String(kRectBoxes[i])), rect.field(std::size_t(i)));
-        if (auto *name = find<QLabel>(QStringLiteral("OverrideName")))
-            name->clear();
+            setTextIfDifferent(m_window.rectangles().boxes[std::size_t(i)], rect.field(std::size_t(i)));
+        m_window.rectangles().name->clear();
     });
     const auto boxes = [this] {
         WindowRect rect;
-        for (int i = 0; i < 4; ++i) {
-            if (const auto *box = find<QLineEdit>(QLatin1String(kRectBoxes[i])))
-                rect.field(std::size_t(i)) = box->text();
-        }
+        for (int i = 0; i < 4; ++i)
+            rect.field(std::size_t(i)) = m_window.rectangles().boxes[std::size_t(i)]->text();
         return rect;
     };
-    if (auto *change = find<QPushButton>(QStringLiteral("OverrideChange"))) {
-        connect(change, &QPushButton::clicked, this,
-                [this, boxes] { m_context.history.record(stepName("CMDPasRectangle", m_selector->currentText()), [&] { return editors::storeWindowRect(m_context.model, m_selector->currentText(), boxes()); }); });
-    }
-    if (auto *reset = find<QPushButton>(QStringLiteral("OverrideDefault"))) {
-        connect(reset, &QPushButton::clicked, this, [this] {
-            const WindowRect rect = editors::defaultWindowRect(m_selector->currentText());
-            for (int i = 0; i < 4; ++i)
-                setTextIfDifferent(find<QLineEdit>(QLatin1String(kRectBoxes[i])), rect.field(std::size_t(i)));
-        });
-    }
+    connect(rectangles.changeButton, &QPushButton::clicked, this,
+            [this, selector, boxes] { m_context.history.record(stepName("CMDPasRectangle", selector->currentText()), [&] { return editors::storeWindowRect(m_context.model, selector->currentText(), boxes()); }); });
+    connect(rectangles.defaultButton, &QPushButton::clicked, this, [this, selector] {
+        const WindowRect rect = editors::defaultWindowRect(selector->currentText());
+        for (int i = 0; i < 4; ++i)
+            setTextIfDifferent(m_window.rectangles().boxes[std::size_t(i)], rect.field(std::size_t(i)));
+    });
 }
 
 void SkinIniEditor::resetRectangleSelector()
 {
-    if (!m_selector)
-        return;
+    QComboBox *selector = m_window.rectangles().selector;
     // Back to no choice, showing the prompt; a change of language alone keeps the choice.
-    m_selector->setCurrentIndex(-1);
-    controls::setCaption(m_selector, m_context.texts.text(QStringLiteral("CMD61")));
+    selector->setCurrentIndex(-1);
+    controls::setCaption(selector, m_context.texts.text(QStringLiteral("CMD61")));
 }
 
 // --- Menu background ---------------------------------------------------------------------------
@@ -299,88 +271,71 @@ void SkinIniEditor::resetRectangleSelector()
 void SkinIniEditor::bindMenuBackground()
 {
     SkinModel &model = m_context.model;
-    auto *colour = find<QRadioButton>(QStringLiteral("Option1"));
-    auto *picture = find<QRadioButton>(QStringLiteral("Option2"));
-    if (colour && picture) {
-        connect(colour, &QRadioButton::clicked, this,
-                [this] { show(m_context.history.record(stepName("CMDPasFond"), [&] { return editors::setMenuBackgroundMode(m_context.model, MenuBackgroundMode::PlainColour); })); });
-        connect(picture, &QRadioButton::clicked, this,
-                [this] { show(m_context.history.record(stepName("CMDPasFond"), [&] { return editors::setMenuBackgroundMode(m_context.model, MenuBackgroundMode::Picture); })); });
+    const SkinIniWindow::MenuBackground &background = m_window.menuBackground();
+    connect(background.colourOption, &QRadioButton::clicked, this,
+            [this] { show(m_context.history.record(stepName("CMDPasFond"), [&] { return editors::setMenuBackgroundMode(m_context.model, MenuBackgroundMode::PlainColour); })); });
+    connect(background.pictureOption, &QRadioButton::clicked, this,
+            [this] { show(m_context.history.record(stepName("CMDPasFond"), [&] { return editors::setMenuBackgroundMode(m_context.model, MenuBackgroundMode::Picture); })); });
+    connect(background.importButton, &QPushButton::clicked, this, [this] {
+        // The zones go inactive before the dialog, and stay so on a cancel: one step either way.
+        show(m_context.history.record(stepName("CMDPasImporter", editors::componentFile(kSubmenu)), [&] {
+            m_context.model.setMoveZonesActive(kSubmenu, false);
+            const std::optional<QString> path = m_context.services.openFileDialog(
+                QStringLiteral("Palomir QBX1: Importer une image"), QString(),
+                QStringLiteral("Importation d'image (*.jpg;*.bmp)|*.jpg;*.bmp"));
+            return editors::importPicture(m_context.model, kSubmenu, path);
+        }));
+    });
+    QSlider *step = background.stepSlider;
+    step->setValue(model.moveStep(kSubmenu));
+    connect(step, &QSlider::valueChanged, this, [this](int value) { m_context.history.record(stepName("CMDPasPas", editors::componentName(kSubmenu)), [&] { return editors::setMoveStep(m_context.model, kSubmenu, value); }); });
+    // A slider held and dragged is one step.
+    connect(step, &QSlider::sliderPressed, this, [this] { m_context.history.beginGesture(); });
+    connect(step, &QSlider::sliderReleased, this, [this] { m_context.history.endGesture(); });
+    connect(&model, &SkinModel::moveStepChanged, step, [step](int index, int value) {
+        if (index == kSubmenu && step->value() != value)
+            step->setValue(value);
+    });
+    for (std::size_t i = 0; i < background.zones.size(); ++i) {
+        const editors::Direction direction = kZoneDirections[i];
+        connect(background.zones[i], &QPushButton::clicked, this,
+                [this, direction] { show(m_context.history.record(stepName("CMDPasDeplacer", editors::componentName(kSubmenu)), [&] { return editors::movePicture(m_context.model, kSubmenu, direction); })); });
     }
-    if (auto *import = find<QPushButton>(QStringLiteral("CmdImportImagesubmenu"))) {
-        connect(import, &QPushButton::clicked, this, [this] {
-            // The zones go inactive before the dialog, and stay so on a cancel: one step either way.
-            show(m_context.history.record(stepName("CMDPasImporter", editors::componentFile(kSubmenu)), [&] {
-                m_context.model.setMoveZonesActive(kSubmenu, false);
-                const std::optional<QString> path = m_context.services.openFileDialog(
-                    QStringLiteral("Palomir QBX1: Importer une image"), QString(),
-                    QStringLiteral("Importation d'image (*.jpg;*.bmp)|*.jpg;*.bmp"));
-                return editors::importPicture(m_context.model, kSubmenu, path);
-            }));
-        });
-    }
-    if (auto *step = find<QSlider>(QStringLiteral("SliderS"))) {
-        step->setValue(model.moveStep(kSubmenu));
-        connect(step, &QSlider::valueChanged, this, [this](int value) { m_context.history.record(stepName("CMDPasPas", editors::componentName(kSubmenu)), [&] { return editors::setMoveStep(m_context.model, kSubmenu, value); }); });
-        // A slider held and dragged is one step.
-        connect(step, &QSlider::sliderPressed, this, [this] { m_context.history.beginGesture(); });
-        connect(step, &QSlider::sliderReleased, this, [this] { m_context.history.endGesture(); });
-        connect(&model, &SkinModel::moveStepChanged, step, [step](int index, int value) {
-            if (index == kSubmenu && step->value() != value)
-                step->setValue(value);
-        });
-    }
-    for (int i = 0; i < 4; ++i) {
-        if (auto *zone = find<QPushButton>(QLatin1String(kZones[i]))) {
-            const editors::Direction direction = kZoneDirections[i];
-            connect(zone, &QPushButton::clicked, this,
-                    [this, direction] { show(m_context.history.record(stepName("CMDPasDeplacer", editors::componentName(kSubmenu)), [&] { return editors::movePicture(m_context.model, kSubmenu, direction); })); });
-        }
-    }
-    if (auto *pad = find<ClickableLabel>(QStringLiteral("Image2")))
-        connect(pad, &ClickableLabel::clicked, this, [this] { show(m_context.history.record(stepName("CMDPasCentrer", editors::componentName(kSubmenu)), [&] { return editors::centrePicture(m_context.model, kSubmenu); })); });
-    if (auto *list = find<QComboBox>(QStringLiteral("Cbsunmenu"))) {
-        connect(list, &QComboBox::activated, this, [this, list](int index) {
-            if (index < 0)
-                return;
-            const editors::Folders folders{m_context.state.CollectionFolder, m_context.paths.defaultFolder()};
-            show(m_context.history.record(stepName("CMDPasFond"), [&] { return editors::pickMenuBackground(m_context.model, folders, list->itemText(index)); }));
-        });
-    }
+    connect(background.pad, &ClickableLabel::clicked, this, [this] { show(m_context.history.record(stepName("CMDPasCentrer", editors::componentName(kSubmenu)), [&] { return editors::centrePicture(m_context.model, kSubmenu); })); });
+    QComboBox *list = background.list;
+    connect(list, &QComboBox::activated, this, [this, list](int index) {
+        if (index < 0)
+            return;
+        const editors::Folders folders{m_context.state.CollectionFolder, m_context.paths.defaultFolder()};
+        show(m_context.history.record(stepName("CMDPasFond"), [&] { return editors::pickMenuBackground(m_context.model, folders, list->itemText(index)); }));
+    });
 
     connect(&model, &SkinModel::menuBackgroundModeChanged, this, &SkinIniEditor::showMenuBackgroundState);
     connect(&model, &SkinModel::moveZonesChanged, this, [this](int index) {
         if (index == kSubmenu)
             showMenuBackgroundState();
     });
-    connect(&model, &SkinModel::componentChanged, this, [this](int index) {
-        if (index != kSubmenu)
-            return;
-        if (auto *view = find<QLabel>(QStringLiteral("Imgsubmenu")))
+    QLabel *view = background.picture;
+    connect(&model, &SkinModel::componentChanged, this, [this, view](int index) {
+        if (index == kSubmenu)
             view->setPixmap(QPixmap::fromImage(m_context.model.canvas(kSubmenu).image()));
     });
-    if (auto *view = find<QLabel>(QStringLiteral("Imgsubmenu")))
-        view->setPixmap(QPixmap::fromImage(model.canvas(kSubmenu).image()));
+    view->setPixmap(QPixmap::fromImage(model.canvas(kSubmenu).image()));
     showMenuBackgroundState();
 }
 
 void SkinIniEditor::showMenuBackgroundState()
 {
     const SkinModel &model = m_context.model;
+    const SkinIniWindow::MenuBackground &background = m_window.menuBackground();
     const bool picture = model.menuBackgroundMode() == MenuBackgroundMode::Picture;
-    if (auto *choice = find<QRadioButton>(QLatin1String(picture ? "Option2" : "Option1")))
-        choice->setChecked(true);
-    for (const char *name : {"Cbsunmenu", "CmdImportImagesubmenu"}) {
-        if (auto *control = find<QWidget>(QLatin1String(name)))
-            control->setEnabled(picture);
-    }
+    (picture ? background.pictureOption : background.colourOption)->setChecked(true);
+    background.list->setEnabled(picture);
+    background.importButton->setEnabled(picture);
     const bool active = model.moveZonesActive(kSubmenu);
-    for (const char *zone : kZones) {
-        if (auto *button = find<QWidget>(QLatin1String(zone)))
-            button->setVisible(active);
-    }
-    if (auto *step = find<QWidget>(QStringLiteral("SliderS")))
-        step->setEnabled(active);
+    for (QPushButton *zone : background.zones)
+        zone->setVisible(active);
+    background.stepSlider->setEnabled(active);
 }
 
 void SkinIniEditor::show(const editors::EditReport &report)

@@ -6,9 +6,7 @@
 
 #include <QObject>
 
-class QComboBox;
 class QLineEdit;
-class QSlider;
 class SkinIniWindow;
 
 // The advanced editor's controller: the 32 key boxes with their swatches and "+" buttons,
@@ -33,8 +31,6 @@ protected:
 private:
     // An undo step's name in the interface language, about `subject`.
     QString stepName(const char *key, const QString &subject = {}) const;
-    template <typename T>
-    T *find(const QString &name) const;
 
     void bindKeys();
     void bindMixer();
@@ -61,7 +57,6 @@ private:
     SkinIniWindow &m_window;
     editors::ColourMixer m_mixer;
     bool m_picking = false;
-    QSlider *m_sliders[3] = {};
-    QLineEdit *m_channelBoxes[3] = {};
-    QComboBox *m_selector = nullptr;
+    // The key box whose leaving is a step of its own.
+    QLineEdit *m_icoSelectBox = nullptr;
 };

@@ -99,14 +99,15 @@ SkinIniWindow::SkinIniWindow()
     : FrameWindow("LanceurINI", QStringLiteral("Palomir QBX1"), QSize(772, 531), true)
 {
     heading(this, "Titre10", QRect(8, 8, 357, 25), QStringLiteral("Mode Avancée: Edition du fichier skin.ini:"));
-    undocontrols::addButtons(this, QRect(369, 12, 58, 17), QRect(431, 12, 58, 17));
+    m_undo = undocontrols::addButtons(this, QRect(369, 12, 58, 17), QRect(431, 12, 58, 17));
     m_tabs = new TabControl(this, "SSTab2", QRect(8, 40, 478, 481),
                             {QStringLiteral("Page 1"), QStringLiteral("Page 2"), QStringLiteral("Page 3"),
                              QStringLiteral("Page 4")});
     // Over the right end of the tab strip.
     QPushButton *back = backButton(this, "CmdBack", QRect(392, 40, 89, 17));
     back->raise();
-    handheldcoloursbox::build(this, QPoint(272, 40))->raise();
+    m_handheldColours = handheldcoloursbox::build(this, QPoint(272, 40));
+    m_handheldColours->raise();
     connect(back, &QPushButton::clicked, this, &SkinIniWindow::backRequested);
 
     heading(m_tabs->surface(0), "STitre23", QRect(8, 28, 465, 25), QStringLiteral("Edition de la barre de menu:"));
@@ -122,40 +123,48 @@ SkinIniWindow::SkinIniWindow()
 
 void SkinIniWindow::buildKeyRows()
 {
-    for (const editors::ColourKeyRow &row : editors::kColourKeyRows) {
+    for (std::size_t i = 0; i < editors::kColourKeyRows.size(); ++i) {
+        const editors::ColourKeyRow &row = editors::kColourKeyRows[i];
         QWidget *page = m_tabs->surface(row.page);
         named(new QLabel(fromView(row.text), page), row.label, QRect(8, row.y, 249, 20));
         auto *keyName = new QLabel(fromView(editors::shownKeyName(row)), page);
         keyName->setObjectName(QStringLiteral("Lb") + fromView(row.key));
         keyName->setGeometry(256, row.y, 121, 20);
-        textBox(page, row.key, QRect(376, row.y, 65, 20));
-        named(new QPushButton(QStringLiteral("+"), page), row.plus, QRect(440, row.y, 17, 20));
-        swatch(page, row.swatch, QRect(456, row.y, 17, 20));
+        ColourKey &key = m_keys.rows[i];
+        key.row = &row;
+        key.box = textBox(page, row.key, QRect(376, row.y, 65, 20));
+        key.plus = named(new QPushButton(QStringLiteral("+"), page), row.plus, QRect(440, row.y, 17, 20));
+        key.swatch = swatch(page, row.swatch, QRect(456, row.y, 17, 20));
     }
     QWidget *menu = m_tabs->surface(kMenuPage);
     label(menu, "Label50", QRect(8, 237, 465, 20), QStringLiteral("menu_background"));
-    textBox(menu, "menu_background", QRect(8, 257, 465, 20))->setAlignment(Qt::AlignLeft);
+    m_keys.menuBackground = textBox(menu, "menu_background", QRect(8, 257, 465, 20));
+    m_keys.menuBackground->setAlignment(Qt::AlignLeft);
 }
 
 void SkinIniWindow::buildMenuBackground(QWidget *page)
 {
+    MenuBackground &v = m_menuBackground;
     QLabel *panel = label(page, "FondSubmenu", QRect(8, 280, 465, 187));
     setBackground(panel, 0xC0C0C0);
-    picture(page, "Imgsubmenu", QRect(16, 288, 170, 170), false);
+    v.picture = picture(page, "Imgsubmenu", QRect(16, 288, 170, 170), false);
     QLabel *title = heading(page, "STitre24", QRect(192, 288, 273, 36),
                             QStringLiteral("Alternative au fond des menus déroulant (ClientBG)(170x170 pixels)"));
     title->setWordWrap(true);
-    dropDown(page, "Cbsunmenu", QRect(192, 328, 273, 21))->setEnabled(false);
-    auto *colour = named(new QRadioButton(QStringLiteral("Utiliser une couleur simple"), page), std::string_view("Option1"),
-                         QRect(192, 360, 204, 25));
-    colour->setChecked(true);
-    named(new QRadioButton(QStringLiteral("Utiliser une image comme fond"), page), std::string_view("Option2"),
-          QRect(192, 384, 204, 25));
-    QPushButton *import = button(page, "CmdImportImagesubmenu", QRect(192, 416, 177, 21), QStringLiteral("Importer"));
+    v.list = dropDown(page, "Cbsunmenu", QRect(192, 328, 273, 21));
+    v.list->setEnabled(false);
+    v.colourOption = named(new QRadioButton(QStringLiteral("Utiliser une couleur simple"), page),
+                           std::string_view("Option1"), QRect(192, 360, 204, 25));
+    v.colourOption->setChecked(true);
+    v.pictureOption = named(new QRadioButton(QStringLiteral("Utiliser une image comme fond"), page),
+                            std::string_view("Option2"), QRect(192, 384, 204, 25));
+    QPushButton *import = v.importButton =
+        button(page, "CmdImportImagesubmenu", QRect(192, 416, 177, 21), QStringLiteral("Importer"));
     setBold(import);
     import->setEnabled(false);
-    slider(page, "SliderS", QRect(208, 440, 265, 25), 1, 100, 50)->setEnabled(false);
-    auto *pad = named(new ClickableLabel(page), std::string_view("Image2"), QRect(400, 368, 65, 65));
+    v.stepSlider = slider(page, "SliderS", QRect(208, 440, 265, 25), 1, 100, 50);
+    v.stepSlider->setEnabled(false);
+    auto *pad = v.pad = named(new ClickableLabel(page), std::string_view("Image2"), QRect(400, 368, 65, 65));
     pad->setPixmap(movePad());
     // The zones are invisible buttons over the pad's arrows.
     const struct {
@@ -165,8 +174,9 @@ void SkinIniWindow::buildMenuBackground(QWidget *page)
                  {"CmdBassubmenu", QRect(16, 48, 33, 17)},
                  {"CmdGauchesubmenu", QRect(0, 16, 17, 33)},
                  {"CmdDroitesubmenu", QRect(48, 16, 17, 33)}};
-    for (const auto &zone : zones) {
-        auto *b = named(new QPushButton(pad), std::string_view(zone.name), zone.rect);
+    for (std::size_t i = 0; i < std::size(zones); ++i) {
+        const auto &zone = zones[i];
+        auto *b = v.zones[i] = named(new QPushButton(pad), std::string_view(zone.name), zone.rect);
         b->setFlat(true);
         b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
         b->setCursor(Qt::PointingHandCursor);
@@ -177,7 +187,8 @@ void SkinIniWindow::buildMenuBackground(QWidget *page)
 void SkinIniWindow::buildRectangles(QWidget *page)
 {
     heading(page, "STitre30", QRect(8, 28, 465, 25), QStringLiteral("Disposition des fenêtres:"));
-    QComboBox *select = dropDown(page, "OverrideSelect", QRect(8, 56, 465, 21));
+    Rectangles &v = m_rectangles;
+    QComboBox *select = v.selector = dropDown(page, "OverrideSelect", QRect(8, 56, 465, 21));
     select->setEditable(true);
     // Enter inserts nothing and nothing completes: the text is compared as typed.
     select->setInsertPolicy(QComboBox::NoInsert);
@@ -186,7 +197,7 @@ void SkinIniWindow::buildRectangles(QWidget *page)
     // Nothing is chosen at first: the prompt shows.
     select->setCurrentIndex(-1);
     setCaption(select, QStringLiteral("Sélectionnez une fenêtre"));
-    QLabel *name = label(page, "OverrideName", QRect(8, 80, 465, 20));
+    QLabel *name = v.name = label(page, "OverrideName", QRect(8, 80, 465, 20));
     setBold(name);
     name->setAutoFillBackground(true);
     QPalette palette = name->palette();
@@ -198,10 +209,10 @@ void SkinIniWindow::buildRectangles(QWidget *page)
     const char *captions[] = {"X", "Y", "W", "H"};
     for (int i = 0; i < 4; ++i) {
         label(page, labels[i], QRect(8 + 120 * i, 104, 25, 20), QString::fromLatin1(captions[i]));
-        textBox(page, boxes[i], QRect(32 + 120 * i, 104, 81, 20), 0xC0C0C0);
+        v.boxes[std::size_t(i)] = textBox(page, boxes[i], QRect(32 + 120 * i, 104, 81, 20), 0xC0C0C0);
     }
-    QPushButton *change = button(page, "OverrideChange", QRect(8, 128, 225, 20), QStringLiteral("Modifier"));
-    QPushButton *reset = button(page, "OverrideDefault", QRect(248, 128, 225, 20), QStringLiteral("Defaut"));
+    QPushButton *change = v.changeButton = button(page, "OverrideChange", QRect(8, 128, 225, 20), QStringLiteral("Modifier"));
+    QPushButton *reset = v.defaultButton = button(page, "OverrideDefault", QRect(248, 128, 225, 20), QStringLiteral("Defaut"));
     for (QPushButton *b : {change, reset}) {
         setBold(b);
         setBackground(b, 0xC0C0C0);
@@ -211,23 +222,25 @@ void SkinIniWindow::buildRectangles(QWidget *page)
 void SkinIniWindow::buildPicker(QWidget *page)
 {
     heading(page, "STitre46", QRect(8, 168, 465, 25), QStringLiteral("Afficheur simple:"));
-    QComboBox *pictures = dropDown(page, "CbImageSimple", QRect(8, 200, 465, 21));
+    Picker &v = m_picker;
+    QComboBox *pictures = v.pictures = dropDown(page, "CbImageSimple", QRect(8, 200, 465, 21));
     for (std::string_view entry : editors::kViewerEntries)
         pictures->addItem(fromView(entry));
     setCaption(pictures, QStringLiteral("Sélectionnez une fenêtre"));
     // Until a picture is chosen the viewer shows a plain grey screen.
     QImage blank(256, 192, QImage::Format_RGB32);
     blank.fill(qRgb(0x80, 0x80, 0x80));
-    named(new PickerView(page), std::string_view("ImgCapt"), QRect(8, 232, 256, 192))->showPicture(blank);
-    auto *picker = named(new ClickableLabel(page), std::string_view("picPicker"), QRect(272, 232, 29, 28));
+    v.view = named(new PickerView(page), std::string_view("ImgCapt"), QRect(8, 232, 256, 192));
+    v.view->showPicture(blank);
+    auto *picker = v.pickButton = named(new ClickableLabel(page), std::string_view("picPicker"), QRect(272, 232, 29, 28));
     picker->setAlignment(Qt::AlignCenter);
     picker->setText(QStringLiteral("✎"));
     picker->setFrameStyle(QFrame::Box | QFrame::Plain);
     setBackground(picker, 0x80FF80);
-    swatch(page, "shpResult", QRect(304, 232, 165, 29));
-    QLineEdit *colour = textBox(page, "lblColor", QRect(272, 264, 193, 25));
-    colour->setReadOnly(true);
-    button(page, "CmdVersMixer", QRect(272, 296, 193, 25), QStringLiteral("Vers le mélangeur"));
+    v.result = swatch(page, "shpResult", QRect(304, 232, 165, 29));
+    v.colour = textBox(page, "lblColor", QRect(272, 264, 193, 25));
+    v.colour->setReadOnly(true);
+    v.toMixerButton = button(page, "CmdVersMixer", QRect(272, 296, 193, 25), QStringLiteral("Vers le mélangeur"));
 }
 
 void SkinIniWindow::buildMixer()
@@ -242,18 +255,22 @@ void SkinIniWindow::buildMixer()
     } channels[] = {{"Label20", "R/R", 0xFF0000, "Rouge01a", "Rouge01", 408},
                     {"Label21", "V/G", 0x00C000, "Vert01a", "Vert01", 440},
                     {"Label22", "B/B", 0x0000C0, "Bleu01a", "Bleu01", 472}};
-    for (const auto &c : channels) {
+    Mixer &v = m_mixer;
+    for (std::size_t i = 0; i < std::size(channels); ++i) {
+        const auto &c = channels[i];
         QLabel *name = label(this, c.label, QRect(504, c.y, 33, 25), QString::fromLatin1(c.caption));
         name->setAlignment(Qt::AlignCenter);
         setBold(name);
         setBackground(name, c.colour);
         setTextColour(name, 0xFFFFFF);
-        textBox(this, c.box, QRect(536, c.y, 33, 25), 0xC0C0C0)->setText(QStringLiteral("0"));
-        slider(this, c.slider, QRect(570, c.y, 193, 25), 0, 255, 0);
+        v.boxes[i] = textBox(this, c.box, QRect(536, c.y, 33, 25), 0xC0C0C0);
+        v.boxes[i]->setText(QStringLiteral("0"));
+        v.sliders[i] = slider(this, c.slider, QRect(570, c.y, 193, 25), 0, 255, 0);
     }
-    textBox(this, "TailleSC", QRect(504, 504, 65, 19))->setText(QStringLiteral("000000"));
-    swatch(this, "Couleur01", QRect(576, 504, 97, 19));
-    button(this, "CmdChoisirCouleur", QRect(676, 502, 87, 23), QStringLiteral("Choisir…"));
+    v.hex = textBox(this, "TailleSC", QRect(504, 504, 65, 19));
+    v.hex->setText(QStringLiteral("000000"));
+    v.swatch = swatch(this, "Couleur01", QRect(576, 504, 97, 19));
+    v.chooseButton = button(this, "CmdChoisirCouleur", QRect(676, 502, 87, 23), QStringLiteral("Choisir…"));
 }
 
 void SkinIniWindow::showScene(const preview::Scene &scene)

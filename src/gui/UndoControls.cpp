@@ -8,28 +8,28 @@
 
 namespace undocontrols {
 
-void addButtons(QWidget *parent, const QRect &undo, const QRect &redo)
+UndoButtons addButtons(QWidget *parent, const QRect &undo, const QRect &redo)
 {
-    for (QPushButton *b : {controls::button(parent, "CmdAnnuler", undo, QStringLiteral("Annuler")),
-                           controls::button(parent, "CmdRetablir", redo, QStringLiteral("Rétablir"))}) {
+    const UndoButtons buttons{controls::button(parent, "CmdAnnuler", undo, QStringLiteral("Annuler")),
+                              controls::button(parent, "CmdRetablir", redo, QStringLiteral("Rétablir"))};
+    for (QPushButton *b : {buttons.undo, buttons.redo}) {
         b->setEnabled(false);
         // A click leaves the focus where the user was typing or moving.
         b->setFocusPolicy(Qt::NoFocus);
         b->raise();
     }
+    return buttons;
 }
 
-void bind(QWidget *window, editors::EditHistory &history, const std::function<void()> &undo,
-          const std::function<void()> &redo)
+void bind(QWidget *window, const UndoButtons &buttons, editors::EditHistory &history,
+          const std::function<void()> &undo, const std::function<void()> &redo)
 {
     QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), window), &QShortcut::activated, window, undo);
     for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
         QObject::connect(new QShortcut(keys, window), &QShortcut::activated, window, redo);
 
-    auto *undoButton = window->findChild<QPushButton *>(QStringLiteral("CmdAnnuler"));
-    auto *redoButton = window->findChild<QPushButton *>(QStringLiteral("CmdRetablir"));
-    if (!undoButton || !redoButton)
-        return;
+    QPushButton *undoButton = buttons.undo;
+    QPushButton *redoButton = buttons.redo;
     QObject::connect(undoButton, &QPushButton::clicked, window, undo);
     QObject::connect(redoButton, &QPushButton::clicked, window, redo);
     QUndoStack &stack = history.stack();

@@ -7,12 +7,17 @@
 
 namespace {
 
-// The lists as the rebuild writes to them, found by their window's and their own names.
+bool named(const QWidget *widget, std::string_view name)
+{
+    return widget->objectName() == QLatin1String(name.data(), qsizetype(name.size()));
+}
+
+// The lists as the rebuild writes to them, told apart by their window's and their own names.
 class ListsWriter : public library::ListsView
 {
 public:
-    explicit ListsWriter(const WindowLists::ControlLookup &lookup)
-        : m_lookup(lookup)
+    explicit ListsWriter(const std::vector<WindowLists::List> &lists)
+        : m_lists(lists)
     {
     }
 
@@ -47,39 +52,41 @@ public:
 
     void setEnabled(library::ListRef list, bool enabled) override
     {
-        if (QWidget *w = m_lookup(list.window, list.control))
+        if (QWidget *w = control(list))
             w->setEnabled(enabled);
     }
 
 private:
-    QComboBox *comboBox(library::ListRef list) const
+    QWidget *control(library::ListRef list) const
     {
-        return qobject_cast<QComboBox *>(m_lookup(list.window, list.control));
+        for (const WindowLists::List &candidate : m_lists) {
+            if (named(candidate.window, list.window) && named(candidate.control, list.control))
+                return candidate.control;
+        }
+        return nullptr;
     }
-    QListWidget *listBox(library::ListRef list) const
-    {
-        return qobject_cast<QListWidget *>(m_lookup(list.window, list.control));
-    }
+    QComboBox *comboBox(library::ListRef list) const { return qobject_cast<QComboBox *>(control(list)); }
+    QListWidget *listBox(library::ListRef list) const { return qobject_cast<QListWidget *>(control(list)); }
 
-    const WindowLists::ControlLookup &m_lookup;
+    const std::vector<WindowLists::List> &m_lists;
 };
 
 } // namespace
 
 WindowLists::WindowLists(const AppPaths &paths, const AppState &state, const InterfaceTexts &texts,
-                         Services &services, ControlLookup lookup)
-    : m_paths(paths), m_state(state), m_texts(texts), m_services(services), m_lookup(std::move(lookup))
+                         Services &services, std::vector<List> lists)
+    : m_paths(paths), m_state(state), m_texts(texts), m_services(services), m_lists(std::move(lists))
 {
 }
 
 bool WindowLists::rebuild()
 {
-    ListsWriter writer(m_lookup);
+    ListsWriter writer(m_lists);
     return library::RebuildLists(m_paths, m_state, m_texts, m_services, writer);
 }
 
 bool WindowLists::rebuildCollection()
 {
-    ListsWriter writer(m_lookup);
+    ListsWriter writer(m_lists);
     return library::RebuildCollectionLists(m_state, m_texts, m_services, writer);
 }

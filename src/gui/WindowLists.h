@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-#include <string_view>
+#include <vector>
 
 class AppPaths;
 struct AppState;
@@ -13,11 +12,15 @@ class Services;
 class WindowLists
 {
 public:
-    // A control of a window by the two names, or null.
-    using ControlLookup = std::function<QWidget *(std::string_view window, std::string_view control)>;
+    // A drop-down or list box that a rebuild fills, and the window that holds it. The rebuild
+    // names its lists by the window's and the control's names.
+    struct List {
+        const QWidget *window = nullptr;
+        QWidget *control = nullptr;
+    };
 
     WindowLists(const AppPaths &paths, const AppState &state, const InterfaceTexts &texts, Services &services,
-                ControlLookup lookup);
+                std::vector<List> lists);
 
     // Clears and refills them all; false when a listing failed (its box was shown).
     bool rebuild();
@@ -29,5 +32,5 @@ private:
     const AppState &m_state;
     const InterfaceTexts &m_texts;
     Services &m_services;
-    ControlLookup m_lookup;
+    std::vector<List> m_lists;
 };
