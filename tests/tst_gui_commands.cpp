@@ -1,5 +1,5 @@
 #include "gui/CommandsIconsWindow.h"
-#include "gui/SkinOpener.h"
+#include "editors/EditSession.h"
 #include "platform/Bmp.h"
 #include "platform/Picture.h"
 #include "preview/PreviewScenes.h"
@@ -125,7 +125,7 @@ void TstGuiCommands::progressBarOptionFollowsTheLoadedSkin()
     QCOMPARE(m_frame->model().progressBarWidth(), skin::kProgressSmallWidth);
     QCOMPARE(window("imgprgbara")->width(), 16);
     // The default skin's bars are wide: reloading it chooses the large size again.
-    m_frame->skinOpener().load();
+    m_frame->session().load();
     QVERIFY(window<QRadioButton>("OptCmd02")->isChecked());
     QCOMPARE(window("imgprgbara")->width(), 256);
 }

@@ -1,4 +1,4 @@
-#include "gui/SkinOpener.h"
+#include "editors/EditSession.h"
 #include "library/SkinName.h"
 #include "support/GuiFixture.h"
 
@@ -152,7 +152,7 @@ void TstGuiSave::loadedMenuPictureIsSaved()
     SkinModel &model = m_frame->model();
     model.setSourceFolder(collection() + "Aurore/");
     model.setIniPath(collection() + "Aurore/skin.ini");
-    m_frame->skinOpener().load();
+    m_frame->session().load();
     QCOMPARE(model.menuBackgroundMode(), MenuBackgroundMode::Picture);
 
     setTitle("Aurore copy");
@@ -174,7 +174,7 @@ void TstGuiSave::brokenSkinAsksBeforeSaving()
     SkinModel &model = m_frame->model();
     model.setSourceFolder(broken);
     model.setIniPath(broken + "skin.ini");
-    m_frame->skinOpener().load();
+    m_frame->session().load();
     const QByteArray aurore = testdata::readAll(collection() + "Aurore/titled.bmp");
 
     m_services->yesNoAnswers = {false};

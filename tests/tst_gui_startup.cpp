@@ -7,7 +7,7 @@
 #include "gui/TabControl.h"
 #include "i18n/LanguageFile.h"
 #include "i18n/TextTable.h"
-#include "library/RebuildLists.h"
+#include "app/RebuildLists.h"
 #include "platform/ScriptedServices.h"
 #include "platform/TextFile.h"
 #include "preview/PreviewScenes.h"

@@ -3,12 +3,13 @@
 #include "preview/PreviewScenes.h"
 #include "preview/SceneRenderer.h"
 #include "gui/SkinIniWindow.h"
-#include "gui/SkinOpener.h"
+#include "editors/EditSession.h"
 #include "skin/SkinComponents.h"
 #include "skin/SkinKeys.h"
 #include "skin/SkinModel.h"
 #include "support/GuiFixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,6 +52,9 @@ private slots:
     void openingASkinClearsTheHistory();
     void buttonsNameTheNextStepAndADragIsOneStep();
     void aSessionUndoneStepByStepShowsEachStateInThePreview();
+    void theSwapBoxThroughUndoAndReload();
+    void boxesAndListsFollowAnUndo();
+    void aCancelledImportDialogKeepsRedo();
 };
 
 void TstGuiUndo::shortcutsUndoAndRedoTheControllersEdits()
@@ -129,7 +133,7 @@ void TstGuiUndo::openingASkinClearsTheHistory()
     start();
     control<QRadioButton>("OptDual02")->click();
     QVERIFY(m_frame->history().canUndo());
-    m_frame->skinOpener().load();
+    m_frame->session().load();
     QCOMPARE(m_frame->history().count(), 0);
 
     // Taking another skin's settings changes only the settings: a step that can be undone.
@@ -137,7 +141,7 @@ void TstGuiUndo::openingASkinClearsTheHistory()
     QStringList before;
     for (const QString &name : SkinModel::settingNames())
         before << model.setting(name);
-    m_frame->skinOpener().importSettings(collection() + QStringLiteral("Lagon/skin.ini"));
+    m_frame->session().importSettings(collection() + QStringLiteral("Lagon/skin.ini"));
     QCOMPARE(m_frame->history().count(), 1);
     QVERIFY(press(m_frame->mainWindow(), kUndo));
     QStringList after;
@@ -275,6 +279,101 @@ void TstGuiUndo::aSessionUndoneStepByStepShowsEachStateInThePreview()
         QVERIFY(press(m_frame->mainWindow(), kRedo));
         QVERIFY2(shown() == scenes[i], qPrintable(QStringLiteral("redone to %1").arg(i)));
     }
+}
+
+// The box is wired once: a click is the step, and the box shows the document whatever
+// changes it (an undo, a reload).
+void TstGuiUndo::theSwapBoxThroughUndoAndReload()
+{
+    start();
+    SkinModel &model = m_frame->model();
+    const int bar = skin::componentIndex("qbmenu.bmp");
+    const int variant = skin::componentIndex("qbmenub.bmp");
+    m_frame->session().open(collection() + QStringLiteral("Aurore/"), collection() + QStringLiteral("Aurore/skin.ini"));
+    const QImage ownBar = model.canvas(bar).image();
+    const QImage ownVariant = model.canvas(variant).image();
+    QVERIFY(ownBar != ownVariant);
+    m_frame->mainWindow()->setCurrentPage(2);
+    auto *swap = find<QCheckBox>("CheckAFFsucmenub");
+    QVERIFY(swap->isEnabled() && !swap->isChecked());
+
+    swap->click();
+    QVERIFY(swap->isChecked());
+    QCOMPARE(model.canvas(bar).image(), ownVariant);
+    find<QPushButton>("CmdAnnuler")->click();
+    QVERIFY(!swap->isChecked());
+    QVERIFY(!model.menuBarSwap().ticked);
+    QCOMPARE(model.canvas(bar).image(), ownBar);
+    QCOMPARE(model.canvas(variant).image(), ownVariant);
+
+    // "Recharger la skin" shows the files as they are: nothing swapped, the box unticked.
+    find<QPushButton>("CmdRetablir")->click();
+    QVERIFY(swap->isChecked());
+    find<QPushButton>("CmdReloadSkin")->click();
+    QVERIFY(!swap->isChecked());
+    QCOMPARE(model.canvas(bar).image(), ownBar);
+    QCOMPARE(model.canvas(variant).image(), ownVariant);
+    find<QPushButton>("CmdReloadSkin")->click();
+    QCOMPARE(model.canvas(bar).image(), ownBar);
+}
+
+// What shows the document shows it again after an undo: the date filled by "+", the
+// rectangle boxes, and a collection list whose pick was undone (back to its prompt).
+void TstGuiUndo::boxesAndListsFollowAnUndo()
+{
+    start();
+    SkinModel &model = m_frame->model();
+    MainWindow *main = m_frame->mainWindow();
+    auto *lastUpdate = find<QLineEdit>("LastUpdate");
+    lastUpdate->setText(QStringLiteral("1999/1/1"));
+    emit lastUpdate->editingFinished();
+    const QString date = lastUpdate->text();
+    find<QPushButton>("cmdLU")->click();
+    QVERIFY(lastUpdate->text() != date);
+    QCOMPARE(m_frame->history().count(), 2);
+    QVERIFY(press(main, kUndo));
+    QCOMPARE(lastUpdate->text(), date);
+    QCOMPARE(model.setting(QStringLiteral("LastUpdate")), date);
+
+    SkinIniWindow *editor = m_frame->skinIniWindow();
+    auto *selector = editor->findChild<QComboBox *>(QStringLiteral("OverrideSelect"));
+    auto *x = editor->findChild<QLineEdit *>(QStringLiteral("OverrideX"));
+    selector->setCurrentIndex(0);
+    emit selector->activated(0);
+    const QString stored = x->text();
+    x->setText(QStringLiteral("77"));
+    editor->findChild<QPushButton *>(QStringLiteral("OverrideChange"))->click();
+    QCOMPARE(model.windowRect(0).x, QStringLiteral("77"));
+    QVERIFY(press(editor, kUndo));
+    QCOMPARE(model.windowRect(0).x, stored);
+    QCOMPARE(x->text(), stored);
+    QVERIFY(press(editor, kRedo));
+    QCOMPARE(x->text(), QStringLiteral("77"));
+
+    auto *desktops = find<QComboBox>("CbEcranDesktop");
+    const int lagon = desktops->findText(QStringLiteral("Lagon"));
+    QVERIFY(lagon >= 0);
+    desktops->setCurrentIndex(lagon);
+    emit desktops->activated(lagon);
+    QCOMPARE(m_frame->history().undoText(), QStringLiteral("Choisir Lagon pour desktop.bmp"));
+    QVERIFY(press(main, kUndo));
+    QCOMPARE(desktops->currentIndex(), -1);
+}
+
+// A cancelled dialog is no edit: nothing recorded, and what could be redone still can.
+void TstGuiUndo::aCancelledImportDialogKeepsRedo()
+{
+    start();
+    control<QRadioButton>("OptDual02")->click();
+    QVERIFY(press(m_frame->mainWindow(), kUndo));
+    QVERIFY(m_frame->history().canRedo());
+    find<QPushButton>("cmdimportimage01")->click(); // no answer: the dialog is cancelled
+    QCOMPARE(m_services->dialogs.size(), 1);
+    QCOMPARE(m_frame->history().count(), 1);
+    QVERIFY(m_frame->history().canRedo());
+    QVERIFY(!find<QSlider>("Slider1")->isEnabled()); // the pad went inactive all the same
+    QVERIFY(press(m_frame->mainWindow(), kRedo));
+    QCOMPARE(m_frame->model().dualScreenMode(), Mode::B);
 }
 
 QTEST_MAIN(TstGuiUndo)

@@ -2,6 +2,7 @@
 
 #include "gui/DisabledWhile.h"
 #include "app/OptionsFile.h"
+#include "app/LibraryOptions.h"
 #include "platform/WebAddresses.h"
 #include "gui/CommandsIconsPage.h"
 #include "gui/CommandsIconsWindow.h"
@@ -9,7 +10,6 @@
 #include "gui/CaptionWriter.h"
 #include "gui/Controls.h"
 #include "gui/DriveLists.h"
-#include "gui/SkinOpener.h"
 #include "gui/UndoControls.h"
 #include "gui/WindowLists.h"
 #include "gui/HandheldColoursBox.h"
@@ -56,8 +56,9 @@ AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
       m_services(services),
       m_state(paths),
       m_preview(std::make_unique<preview::PreviewScenes>(m_model)),
+      m_session(std::make_unique<editors::EditSession>(m_model, *m_preview, m_texts, sessionEnvironment())),
       m_display(std::make_unique<preview::DisplayOptions>(*m_preview)),
-      m_context{m_model, *m_preview, m_services, m_texts, m_state, m_paths, m_history},
+      m_context{m_model, *m_session, *m_preview, m_services, m_texts, m_state, m_paths},
       m_main(std::make_unique<MainWindow>()),
       m_editor(std::make_unique<SkinIniWindow>()),
       m_commands(std::make_unique<CommandsIconsWindow>()),
@@ -65,7 +66,6 @@ AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
       m_photo(std::make_unique<PhotoWindow>()),
       m_result(std::make_unique<ResultWindow>(m_model, m_texts)),
       m_work(std::make_unique<WorkWindow>()),
-      m_opener(std::make_unique<SkinOpener>(m_context)),
       m_lists(std::make_unique<WindowLists>(m_paths, m_state, m_texts, m_services, listControls()))
 {
     // The scenes start as designed, the program's own game icon included.
@@ -83,7 +83,7 @@ AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
     // The card drive lists hold the mounted volumes from the start, as drive lists do.
     for (QComboBox *drives : {m_main->homePage().cardDrives, m_main->savePage().save.cardDrives})
         drivelists::fill(drives, m_services);
-    m_home = std::make_unique<HomePage>(m_context, *m_opener, *m_lists, *m_main);
+    m_home = std::make_unique<HomePage>(m_context, *m_lists, *m_main);
     m_skinInfo = std::make_unique<SkinInfoControls>(m_context, m_main->themePage().info, m_main->savePage().skinIni);
     m_savePage = std::make_unique<SavePage>(m_context, *m_lists, *m_main, m_main->savePage());
     m_skinIniEditor = std::make_unique<SkinIniEditor>(m_context, *m_editor);
@@ -179,7 +179,7 @@ void AppFrame::connectControllers()
     // The photo workshop's reload button does what the main window's does.
     connect(m_photo->commands().reloadButton, &QAbstractButton::clicked, home, &HomePage::reloadSkin);
 
-    connect(m_opener.get(), &SkinOpener::settingsRead, m_skinIniEditor.get(), &SkinIniEditor::resetRectangleSelector);
+    connect(m_session.get(), &editors::EditSession::settingsRead, m_skinIniEditor.get(), &SkinIniEditor::resetRectangleSelector);
     OptionsPage *options = m_optionsPage.get();
     connect(options, &OptionsPage::languageChosen, this, &AppFrame::ApplyLanguageFile);
     connect(options, &OptionsPage::languageReloaded, this, [this] {
@@ -197,8 +197,7 @@ void AppFrame::connectControllers()
     connect(options, &OptionsPage::iconRead, this, [this] { applyPreviewIcon(QString::fromLatin1(preview::kStartupAlias)); });
     connect(options, &OptionsPage::calibrationChanged, this, [this] { showCalibration(m_state.CalibrageY, m_state.CalibrageX); });
 
-    connect(m_opener.get(), &SkinOpener::loaded, this, [this](const library::LoadSkinResult &result) {
-        m_history.clear(); // a new document: nothing of the previous one can be undone
+    connect(m_session.get(), &editors::EditSession::loaded, this, [this](const library::LoadSkinResult &result) {
         m_result->setReportFolder(QDir::toNativeSeparators(result.reportFolder));
         // What the handheld's shell would make of the files as they are on disk.
         const std::vector<library::ShellFinding> findings = library::checkSkinForShell(m_model.sourceFolder());
@@ -207,13 +206,6 @@ void AppFrame::connectControllers()
             lines << library::shellFindingLine(finding, m_texts);
         m_result->setShellFindings(library::shellSummary(findings.size(), m_texts), lines);
     });
-    // The load decides the bar swap box; the user may change it.
-    QCheckBox *swapBox = m_main->componentPages().menuBar.swapBox;
-    connect(m_opener.get(), &SkinOpener::menuBarSwapChosen, this, [swapBox](const library::MenuBarSwap &swap) {
-        swapBox->setEnabled(swap.enabled);
-        swapBox->setChecked(swap.ticked);
-    });
-    connect(swapBox, &QAbstractButton::toggled, m_opener.get(), &SkinOpener::setSwapMenuBars);
 }
 
 void AppFrame::switchWindow(FrameWindow *to, FrameWindow *from)
@@ -246,21 +238,30 @@ void AppFrame::endProgram()
 void AppFrame::bindUndo()
 {
     const auto bind = [this](QWidget *window, const undocontrols::UndoButtons &buttons) {
-        undocontrols::bind(window, buttons, m_history, [this] { showStep(m_history.undo()); },
-                           [this] { showStep(m_history.redo()); });
+        undocontrols::bind(window, buttons, m_session->history(), [this] { m_session->undo(); },
+                           [this] { m_session->redo(); });
     };
     bind(m_main.get(), m_main->undoButtons());
     bind(m_editor.get(), m_editor->undoButtons());
     bind(m_commands.get(), m_commands->undoButtons());
 }
 
-// What a fresh edit of those components hands to the scenes.
-void AppFrame::showStep(const editors::EditReport &report)
+editors::SessionEnvironment AppFrame::sessionEnvironment() const
 {
-    for (const int component : report.components)
-        m_preview->copyComponent(component);
-    if (!report.components.empty())
-        m_preview->ComposeFileWindow();
+    const auto folders = [this] {
+        // The options may hold the collection folder without its final "/"; unset, there is none.
+        const QString collection = m_state.CollectionFolder;
+        return editors::Folders{collection.isEmpty() ? QString() : QDir(collection).absolutePath() + QLatin1Char('/'),
+                                m_paths.defaultFolder()};
+    };
+    const auto loadOptions = [this] {
+        library::LoadSkinOptions options;
+        options.defaultFolder = m_paths.defaultFolder();
+        options.programPage = webaddress::programPage();
+        options.thumbnail = thumbnailOptionsOf(m_state);
+        return options;
+    };
+    return {folders, loadOptions};
 }
 
 QWidget *AppFrame::control(std::string_view window, std::string_view control) const
@@ -344,8 +345,7 @@ void AppFrame::rebuildLists()
 
 void AppFrame::useDefaultSounds(const QString &startupSound, const QString &shutdownSound)
 {
-    m_model.setStartupSound(startupSound);
-    m_model.setShutdownSound(shutdownSound);
+    m_session->setSounds(startupSound, shutdownSound);
 }
 
 bool AppFrame::applyDateBar(const QString &dateLine)
@@ -356,8 +356,7 @@ bool AppFrame::applyDateBar(const QString &dateLine)
 
 void AppFrame::useDefaultSkinSource(const QString &iniPath, const QString &sourceFolder)
 {
-    m_model.setIniPath(iniPath);
-    m_model.setSourceFolder(sourceFolder);
+    m_session->setSource(sourceFolder, iniPath);
 }
 
 bool AppFrame::loadDefaultSkin()
@@ -365,7 +364,7 @@ bool AppFrame::loadDefaultSkin()
     // Nothing can be clicked while the skin loads; the window is usable again afterwards,
     // also when loading failed.
     const DisabledWhile enable(m_main.get());
-    m_opener->load();
+    m_session->load();
     return true;
 }
 

@@ -3,7 +3,7 @@
 #include "app/AppPaths.h"
 #include "app/AppState.h"
 #include "app/Startup.h"
-#include "editors/EditHistory.h"
+#include "editors/EditSession.h"
 #include "gui/EditorContext.h"
 #include "gui/WindowLists.h"
 #include "i18n/InterfaceTexts.h"
@@ -33,7 +33,6 @@ class Services;
 class SkinInfoControls;
 class SkinIniEditor;
 class SkinIniWindow;
-class SkinOpener;
 class WorkWindow;
 
 namespace preview {
@@ -71,8 +70,9 @@ public:
     // What every controller is handed.
     const EditorContext &context() const { return m_context; }
     // Opening a skin, for every command that opens or reloads one.
-    SkinOpener &skinOpener() { return *m_opener; }
-    editors::EditHistory &history() { return m_history; }
+    // Every edit, opening and undo of the document.
+    editors::EditSession &session() { return *m_session; }
+    const editors::EditHistory &history() const { return m_session->history(); }
     // The display options of the main window and the photo workshop, over their scenes.
     preview::DisplayOptions &displayOptions() { return *m_display; }
     PhotoWorkshop *photoWorkshop() const { return m_photoWorkshop.get(); }
@@ -128,7 +128,8 @@ private:
     void connectControllers();
     // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y in the windows that edit; the scenes follow each step.
     void bindUndo();
-    void showStep(const editors::EditReport &report);
+    // The folders picks come from and how a skin loads, as the options stand.
+    editors::SessionEnvironment sessionEnvironment() const;
     void openReportWindow();
     void endProgram();
     // The lists a rebuild fills, in every window.
@@ -141,9 +142,9 @@ private:
     AppState m_state;
     InterfaceTexts m_texts;
     SkinModel m_model;
-    editors::EditHistory m_history{m_model};
     // Made before the windows, which show its scenes, and ended after them.
     std::unique_ptr<preview::PreviewScenes> m_preview;
+    std::unique_ptr<editors::EditSession> m_session;
     std::unique_ptr<preview::DisplayOptions> m_display;
     EditorContext m_context;
 
@@ -154,7 +155,6 @@ private:
     std::unique_ptr<PhotoWindow> m_photo;
     std::unique_ptr<ResultWindow> m_result;
     std::unique_ptr<WorkWindow> m_work;
-    std::unique_ptr<SkinOpener> m_opener;
     std::unique_ptr<WindowLists> m_lists;
     // The controllers, made once the windows exist and ended before them.
     std::unique_ptr<HomePage> m_home;

@@ -1,6 +1,6 @@
 #include "gui/CommandsIconsPage.h"
 
-#include "editors/EditHistory.h"
+#include "editors/EditSession.h"
 #include "app/AppPaths.h"
 #include "app/AppState.h"
 #include "gui/CanvasView.h"
@@ -20,25 +20,6 @@
 
 using editors::ElementKind;
 
-namespace {
-
-// "ADD.bmp", "ico/nds.bmp": the file an element import replaces.
-QString elementFile(editors::ElementKind kind, const QString &name)
-{
-    const int component = editors::elementIndex(kind, name);
-    return component < 0 ? name : editors::componentFile(component);
-}
-
-QString asFolder(QString path)
-{
-    path = QDir::fromNativeSeparators(path);
-    if (!path.endsWith(QLatin1Char('/')))
-        path += QLatin1Char('/');
-    return path;
-}
-
-} // namespace
-
 CommandsIconsPage::CommandsIconsPage(const EditorContext &context, CommandsIconsWindow &window, QObject *parent)
     : QObject(parent), m_context(context), m_window(window)
 {
@@ -46,6 +27,17 @@ CommandsIconsPage::CommandsIconsPage(const EditorContext &context, CommandsIcons
 
     const CommandsIconsWindow::CommandsPage &commands = m_window.commandsPage();
     const CommandsIconsWindow::IconsPage &icons = m_window.iconsPage();
+    // A list whose pick an undo or a redo changed no longer says what the document holds.
+    connect(&m_context.session, &editors::EditSession::stepApplied, this, [this](const editors::EditReport &report) {
+        for (const int component : report.components) {
+            if (skin::kComponents[std::size_t(component)].kind == skin::ComponentKind::Command)
+                m_window.commandsPage().commandsList->setCurrentIndex(-1);
+        }
+        for (const CommandsIconsWindow::IconList &icon : m_window.iconsPage().lists) {
+            if (report.changed(editors::elementIndex(ElementKind::Icon, icon.type)))
+                icon.list->setCurrentIndex(-1);
+        }
+    });
     const auto onClick = [this](QPushButton *button, auto reaction) {
         connect(button, &QPushButton::clicked, this, reaction);
     };
@@ -99,12 +91,6 @@ const CommandsIconsWindow::ElementFrame &CommandsIconsPage::elementFrame(Element
     return kind == ElementKind::Command ? m_window.commandsPage().element : m_window.iconsPage().element;
 }
 
-void CommandsIconsPage::showCopies(const std::vector<int> &components)
-{
-    for (int component : components)
-        m_context.scenes.copyComponent(component);
-}
-
 bool CommandsIconsPage::knownName(ElementKind kind, const QString &name)
 {
     if (editors::elementIndex(kind, name) >= 0)
@@ -117,18 +103,12 @@ bool CommandsIconsPage::knownName(ElementKind kind, const QString &name)
     return false;
 }
 
-QString CommandsIconsPage::stepName(const char *key, std::initializer_list<QString> subjects) const
-{
-    return editors::stepName(m_context.texts, key, subjects);
-}
-
 void CommandsIconsPage::pickCommands(const QString &name)
 {
     if (name.isEmpty())
         return;
     const DisabledWhile disabled(&m_window);
-    const QString folder = asFolder(m_context.state.CollectionFolder) + name + QLatin1Char('/');
-    showCopies(m_context.history.record(stepName("CMDPasCommandes", {name}), [&] { return editors::loadCommands(m_context.model, folder, m_context.paths.defaultFolder()); }));
+    m_context.session.pickCommands(name);
 }
 
 void CommandsIconsPage::importCommands()
@@ -138,8 +118,7 @@ void CommandsIconsPage::importCommands()
     if (!chosen)
         return;
     const DisabledWhile disabled(&m_window);
-    const QString folder = editors::folderOfFile(*chosen);
-    showCopies(m_context.history.record(stepName("CMDPasCommandes", {QDir(folder).dirName()}), [&] { return editors::loadCommands(m_context.model, folder, m_context.paths.defaultFolder()); }));
+    m_context.session.loadCommands(editors::folderOfFile(*chosen));
 }
 
 void CommandsIconsPage::importIcons()
@@ -150,16 +129,14 @@ void CommandsIconsPage::importIcons()
     if (!chosen)
         return;
     const DisabledWhile disabled(&m_window);
-    const QString folder = editors::iconFolderOfFile(*chosen);
-    m_context.history.record(stepName("CMDPasIcones", {QDir(folder).dirName()}), [&] { return editors::loadIcons(m_context.model, folder, m_context.paths.defaultFolder()); });
+    m_context.session.loadIcons(editors::iconFolderOfFile(*chosen));
 }
 
 void CommandsIconsPage::pickIcon(const QString &type, const QString &name)
 {
     if (name.isEmpty())
         return;
-    const QString folder = asFolder(m_context.state.CollectionFolder) + name + QLatin1Char('/');
-    m_context.history.record(stepName("CMDPasIcone", {type, name}), [&] { return editors::pickIcon(m_context.model, type, folder, m_context.paths.defaultFolder()); });
+    m_context.session.pickIcon(type, name);
 }
 
 void CommandsIconsPage::importElement(ElementKind kind, const QString &name, const QString &file)
@@ -176,16 +153,10 @@ void CommandsIconsPage::importElement(ElementKind kind, const QString &name, con
         path = QDir::fromNativeSeparators(*chosen);
     }
     const DisabledWhile disabled(&m_window);
-    const editors::ElementImport result =
-        m_context.history.record(stepName("CMDPasImporter", {elementFile(kind, name)}), [&] { return editors::importElement(m_context.model, kind, name, path, m_context.paths.defaultFolder()); });
-    if (result.error == editors::ElementError::Unreadable) {
+    // The name was checked above: what fails here is the picture.
+    if (!m_context.session.importElement(kind, name, path).ok())
         m_context.services.notify(QStringLiteral("Palomir: Error"),
                                   text("Code09003") + QStringLiteral(" :\n") + QDir::toNativeSeparators(path));
-        return;
-    }
-    // Only commands have pictures in the scenes that follow at once.
-    if (kind == ElementKind::Command)
-        showCopies(result.changed);
 }
 
 void CommandsIconsPage::exportElement(ElementKind kind)
@@ -216,5 +187,5 @@ void CommandsIconsPage::exportElement(ElementKind kind)
 
 void CommandsIconsPage::setProgressBarSize(editors::ProgressBarSize size)
 {
-    m_context.history.record(stepName("CMDPasBarre"), [&] { return editors::setProgressBarSize(m_context.model, size); });
+    m_context.session.setProgressBarSize(size);
 }

@@ -1,20 +1,14 @@
 #pragma once
 
-#include <initializer_list>
-
 #include "editors/CommandsIcons.h"
 #include "gui/CommandsIconsWindow.h"
 #include "gui/EditorContext.h"
 
 #include <QObject>
 
-#include <vector>
-
-
 // The commands and icons window's reactions: the 24 commands and the ten icons from the
 // collection, a folder or a file, the export of one, the progress-bar width. Each action is
-// one core operation; the window is disabled while it runs, and the commands whose scene
-// pictures follow at once get them.
+// one call of the edit session; the window is disabled while it runs.
 class CommandsIconsPage : public QObject
 {
     Q_OBJECT
@@ -38,10 +32,7 @@ public:
     void setProgressBarSize(editors::ProgressBarSize size);
 
 private:
-    // An undo step's name in the interface language.
-    QString stepName(const char *key, std::initializer_list<QString> subjects = {}) const;
     void bindCanvases();
-    void showCopies(const std::vector<int> &components);
     // The list's name is checked before any dialog: an unknown one is told, with the names.
     bool knownName(editors::ElementKind kind, const QString &name);
     QString text(const char *key) const;

@@ -1,6 +1,6 @@
 #include "gui/ComponentPages.h"
 
-#include "editors/EditHistory.h"
+#include "editors/EditSession.h"
 #include "gui/CanvasView.h"
 #include "gui/Controls.h"
 #include "gui/FileDrops.h"
@@ -119,17 +119,6 @@ constexpr std::array<ModeButton, 3> kModes = {{
     {Mode::C, "OptDual01", "Mode C", 312},
 }};
 
-// "A", "B" or "C", as the mode's first caption ends.
-QString modeLetter(Mode mode)
-{
-    for (const ModeButton &m : kModes) {
-        if (m.mode == mode)
-            return QString::fromLatin1(m.caption).right(1);
-    }
-    return QString();
-}
-
-const int kFile = skin::componentIndex("c_file.bmp");
 const int kBar = skin::componentIndex("qbmenu.bmp");
 const int kBarVariant = skin::componentIndex("qbmenub.bmp");
 
@@ -198,12 +187,6 @@ void buildSoundFrame(QWidget *page, std::size_t row, ComponentPagesView &view)
     sound.list = dropDown(box, c.list, QRect(8, 42, 297, 21));
     sound.importButton = button(box, c.import, QRect(312, 40, 152, 25), QStringLiteral("Importer"));
     sound.testButton = button(box, c.test, QRect(8, 68, 297, 25), QString::fromUtf8(c.testText));
-}
-
-QString soundFile(editors::Sound sound)
-{
-    const std::string_view file = sound == editors::Sound::Startup ? skin::kStartupSound : skin::kShutdownSound;
-    return QString::fromLatin1(file.data(), qsizetype(file.size()));
 }
 
 } // namespace
@@ -309,7 +292,8 @@ ComponentPages::ComponentPages(const EditorContext &context, const ComponentPage
 
     bindOverlays();
 
-    SkinModel &model = m_context.model;
+    const SkinModel &model = m_context.model;
+    connect(&m_context.session, &editors::EditSession::stepApplied, this, &ComponentPages::forgetUndonePicks);
     connect(&model, &SkinModel::moveZonesChanged, this, &ComponentPages::refreshEnabled);
     connect(&model, &SkinModel::dualScreenModeChanged, this, &ComponentPages::refreshEnabled);
     refreshEnabled();
@@ -344,15 +328,11 @@ QString ComponentPages::text(const char *key) const
     return m_context.texts.text(QLatin1String(key));
 }
 
-QString ComponentPages::stepName(const char *key, int component, bool byFile) const
-{
-    return editors::stepName(m_context.texts, key, {byFile ? editors::componentFile(component) : editors::componentName(component)});
-}
-
 void ComponentPages::bindComponent(const ComponentPagesView::ScreenFrame &screen)
 {
     const int component = screen.component;
-    SkinModel &model = m_context.model;
+    const SkinModel &model = m_context.model;
+    editors::EditSession &session = m_context.session;
 
     CanvasView *view = screen.picture;
     view->bind(model, component);
@@ -360,13 +340,12 @@ void ComponentPages::bindComponent(const ComponentPagesView::ScreenFrame &screen
             [this, component](const QString &path) { importPictureFile(component, path, false); });
     connect(view, &CanvasView::arrowKey, this, [this, component](QPoint direction, bool fine) {
         const int step = fine ? 1 : m_context.model.moveStep(component);
-        follow(m_context.history.record(stepName("CMDPasDeplacer", component), [&] { return editors::movePictureBy(m_context.model, component, direction * step); }));
+        m_context.session.movePictureBy(component, direction * step);
     });
     // One drag is one step, however many moves it makes.
-    connect(view, &CanvasView::dragStarted, this, [this] { m_context.history.beginGesture(); });
-    connect(view, &CanvasView::dragFinished, this, [this] { m_context.history.endGesture(); });
-    connect(view, &CanvasView::dragged, this,
-            [this, component](QPoint delta) { follow(m_context.history.record(stepName("CMDPasDeplacer", component), [&] { return editors::movePictureBy(m_context.model, component, delta); })); });
+    connect(view, &CanvasView::dragStarted, &session, &editors::EditSession::beginGesture);
+    connect(view, &CanvasView::dragFinished, &session, &editors::EditSession::endGesture);
+    connect(view, &CanvasView::dragged, this, [this, component](QPoint delta) { m_context.session.movePictureBy(component, delta); });
 
     connect(screen.importButton, &QPushButton::clicked, this, [this, component] { importPicture(component, false); });
     connect(screen.scaledImportButton, &QPushButton::clicked, this, [this, component] { importPicture(component, true); });
@@ -374,19 +353,16 @@ void ComponentPages::bindComponent(const ComponentPagesView::ScreenFrame &screen
     connect(list, &QComboBox::activated, this, [this, component, list](int index) {
         pick(component, list->itemText(index));
     });
-    connect(screen.pad, &MovePad::moved, this, [this, component](editors::Direction direction) {
-        follow(m_context.history.record(stepName("CMDPasDeplacer", component), [&] { return editors::movePicture(m_context.model, component, direction); }));
-    });
-    connect(screen.pad, &MovePad::centred, this,
-            [this, component] { follow(m_context.history.record(stepName("CMDPasCentrer", component), [&] { return editors::centrePicture(m_context.model, component); })); });
+    connect(screen.pad, &MovePad::moved, this,
+            [this, component](editors::Direction direction) { m_context.session.movePicture(component, direction); });
+    connect(screen.pad, &MovePad::centred, this, [this, component] { m_context.session.centrePicture(component); });
 
     QSlider *slider = screen.stepSlider;
     slider->setValue(model.moveStep(component));
-    connect(slider, &QSlider::valueChanged, this,
-            [this, component](int value) { m_context.history.record(stepName("CMDPasPas", component), [&] { return editors::setMoveStep(m_context.model, component, value); }); });
+    connect(slider, &QSlider::valueChanged, this, [this, component](int value) { m_context.session.setMoveStep(component, value); });
     // A slider held and dragged is one step.
-    connect(slider, &QSlider::sliderPressed, this, [this] { m_context.history.beginGesture(); });
-    connect(slider, &QSlider::sliderReleased, this, [this] { m_context.history.endGesture(); });
+    connect(slider, &QSlider::sliderPressed, &session, &editors::EditSession::beginGesture);
+    connect(slider, &QSlider::sliderReleased, &session, &editors::EditSession::endGesture);
     connect(&model, &SkinModel::moveStepChanged, slider, [slider, component](int index, int step) {
         if (index == component)
             slider->setValue(step);
@@ -395,7 +371,7 @@ void ComponentPages::bindComponent(const ComponentPagesView::ScreenFrame &screen
 
 void ComponentPages::bindMenuBar()
 {
-    SkinModel &model = m_context.model;
+    const SkinModel &model = m_context.model;
     const ComponentPagesView::MenuBarFrame &bar = m_view.menuBar;
     bar.picture->bind(model, kBar);
     connect(bar.picture, &CanvasView::fileDropped, this, &ComponentPages::importMenuBarFile);
@@ -404,7 +380,8 @@ void ComponentPages::bindMenuBar()
     QComboBox *list = bar.list;
     connect(list, &QComboBox::activated, this, [this, list](int index) { pick(kBar, list->itemText(index)); });
     QCheckBox *swap = bar.swapBox;
-    connect(swap, &QCheckBox::clicked, this, [this](bool ticked) { follow(m_context.history.record(editors::stepName(m_context.texts, "CMDPasInverser"), [&] { return editors::swapMenuBars(m_context.model, ticked); })); });
+    // The box shows the document; a click is the one way it changes it.
+    connect(swap, &QCheckBox::clicked, this, [this](bool ticked) { m_context.session.swapMenuBars(ticked); });
     const auto show = [swap, &model] {
         swap->setEnabled(model.menuBarSwap().enabled);
         swap->setChecked(model.menuBarSwap().ticked);
@@ -449,19 +426,30 @@ void ComponentPages::bindModes()
     for (const ComponentPagesView::ModeOption &m : m_view.modes) {
         QRadioButton *option = m.button;
         const Mode mode = m.mode;
-        connect(option, &QRadioButton::clicked, this,
-                [this, mode, letter = modeLetter(mode)] { follow(m_context.history.record(editors::stepName(m_context.texts, "CMDPasMode", {letter}), [&] { return editors::chooseDualScreenMode(m_context.model, mode); })); });
+        connect(option, &QRadioButton::clicked, this, [this, mode] { m_context.session.chooseDualScreenMode(mode); });
         connect(&m_context.model, &SkinModel::dualScreenModeChanged, option,
                 [option, mode](Mode now) { option->setChecked(now == mode); });
     }
 }
 
-void ComponentPages::follow(const EditReport &report)
+void ComponentPages::forgetUndonePicks(const EditReport &report)
 {
-    if (report.changed(kFile))
-        m_context.scenes.ComposeFileWindow();
-    if (report.changed(kBar))
-        m_context.scenes.copyComponent(kBar);
+    // A list whose pick an undo or a redo changed no longer says what the document holds.
+    for (const ComponentPagesView::ScreenFrame &screen : m_view.screens) {
+        if (report.changed(screen.component))
+            screen.list->setCurrentIndex(-1);
+    }
+    if (report.changed(kBar) || report.changed(kBarVariant))
+        m_view.menuBar.list->setCurrentIndex(-1);
+    for (const ComponentPagesView::SoundFrame &frame : m_view.sounds) {
+        const std::size_t i = std::size_t(frame.sound);
+        if (editors::soundPath(m_context.model, frame.sound) != m_pickedSounds[i])
+            frame.list->setCurrentIndex(-1);
+    }
+}
+
+void ComponentPages::playIfAsked(const EditReport &report)
+{
     if (!report.play.isEmpty())
         play(report.play);
 }
@@ -512,21 +500,13 @@ std::optional<QString> ComponentPages::askPicture()
 
 void ComponentPages::importPicture(int component, bool scaled)
 {
-    // A cancel is an import of nothing: the pad goes inactive all the same.
-    importFrom(component, askPicture(), scaled);
+    // The pad goes inactive before the dialog, and stays so on a cancel.
+    m_context.session.importPicture(component, [this] { return askPicture(); }, scaled);
 }
 
 void ComponentPages::importPictureFile(int component, const QString &path, bool scaled)
 {
-    importFrom(component, path, scaled);
-}
-
-void ComponentPages::importFrom(int component, const std::optional<QString> &path, bool scaled)
-{
-    follow(m_context.history.record(stepName("CMDPasImporter", component, true), [&] {
-        return scaled ? editors::importPictureScaled(m_context.model, component, path)
-                      : editors::importPicture(m_context.model, component, path);
-    }));
+    m_context.session.importPictureFile(component, path, scaled);
 }
 
 void ComponentPages::importMenuBar()
@@ -537,13 +517,12 @@ void ComponentPages::importMenuBar()
 
 void ComponentPages::importMenuBarFile(const QString &path)
 {
-    follow(m_context.history.record(stepName("CMDPasImporter", kBar, true), [&] { return editors::importMenuBar(m_context.model, path, m_context.paths.defaultFolder()); }));
+    m_context.session.importMenuBar(path);
 }
 
 void ComponentPages::pick(int component, const QString &entry)
 {
-    const editors::Folders folders = this->folders();
-    follow(m_context.history.record(editors::stepName(m_context.texts, "CMDPasChoisir", {editors::componentFile(component), entry}), [&] { return editors::pickComponent(m_context.model, component, folders, entry); }));
+    m_context.session.pickComponent(component, entry);
 }
 
 void ComponentPages::importSound(editors::Sound sound)
@@ -559,13 +538,14 @@ void ComponentPages::importSound(editors::Sound sound)
 
 void ComponentPages::importSoundFile(editors::Sound sound, const QString &path)
 {
-    follow(m_context.history.record(editors::stepName(m_context.texts, "CMDPasImporter", {soundFile(sound)}), [&] { return editors::importSound(m_context.model, sound, path); }));
+    playIfAsked(m_context.session.importSound(sound, path));
 }
 
 void ComponentPages::pickSound(editors::Sound sound, const QString &entry)
 {
-    const editors::Folders folders = this->folders();
-    follow(m_context.history.record(editors::stepName(m_context.texts, "CMDPasChoisir", {soundFile(sound), entry}), [&] { return editors::pickSound(m_context.model, sound, folders, entry); }));
+    const EditReport report = m_context.session.pickSound(sound, entry);
+    m_pickedSounds[std::size_t(sound)] = editors::soundPath(m_context.model, sound);
+    playIfAsked(report);
 }
 
 void ComponentPages::testSound(editors::Sound sound)
@@ -573,12 +553,4 @@ void ComponentPages::testSound(editors::Sound sound)
     const QString path = editors::soundToTest(m_context.model, sound);
     if (!path.isEmpty())
         play(path);
-}
-
-editors::Folders ComponentPages::folders() const
-{
-    // The options may hold the collection folder without its final "/"; unset, there is none.
-    const QString collection = m_context.state.CollectionFolder;
-    return {collection.isEmpty() ? QString() : QDir(collection).absolutePath() + QLatin1Char('/'),
-            m_context.paths.defaultFolder()};
 }

@@ -96,9 +96,9 @@ void buildWindowsPage(QWidget *page, ComponentPagesView &view);
 
 } // namespace componentpages
 
-// The reactions of the three component pages. Every action goes through one function of
-// editors::; this class adds what is the window's own: the dialogs, the controls' enabled
-// state, the scenes at the moments they follow, and playing sounds.
+// The reactions of the three component pages. Every action goes through the edit session;
+// this class adds what is the window's own: the dialogs, the controls' enabled state and
+// playing sounds.
 class ComponentPages : public QObject
 {
     Q_OBJECT
@@ -118,28 +118,26 @@ public:
 
 private:
     void bindOverlays();
-    void importFrom(int component, const std::optional<QString> &path, bool scaled);
     void bindComponent(const ComponentPagesView::ScreenFrame &screen);
     void bindMenuBar();
     void bindSounds();
     void bindModes();
-    // The scenes that follow a change at once: the file window composed, the bar handed on.
-    void follow(const editors::EditReport &report);
+    // A pick or an import of a sound plays it.
+    void playIfAsked(const editors::EditReport &report);
+    void forgetUndonePicks(const editors::EditReport &report);
     void play(const QString &path);
     // Pads, sliders, imports and lists as the zones and the dual-screen mode allow.
     void refreshEnabled();
     void refreshPlayer();
     std::optional<QString> askPicture();
     QString text(const char *key) const;
-    // An undo step's name about `component`: by its name ("c_file") or its file ("logo.bmp").
-    QString stepName(const char *key, int component, bool byFile = false) const;
-
-    editors::Folders folders() const;
 
     EditorContext m_context;
     ComponentPagesView m_view;
     QString m_pictureFolder;
     QString m_soundFolder;
     QString m_lastPlayed;
+    // Each sound as its list's last pick left it, by editors::Sound.
+    std::array<QString, 2> m_pickedSounds;
     QTimer *m_playerTimer = nullptr;
 };

@@ -9,7 +9,7 @@
 #include "gui/BundledPictures.h"
 #include "gui/Controls.h"
 #include "gui/DriveLists.h"
-#include "gui/SkinOpener.h"
+#include "editors/EditSession.h"
 #include "gui/WindowLists.h"
 #include "gui/MainWindow.h"
 #include "library/CardFolder.h"
@@ -67,8 +67,8 @@ void showPictureFile(QLabel *box, const QString &path)
 
 } // namespace
 
-HomePage::HomePage(const EditorContext &context, SkinOpener &opener, WindowLists &lists, MainWindow &mainWindow)
-    : m_context(context), m_opener(opener), m_lists(lists), m_window(mainWindow), m_home(mainWindow.homePage())
+HomePage::HomePage(const EditorContext &context, WindowLists &lists, MainWindow &mainWindow)
+    : m_context(context), m_lists(lists), m_window(mainWindow), m_home(mainWindow.homePage())
 {
     const auto previewCollection = [this] {
         previewSkin(collectionSkinFolder(currentName(m_home.collection)), currentName(m_home.collection),
@@ -114,7 +114,7 @@ HomePage::HomePage(const EditorContext &context, SkinOpener &opener, WindowLists
     onClick(mainWindow.themePage().reloadButton, [this] { reloadSkin(); });
     onClick(mainWindow.themePage().importSkinIniButton, [this] { importSkinIni(); });
     connect(mainWindow.savePage().settingsList, &QComboBox::activated, this, &HomePage::takeCollectionSettings);
-    connect(&m_opener, &SkinOpener::thumbnailChosen, this, &HomePage::showSkinThumbnail);
+    connect(&m_context.session, &editors::EditSession::thumbnailChosen, this, &HomePage::showSkinThumbnail);
 }
 
 void HomePage::applyOptions()
@@ -217,14 +217,10 @@ void HomePage::openSkin(const QString &folder, const QString &iniPath)
 {
     {
         const DisabledWhile disabled(main());
-        const QString previousFolder = m_context.model.sourceFolder();
-        const QString previousIni = m_context.model.iniPath();
-        const library::LoadSkinResult loaded = m_opener.open(asFolder(folder), iniPath);
+        const library::LoadSkinResult loaded = m_context.session.open(asFolder(folder), iniPath);
         if (!loaded.folderError.isEmpty()) {
             // Nothing of it could be read: one notice, rather than a report of defaults, and
             // the skin in the editor stays the one it was.
-            m_context.model.setSourceFolder(previousFolder);
-            m_context.model.setIniPath(previousIni);
             m_context.services.notify(QStringLiteral("Palomir"), text("Code01060") + QLatin1Char('\n')
                                           + QDir::toNativeSeparators(folder) + QStringLiteral(" : ") + loaded.folderError);
             return;
@@ -254,7 +250,7 @@ void HomePage::newSkin()
     const QString folder = m_context.paths.defaultFolder();
     {
         const DisabledWhile disabled(main());
-        m_opener.open(folder, folder + QStringLiteral("skin.ini"));
+        m_context.session.open(folder, folder + QStringLiteral("skin.ini"));
         main()->setCurrentPage(1);
     }
     emit skinOpened();
@@ -263,7 +259,7 @@ void HomePage::newSkin()
 void HomePage::reloadSkin()
 {
     const DisabledWhile disabled(main());
-    m_opener.reload();
+    m_context.session.reload();
 }
 
 // --- Settings only ---------------------------------------------------------------------------
@@ -276,7 +272,7 @@ void HomePage::importSkinIni()
     if (!chosen)
         return;
     // The pictures, the sounds and the source folder stay.
-    m_opener.importSettings(*chosen);
+    m_context.session.importSettings(*chosen);
     emit skinOpened();
 }
 
@@ -289,6 +285,6 @@ void HomePage::takeCollectionSettings(int index)
     QString iniPath = folderlookup::find(folder, QStringLiteral("skin.ini"));
     if (iniPath.isEmpty())
         iniPath = m_context.paths.defaultFolder() + QStringLiteral("skin.ini");
-    m_opener.importSettings(iniPath);
+    m_context.session.importSettings(iniPath);
     m_window.savePage().skinIni.exportButton->setEnabled(true);
 }

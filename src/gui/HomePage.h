@@ -6,7 +6,6 @@
 #include <QString>
 
 class MainWindow;
-class SkinOpener;
 class WindowLists;
 struct HomePageView;
 
@@ -17,12 +16,12 @@ struct SkinThumbnail;
 // The home page's reactions: the collection and card lists, the card drive, the refresh,
 // the thumbnails, and every way of opening a skin (from the lists, from a folder, anew,
 // again) or of taking only the settings of another skin.ini. It forwards the user's actions
-// to the core and to the skin opener; what other pages do in answer goes out as signals.
+// to the core and to the edit session; what other pages do in answer goes out as signals.
 class HomePage : public QObject
 {
     Q_OBJECT
 public:
-    HomePage(const EditorContext &context, SkinOpener &opener, WindowLists &lists, MainWindow &window);
+    HomePage(const EditorContext &context, WindowLists &lists, MainWindow &window);
 
     // The options just read: the diagnostic list and the collection list's height, the
     // thumbnails, the forum banner.
@@ -72,7 +71,6 @@ private:
     QString text(const char *key) const;
 
     EditorContext m_context;
-    SkinOpener &m_opener;
     WindowLists &m_lists;
     MainWindow &m_window;
     // The home page's controls.

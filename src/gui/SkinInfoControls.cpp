@@ -1,6 +1,6 @@
 #include "gui/SkinInfoControls.h"
 
-#include "editors/EditHistory.h"
+#include "editors/EditSession.h"
 
 #include "platform/WebAddresses.h"
 #include "app/AppState.h"
@@ -133,7 +133,7 @@ SkinInfoControls::SkinInfoControls(const EditorContext &context, const SkinInfoV
 
 void SkinInfoControls::bindInfoBoxes()
 {
-    SkinModel &model = m_context.model;
+    const SkinModel &model = m_context.model;
     // In the order of kInfoNames, each box named after its setting.
     const std::array<QLineEdit *, 3> boxes = {m_info.title, m_info.author, m_info.lastUpdate};
     for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -141,10 +141,8 @@ void SkinInfoControls::bindInfoBoxes()
         const QString name = kInfoNames[i];
         box->setText(model.setting(name));
         // Typed or set by the program, the text is the setting.
-        connect(box, &QLineEdit::textChanged, this, [this, &model, name](const QString &text) {
-            m_context.history.record(editors::stepName(m_context.texts, "CMDPasTexte", {name}), [&] { model.setSetting(name, text); });
-        });
-        connect(box, &QLineEdit::editingFinished, this, [this] { m_context.history.endTyping(); });
+        connect(box, &QLineEdit::textChanged, this, [this, name](const QString &text) { m_context.session.typeSetting(name, text); });
+        connect(box, &QLineEdit::editingFinished, &m_context.session, &editors::EditSession::endTyping);
     }
     connect(&model, &SkinModel::settingChanged, this, [this, boxes](const QString &name) {
         const auto *found = std::find(std::begin(kInfoNames), std::end(kInfoNames), name);
@@ -168,11 +166,12 @@ void SkinInfoControls::bindInfoBoxes()
 
 void SkinInfoControls::bindAddress()
 {
-    SkinModel &model = m_context.model;
+    const SkinModel &model = m_context.model;
 
     QLineEdit *address = m_skinIni.urlToWrite;
     address->setText(model.urlToWrite());
-    connect(address, &QLineEdit::textChanged, &model, &SkinModel::setUrlToWrite);
+    connect(address, &QLineEdit::textChanged, this, [this](const QString &text) { m_context.session.typeUrlToWrite(text); });
+    connect(address, &QLineEdit::editingFinished, &m_context.session, &editors::EditSession::endTyping);
     connect(&model, &SkinModel::urlToWriteChanged, address, [address](const QString &text) {
         if (address->text() != text)
             address->setText(text);
@@ -180,7 +179,7 @@ void SkinInfoControls::bindAddress()
 
     QCheckBox *check = m_skinIni.addUrl;
     check->setChecked(model.checkUrl());
-    connect(check, &QCheckBox::toggled, &model, &SkinModel::setCheckUrl);
+    connect(check, &QCheckBox::toggled, this, [this](bool checked) { m_context.session.setCheckUrl(checked); });
     connect(&model, &SkinModel::checkUrlChanged, check, &QCheckBox::setChecked);
 
     ClickableLabel *detected = m_skinIni.detectedUrl;
@@ -201,17 +200,17 @@ void SkinInfoControls::bindAddress()
 
 void SkinInfoControls::bindLayout()
 {
-    SkinModel &model = m_context.model;
-    connect(m_skinIni.sp4Layout, &QRadioButton::toggled, &model, [&model](bool chosen) {
+    editors::EditSession &session = m_context.session;
+    connect(m_skinIni.sp4Layout, &QRadioButton::toggled, &session, [&session](bool chosen) {
         if (chosen)
-            model.setSaveLayout(SkinModel::SaveLayout::Sp4);
+            session.setSaveLayout(SkinModel::SaveLayout::Sp4);
     });
-    connect(m_skinIni.sp3Layout, &QRadioButton::toggled, &model, [&model](bool chosen) {
+    connect(m_skinIni.sp3Layout, &QRadioButton::toggled, &session, [&session](bool chosen) {
         if (chosen)
-            model.setSaveLayout(SkinModel::SaveLayout::Sp3);
+            session.setSaveLayout(SkinModel::SaveLayout::Sp3);
     });
-    connect(m_skinIni.comment, &QCheckBox::toggled, &model, &SkinModel::setCommentIni);
-    connect(&model, &SkinModel::saveOptionsChanged, this, &SkinInfoControls::showLayout);
+    connect(m_skinIni.comment, &QCheckBox::toggled, &session, &editors::EditSession::setCommentIni);
+    connect(&m_context.model, &SkinModel::saveOptionsChanged, this, &SkinInfoControls::showLayout);
     showLayout();
 }
 
@@ -236,21 +235,19 @@ void SkinInfoControls::showLayout()
 
 void SkinInfoControls::fillLastUpdate()
 {
-    const QDate today = m_context.services.now().date();
-    m_context.model.setSetting(QStringLiteral("LastUpdate"),
-                               QStringLiteral("%1/%2/%3").arg(today.year()).arg(today.month()).arg(today.day()));
+    m_context.session.fillLastUpdate(m_context.services.now().date());
 }
 
 void SkinInfoControls::useDetectedUrl()
 {
-    m_context.model.setUrlToWrite(trimmed(m_context.model.detectedUrl()));
+    m_context.session.setUrlToWrite(trimmed(m_context.model.detectedUrl()));
 }
 
 void SkinInfoControls::useMyUrl()
 {
     // The user's address, or the forum's while none is kept.
     const QString own = m_context.state.MyURL.isEmpty() ? webaddress::forum() : m_context.state.MyURL;
-    m_context.model.setUrlToWrite(trimmed(own));
+    m_context.session.setUrlToWrite(trimmed(own));
 }
 
 void SkinInfoControls::openDetectedUrl()

@@ -2,7 +2,8 @@
 
 #include "app/AppPaths.h"
 #include "app/AppState.h"
-#include "editors/EditHistory.h"
+#include "editors/EditSession.h"
+#include "i18n/DialogTitle.h"
 #include "editors/ColourKeyRows.h"
 #include "editors/ComponentEditing.h"
 #include "editors/MenuBackgroundEditor.h"
@@ -68,26 +69,18 @@ SkinIniEditor::SkinIniEditor(const EditorContext &context, SkinIniWindow &window
 
 // --- Key boxes ---------------------------------------------------------------------------------
 
-QString SkinIniEditor::stepName(const char *key, const QString &subject) const
-{
-    return editors::stepName(m_context.texts, key, {subject});
-}
-
 void SkinIniEditor::bindKeys()
 {
-    SkinModel &model = m_context.model;
+    const SkinModel &model = m_context.model;
+    editors::EditSession &session = m_context.session;
     for (const SkinIniWindow::ColourKey &row : m_window.keys().rows) {
         const QString key = fromView(row.row->key);
         QLineEdit *box = row.box;
-        connect(box, &QLineEdit::textChanged, this, [this, &model, key](const QString &text) {
-            m_context.history.record(stepName("CMDPasCouleur", key), [&] { return editors::setColourKey(model, key, text); });
-        });
-        connect(box, &QLineEdit::editingFinished, this, [this] { m_context.history.endTyping(); });
+        connect(box, &QLineEdit::textChanged, this, [this, key](const QString &text) { m_context.session.typeSetting(key, text); });
+        connect(box, &QLineEdit::editingFinished, &session, &editors::EditSession::endTyping);
         connect(box, &QLineEdit::textChanged, this, [this, box](const QString &text) { markShellReading(box, text); });
-        connect(row.plus, &QPushButton::clicked, this, [this, key] {
-            const QLineEdit *mixerBox = m_window.mixer().hex;
-            m_context.history.record(stepName("CMDPasCouleur", key), [&] { return editors::dropMixerColour(m_context.model, key, mixerBox->text()); });
-        });
+        connect(row.plus, &QPushButton::clicked, this,
+                [this, key] { m_context.session.dropMixerColour(key, m_window.mixer().hex->text()); });
         if (row.row->key == skin::kIcoSelectKey) {
             m_icoSelectBox = box;
             box->installEventFilter(this);
@@ -96,10 +89,9 @@ void SkinIniEditor::bindKeys()
         showSwatch(key, m_context.scenes.swatch(key));
     }
     const QString line = fromView(skin::kMenuBackgroundKey);
-    connect(m_window.keys().menuBackground, &QLineEdit::textChanged, this, [this, &model, line](const QString &text) {
-        m_context.history.record(stepName("CMDPasTexte", line), [&] { return editors::setSettingText(model, line, text); });
-    });
-    connect(m_window.keys().menuBackground, &QLineEdit::editingFinished, this, [this] { m_context.history.endTyping(); });
+    connect(m_window.keys().menuBackground, &QLineEdit::textChanged, this,
+            [this, line](const QString &text) { m_context.session.typeSetting(line, text); });
+    connect(m_window.keys().menuBackground, &QLineEdit::editingFinished, &session, &editors::EditSession::endTyping);
     showSetting(line);
     connect(&model, &SkinModel::settingChanged, this, &SkinIniEditor::showSetting);
     connect(&m_context.scenes, &preview::PreviewScenes::swatchChanged, this, &SkinIniEditor::showSwatch);
@@ -132,7 +124,7 @@ void SkinIniEditor::showSwatch(const QString &key, QRgb colour)
 bool SkinIniEditor::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut && watched == m_icoSelectBox)
-        m_context.history.record(stepName("CMDPasCouleur", fromView(skin::kIcoSelectKey)), [&] { return editors::leaveColourKey(m_context.model, fromView(skin::kIcoSelectKey)); });
+        m_context.session.leaveColourKey(fromView(skin::kIcoSelectKey));
     // The selector's text is compared as typed: Enter neither inserts nor picks an entry.
     if (watched == m_window.rectangles().selector->lineEdit() && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
@@ -238,10 +230,13 @@ void SkinIniEditor::bindRectangles()
         selector->lineEdit()->installEventFilter(this);
     // Only a real choice shows the values; typing shows nothing.
     connect(selector, &QComboBox::activated, this, [this](int index) {
-        const WindowRect rect = m_context.model.windowRect(index);
-        for (int i = 0; i < 4; ++i)
-            setTextIfDifferent(m_window.rectangles().boxes[std::size_t(i)], rect.field(std::size_t(i)));
+        showWindowRect(index);
         m_window.rectangles().name->clear();
+    });
+    // An undo or a redo shows in the boxes of the section they hold (a load leaves them).
+    connect(&m_context.session, &editors::EditSession::stepApplied, this, [this, selector] {
+        if (const int index = editors::windowRectSection(selector->currentText()); index >= 0)
+            showWindowRect(index);
     });
     const auto boxes = [this] {
         WindowRect rect;
@@ -250,12 +245,19 @@ void SkinIniEditor::bindRectangles()
         return rect;
     };
     connect(rectangles.changeButton, &QPushButton::clicked, this,
-            [this, selector, boxes] { m_context.history.record(stepName("CMDPasRectangle", selector->currentText()), [&] { return editors::storeWindowRect(m_context.model, selector->currentText(), boxes()); }); });
+            [this, selector, boxes] { m_context.session.storeWindowRect(selector->currentText(), boxes()); });
     connect(rectangles.defaultButton, &QPushButton::clicked, this, [this, selector] {
         const WindowRect rect = editors::defaultWindowRect(selector->currentText());
         for (int i = 0; i < 4; ++i)
             setTextIfDifferent(m_window.rectangles().boxes[std::size_t(i)], rect.field(std::size_t(i)));
     });
+}
+
+void SkinIniEditor::showWindowRect(int index)
+{
+    const WindowRect rect = m_context.model.windowRect(index);
+    for (int i = 0; i < 4; ++i)
+        setTextIfDifferent(m_window.rectangles().boxes[std::size_t(i)], rect.field(std::size_t(i)));
 }
 
 void SkinIniEditor::resetRectangleSelector()
@@ -270,28 +272,28 @@ void SkinIniEditor::resetRectangleSelector()
 
 void SkinIniEditor::bindMenuBackground()
 {
-    SkinModel &model = m_context.model;
+    const SkinModel &model = m_context.model;
+    editors::EditSession &session = m_context.session;
     const SkinIniWindow::MenuBackground &background = m_window.menuBackground();
     connect(background.colourOption, &QRadioButton::clicked, this,
-            [this] { show(m_context.history.record(stepName("CMDPasFond"), [&] { return editors::setMenuBackgroundMode(m_context.model, MenuBackgroundMode::PlainColour); })); });
+            [this] { m_context.session.setMenuBackgroundMode(MenuBackgroundMode::PlainColour); });
     connect(background.pictureOption, &QRadioButton::clicked, this,
-            [this] { show(m_context.history.record(stepName("CMDPasFond"), [&] { return editors::setMenuBackgroundMode(m_context.model, MenuBackgroundMode::Picture); })); });
+            [this] { m_context.session.setMenuBackgroundMode(MenuBackgroundMode::Picture); });
     connect(background.importButton, &QPushButton::clicked, this, [this] {
-        // The zones go inactive before the dialog, and stay so on a cancel: one step either way.
-        show(m_context.history.record(stepName("CMDPasImporter", editors::componentFile(kSubmenu)), [&] {
-            m_context.model.setMoveZonesActive(kSubmenu, false);
-            const std::optional<QString> path = m_context.services.openFileDialog(
-                QStringLiteral("Palomir QBX1: Importer une image"), QString(),
-                QStringLiteral("Importation d'image (*.jpg;*.bmp)|*.jpg;*.bmp"));
-            return editors::importPicture(m_context.model, kSubmenu, path);
-        }));
+        // The zones go inactive before the dialog, and stay so on a cancel.
+        m_context.session.importPicture(kSubmenu, [this] {
+            return m_context.services.openFileDialog(dialogTitle(TitlePrefix::PalomirQbx1, m_context.texts, "Code01024"),
+                                                     QString(),
+                                                     m_context.texts.text(QStringLiteral("Code01025"))
+                                                         + QStringLiteral(" (*.jpg;*.bmp)|*.jpg;*.bmp"));
+        });
     });
     QSlider *step = background.stepSlider;
     step->setValue(model.moveStep(kSubmenu));
-    connect(step, &QSlider::valueChanged, this, [this](int value) { m_context.history.record(stepName("CMDPasPas", editors::componentName(kSubmenu)), [&] { return editors::setMoveStep(m_context.model, kSubmenu, value); }); });
+    connect(step, &QSlider::valueChanged, this, [this](int value) { m_context.session.setMoveStep(kSubmenu, value); });
     // A slider held and dragged is one step.
-    connect(step, &QSlider::sliderPressed, this, [this] { m_context.history.beginGesture(); });
-    connect(step, &QSlider::sliderReleased, this, [this] { m_context.history.endGesture(); });
+    connect(step, &QSlider::sliderPressed, &session, &editors::EditSession::beginGesture);
+    connect(step, &QSlider::sliderReleased, &session, &editors::EditSession::endGesture);
     connect(&model, &SkinModel::moveStepChanged, step, [step](int index, int value) {
         if (index == kSubmenu && step->value() != value)
             step->setValue(value);
@@ -299,15 +301,18 @@ void SkinIniEditor::bindMenuBackground()
     for (std::size_t i = 0; i < background.zones.size(); ++i) {
         const editors::Direction direction = kZoneDirections[i];
         connect(background.zones[i], &QPushButton::clicked, this,
-                [this, direction] { show(m_context.history.record(stepName("CMDPasDeplacer", editors::componentName(kSubmenu)), [&] { return editors::movePicture(m_context.model, kSubmenu, direction); })); });
+                [this, direction] { m_context.session.movePicture(kSubmenu, direction); });
     }
-    connect(background.pad, &ClickableLabel::clicked, this, [this] { show(m_context.history.record(stepName("CMDPasCentrer", editors::componentName(kSubmenu)), [&] { return editors::centrePicture(m_context.model, kSubmenu); })); });
+    connect(background.pad, &ClickableLabel::clicked, this, [this] { m_context.session.centrePicture(kSubmenu); });
     QComboBox *list = background.list;
+    connect(&session, &editors::EditSession::stepApplied, list, [list](const editors::EditReport &report) {
+        if (report.changed(kSubmenu))
+            list->setCurrentIndex(-1);
+    });
     connect(list, &QComboBox::activated, this, [this, list](int index) {
         if (index < 0)
             return;
-        const editors::Folders folders{m_context.state.CollectionFolder, m_context.paths.defaultFolder()};
-        show(m_context.history.record(stepName("CMDPasFond"), [&] { return editors::pickMenuBackground(m_context.model, folders, list->itemText(index)); }));
+        m_context.session.pickComponent(kSubmenu, list->itemText(index));
     });
 
     connect(&model, &SkinModel::menuBackgroundModeChanged, this, &SkinIniEditor::showMenuBackgroundState);
@@ -336,10 +341,4 @@ void SkinIniEditor::showMenuBackgroundState()
     for (QPushButton *zone : background.zones)
         zone->setVisible(active);
     background.stepSlider->setEnabled(active);
-}
-
-void SkinIniEditor::show(const editors::EditReport &report)
-{
-    for (const int component : report.components)
-        m_context.scenes.copyComponent(component);
 }

@@ -11,7 +11,7 @@ class SkinIniWindow;
 
 // The advanced editor's controller: the 32 key boxes with their swatches and "+" buttons,
 // the menu background line, the mixer, the picker, the window rectangles and the menu
-// background editor, each bound to the document through the editing functions. Boxes and
+// background editor, each bound to the document through the edit session. Boxes and
 // document follow each other both ways; a box already showing the value is left alone, so
 // the cursor stays where the user types.
 class SkinIniEditor : public QObject
@@ -29,9 +29,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // An undo step's name in the interface language, about `subject`.
-    QString stepName(const char *key, const QString &subject = {}) const;
-
     void bindKeys();
     void bindMixer();
     void bindPicker();
@@ -49,8 +46,8 @@ private:
     void mixerBoxEdited(int channel, const QString &text);
     void togglePicking();
     void sample(QPointF position);
-    // Hands the changed canvases to the scenes, as every editing action needs.
-    void show(const editors::EditReport &report);
+    // The section's rectangle in the four boxes.
+    void showWindowRect(int index);
     void showMenuBackgroundState();
 
     EditorContext m_context;

@@ -21,7 +21,7 @@ UndoButtons addButtons(QWidget *parent, const QRect &undo, const QRect &redo)
     return buttons;
 }
 
-void bind(QWidget *window, const UndoButtons &buttons, editors::EditHistory &history,
+void bind(QWidget *window, const UndoButtons &buttons, const editors::EditHistory &history,
           const std::function<void()> &undo, const std::function<void()> &redo)
 {
     QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), window), &QShortcut::activated, window, undo);
@@ -32,7 +32,7 @@ void bind(QWidget *window, const UndoButtons &buttons, editors::EditHistory &his
     QPushButton *redoButton = buttons.redo;
     QObject::connect(undoButton, &QPushButton::clicked, window, undo);
     QObject::connect(redoButton, &QPushButton::clicked, window, redo);
-    QUndoStack &stack = history.stack();
+    const QUndoStack &stack = history.stack();
     const auto show = [undoButton, redoButton, &history] {
         undoButton->setEnabled(history.canUndo());
         undoButton->setToolTip(history.undoText());

@@ -24,7 +24,7 @@ UndoButtons addButtons(QWidget *parent, const QRect &undo, const QRect &redo);
 
 // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y in `window`, and its two buttons, run `undo` and `redo`.
 // A button is enabled while there is a step to take, the step's name as its tooltip.
-void bind(QWidget *window, const UndoButtons &buttons, editors::EditHistory &history,
+void bind(QWidget *window, const UndoButtons &buttons, const editors::EditHistory &history,
           const std::function<void()> &undo, const std::function<void()> &redo);
 
 } // namespace undocontrols

@@ -109,6 +109,12 @@ void EditSession::setSource(const QString &folder, const QString &iniPath)
     m_model.setIniPath(iniPath);
 }
 
+void EditSession::setSounds(const QString &startup, const QString &shutdown)
+{
+    m_model.setStartupSound(startup);
+    m_model.setShutdownSound(shutdown);
+}
+
 library::LoadSkinResult EditSession::loadDocument()
 {
     library::LoadSkinHooks hooks;

@@ -61,8 +61,10 @@ public:
     // How the next save writes skin.ini: choices of the save page.
     void setSaveLayout(SkinModel::SaveLayout layout) { m_model.setSaveLayout(layout); }
     void setCommentIni(bool comment) { m_model.setCommentIni(comment); }
-    // Where load() takes the skin from, before anything is loaded (the start-up's default skin).
+    // Where load() takes the skin from, and its sounds, before anything is loaded (the
+    // start-up's default skin).
     void setSource(const QString &folder, const QString &iniPath);
+    void setSounds(const QString &startup, const QString &shutdown);
 
     // --- Opening: a new document, so nothing of the previous one can be undone ---------------
     // The skin of the document's SourceFolder and IniPath (the start-up's default skin).
