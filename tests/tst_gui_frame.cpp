@@ -5,7 +5,6 @@
 #include "gui/MainWindow.h"
 #include "gui/PhotoWindow.h"
 #include "gui/TabControl.h"
-#include "gui/WorkWindow.h"
 #include "platform/ScriptedServices.h"
 #include "platform/WebAddresses.h"
 
@@ -56,8 +55,6 @@ private:
             if (m_frame->window(name)->isVisible())
                 visible.append(QLatin1String(name));
         }
-        if (m_frame->workWindow()->isVisible())
-            visible.append("LanceurAPP");
         return visible;
     }
 
@@ -71,7 +68,7 @@ void TstGuiFrame::init()
 {
     m_services = std::make_unique<ScriptedServices>();
     m_frame = std::make_unique<AppFrame>(AppPaths(m_dir.path()), *m_services);
-    m_frame->LoadBuiltInTexts();
+    m_frame->useBuiltInTexts();
     m_exits = 0;
     m_frame->setExitHandler([this] { ++m_exits; });
     m_frame->mainWindow()->show();
@@ -96,7 +93,6 @@ void TstGuiFrame::windowsHaveTheirCaptionSizeAndButtons_data()
     QTest::newRow("options") << "LanceurOptions" << "Palomir" << QSize(774, 533) << true;
     QTest::newRow("photo") << "LanceurPhoto" << "Palomir QBX1" << QSize(774, 563) << true;
     QTest::newRow("report") << "LanceurResult" << "Palomir" << QSize(774, 661) << true;
-    QTest::newRow("work") << "LanceurAPP" << "Palomir QBX1" << QSize(849, 629) << false;
 }
 
 void TstGuiFrame::windowsHaveTheirCaptionSizeAndButtons()

@@ -23,7 +23,7 @@ QString str(std::string_view s)
 }
 
 const char *const kWindows[] = {"Lanceur", "LanceurINI", "LanceurCommandesIcones", "LanceurOptions",
-                                "LanceurPhoto", "LanceurResult", "LanceurAPP"};
+                                "LanceurPhoto", "LanceurResult"};
 
 // Every text a control of the windows shows, as "window/control" (pages as
 // "window/control#index") -> text.
@@ -253,7 +253,7 @@ void TstGuiLanguage::everyTextLandsInExactlyTheControlsItsKeyNames()
 
 void TstGuiLanguage::emptyFileBlanksCaptionsAndKeepsMessages()
 {
-    m_frame->LoadBuiltInTexts();
+    m_frame->useBuiltInTexts();
     applyFile({});
     const QMap<QString, QString> shown = shownTexts(*m_frame);
     // Caption keys the file lacks leave their controls empty ...
@@ -271,7 +271,7 @@ void TstGuiLanguage::builtInTextsAndMissingFilesChangeNoCaption()
 {
     const QMap<QString, QString> designed = shownTexts(*m_frame);
     QCOMPARE(designed.value("Lanceur/SSTab1#0"), QString("Accueil"));
-    m_frame->LoadBuiltInTexts();
+    m_frame->useBuiltInTexts();
     QCOMPARE(shownTexts(*m_frame), designed);
     QCOMPARE(m_frame->texts().text("CMD47"), QString("Retour"));
 

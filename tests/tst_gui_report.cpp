@@ -65,7 +65,7 @@ void TstGuiReport::rowsStandInTheirFrames()
         QVERIFY2(square, qPrintable(name));
         seen.insert(name);
         const int y = ReportRowGeometry::y(row.line);
-        QCOMPARE(square->parentWidget()->objectName(), str(library::reportFrame(row.frame).control));
+        QCOMPARE(square->parentWidget()->objectName(), str(library::reportFrameInfo(row.frame).control));
         QCOMPARE(square->geometry(), QRect(ReportRowGeometry::indicatorX(row.column), y, 17, 20));
         // The file-name label stands left of its square, in the same frame.
         QLabel *file = nullptr;

@@ -94,7 +94,7 @@ void TstGuiStartup::withoutOptionsTheBoxComesBeforeTheMainWindow()
     QVERIFY(frame.mainWindow()->isEnabled());
     QCOMPARE(frame.mainWindow()->currentPage(), 0);
     for (const char *name : {"LanceurINI", "LanceurCommandesIcones", "LanceurOptions", "LanceurPhoto",
-                             "LanceurResult", "LanceurAPP"})
+                             "LanceurResult"})
         QVERIFY2(!frame.window(name)->isVisible(), name);
 
     QVERIFY(QFileInfo(program() + "DATA/ScreenShots").isDir());

@@ -282,10 +282,6 @@ void TstPlatform::folderListingsSortEntriesByKind()
     kinds.files.sort();
     QCOMPARE(kinds.files, QStringList({".palomir-staged-1-logo.bmp", "logo.bmp"}));
     QCOMPARE(kinds.folders, QStringList{"ico"});
-    QVERIFY(folderlookup::isPlainFile(folder + "logo.bmp"));
-    QVERIFY(!folderlookup::isPlainFile(folder + "Logo.BMP"));
-    QVERIFY(!folderlookup::isPlainFile(folder + "ico"));
-    QVERIFY(!folderlookup::isPlainFile(folder + "missing.bmp"));
 }
 
 void TstPlatform::writeReplacesCaseTwin()

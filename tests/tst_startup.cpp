@@ -49,14 +49,14 @@ public:
     {
         log("showDefaultOptions " + state.Language + "|" + state.CollectionFolder);
     }
-    bool readOptionsFile() override
+    bool readOptions() override
     {
         m_state.Language = languageInOptions;
-        return step("readOptionsFile");
+        return step("readOptions");
     }
-    bool applyLanguageFile() override { return step("applyLanguageFile " + QFileInfo(m_state.LanguageFile).fileName()); }
-    void loadBuiltInTexts() override { log("loadBuiltInTexts " + QFileInfo(m_state.LanguageFile).fileName()); }
-    void rebuildLists() override { log("rebuildLists"); }
+    bool applyLanguage() override { return step("applyLanguage " + QFileInfo(m_state.LanguageFile).fileName()); }
+    void useBuiltInTexts() override { log("useBuiltInTexts " + QFileInfo(m_state.LanguageFile).fileName()); }
+    void fillLists() override { log("fillLists"); }
     void useDefaultSounds(const QString &a, const QString &b) override
     {
         log("useDefaultSounds " + QFileInfo(a).fileName() + " " + QFileInfo(b).fileName());
@@ -68,8 +68,8 @@ public:
     }
     bool loadDefaultSkin() override { return step("loadDefaultSkin"); }
     void enableSaveButtons() override { log("enableSaveButtons"); }
-    bool checkCardFolder() override { return step("checkCardFolder"); }
-    bool listCardSkins() override { return step("listCardSkins"); }
+    bool testCardFolder() override { return step("testCardFolder"); }
+    bool fillCardList() override { return step("fillCardList"); }
     bool fillPhotoStrips() override { return step("fillPhotoStrips"); }
     void showMainWindow() override { log("showMainWindow"); }
 
@@ -135,16 +135,16 @@ void TstStartup::runsEveryStepInOrder()
     const QStringList expected{
         "showCalibration -29 -3",
         "showDefaultOptions |" + paths.defaultCollectionFolder(),
-        "readOptionsFile",
-        "applyLanguageFile Francais.ini",
-        "rebuildLists",
+        "readOptions",
+        "applyLanguage Francais.ini",
+        "fillLists",
         "useDefaultSounds startup.mp3 shutdown.mp3",
         "applyDateBar 2009/3/7 9:5:7 25.5C",
         "useDefaultSkinSource skin.ini Defaut",
         "loadDefaultSkin",
         "enableSaveButtons",
-        "checkCardFolder",
-        "listCardSkins",
+        "testCardFolder",
+        "fillCardList",
         "fillPhotoStrips",
         "showMainWindow",
     };
@@ -169,7 +169,7 @@ void TstStartup::missingOptionsFileIsReportedBeforeTheMainWindow()
     const qsizetype box = log.entries.indexOf("box Error: Options.ini File not found");
     QCOMPARE(box, 2);
     // Start-up goes on with the defaults: no language, so the built-in texts.
-    QCOMPARE(log.entries.at(box + 1), QString("loadBuiltInTexts .ini"));
+    QCOMPARE(log.entries.at(box + 1), QString("useBuiltInTexts .ini"));
     QCOMPARE(log.entries.last(), QString("showMainWindow"));
 }
 
@@ -178,13 +178,13 @@ void TstStartup::failingStepSkipsTheRest_data()
     QTest::addColumn<QString>("failAt");
     QTest::addColumn<bool>("throwing");
     QTest::addColumn<QString>("box");
-    QTest::newRow("options") << "readOptionsFile" << false << "Error: Chargement des options";
-    QTest::newRow("language") << "applyLanguageFile" << false << "Error: ";
+    QTest::newRow("options") << "readOptions" << false << "Error: Chargement des options";
+    QTest::newRow("language") << "applyLanguage" << false << "Error: ";
     QTest::newRow("date bar") << "applyDateBar" << false << "Error: ";
     QTest::newRow("default skin") << "loadDefaultSkin" << false << "Error: ";
     QTest::newRow("default skin throws") << "loadDefaultSkin" << true << "Error: ";
-    QTest::newRow("card folder") << "checkCardFolder" << false << "Error: ";
-    QTest::newRow("card skins") << "listCardSkins" << false
+    QTest::newRow("card folder") << "testCardFolder" << false << "Error: ";
+    QTest::newRow("card skins") << "fillCardList" << false
                                 << "Error: Création de la liste des dossiers des skins de la MicroSD";
     QTest::newRow("photo strips") << "fillPhotoStrips" << false << "Error: ";
 }

@@ -1,5 +1,6 @@
 #include "EditCommand.h"
 
+#include "platform/StringView.h"
 #include "CliArgs.h"
 #include "LibraryCommands.h"
 #include "RenderCommand.h"
@@ -315,11 +316,6 @@ const EditOperation *operationNamed(const QString &option)
             return &op;
     }
     return nullptr;
-}
-
-QString fromView(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 struct Step {

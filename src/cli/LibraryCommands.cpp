@@ -1,5 +1,6 @@
 #include "LibraryCommands.h"
 
+#include "platform/StringView.h"
 #include "IniCommands.h"
 
 #include "app/AppPaths.h"
@@ -18,11 +19,6 @@
 #include <QFileInfo>
 
 namespace {
-
-QString fromView(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 QString reportWord(SkinModel::ReportState state)
 {
@@ -80,8 +76,6 @@ bool openFailed(const library::LoadSkinResult &loaded, const QString &folder, QT
     err << "palomir-skin: cannot open " << folder << ": " << loaded.folderError << Qt::endl;
     return true;
 }
-
-
 
 namespace {
 

@@ -30,7 +30,6 @@
 #include "gui/SkinIniEditor.h"
 #include "gui/SkinIniWindow.h"
 #include "gui/TabControl.h"
-#include "gui/WorkWindow.h"
 #include "i18n/LanguageFile.h"
 #include "library/LoadReport.h"
 #include "skin/ShellCheck.h"
@@ -65,7 +64,6 @@ AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
       m_options(std::make_unique<OptionsWindow>()),
       m_photo(std::make_unique<PhotoWindow>()),
       m_result(std::make_unique<ResultWindow>(m_model, m_texts)),
-      m_work(std::make_unique<WorkWindow>()),
       m_lists(std::make_unique<WindowLists>(m_paths, m_state, m_texts, m_services, listControls()))
 {
     // The scenes start as designed, the program's own game icon included.
@@ -122,7 +120,7 @@ std::vector<WindowLists::List> AppFrame::listControls() const
 FrameWindow *AppFrame::window(std::string_view name) const
 {
     const FrameWindow *all[] = {m_main.get(), m_editor.get(), m_commands.get(), m_options.get(),
-                                m_photo.get(), m_result.get(), m_work.get()};
+                                m_photo.get(), m_result.get()};
     for (const FrameWindow *w : all) {
         if (w->objectName() == QLatin1String(name.data(), qsizetype(name.size())))
             return const_cast<FrameWindow *>(w);
@@ -186,7 +184,7 @@ void AppFrame::connectControllers()
         if (QFileInfo(m_state.LanguageFile).isFile())
             ApplyLanguageFile();
         else
-            LoadBuiltInTexts();
+            useBuiltInTexts();
     });
     // A pick from a component list resolves against the folder the lists show.
     connect(options, &OptionsPage::collectionFolderChanged, this, [this] { m_lists->rebuildCollection(); });
@@ -194,7 +192,7 @@ void AppFrame::connectControllers()
     connect(options, &OptionsPage::iconOptionChosen, m_photoWorkshop.get(), &PhotoWorkshop::followIconOption);
     // As the program starts, the default icon's alias line reads differently from the one
     // "Retour" of the options writes.
-    connect(options, &OptionsPage::iconRead, this, [this] { applyPreviewIcon(QString::fromLatin1(preview::kStartupAlias)); });
+    connect(options, &OptionsPage::iconRead, this, [this] { showPreviewIcon(QString::fromLatin1(preview::kStartupAlias)); });
     connect(options, &OptionsPage::calibrationChanged, this, [this] { showCalibration(m_state.CalibrageY, m_state.CalibrageX); });
 
     connect(m_session.get(), &editors::EditSession::loaded, this, [this](const library::LoadSkinResult &result) {
@@ -287,7 +285,7 @@ void AppFrame::ApplyLanguageFile()
     qttranslations::use(m_state.Language);
 }
 
-void AppFrame::LoadBuiltInTexts()
+void AppFrame::useBuiltInTexts()
 {
     m_texts.loadBuiltInTexts();
     qttranslations::use(QStringLiteral("Français"));
@@ -295,10 +293,10 @@ void AppFrame::LoadBuiltInTexts()
 
 void AppFrame::ApplyPreviewIcon()
 {
-    applyPreviewIcon(QString::fromLatin1(preview::kDefaultIconAlias));
+    showPreviewIcon(QString::fromLatin1(preview::kDefaultIconAlias));
 }
 
-void AppFrame::applyPreviewIcon(const QString &defaultAlias)
+void AppFrame::showPreviewIcon(const QString &defaultAlias)
 {
     previewicon::apply(m_context, defaultAlias, m_options->secondPage().iconName);
 }
@@ -322,23 +320,18 @@ void AppFrame::showDefaultOptions(const AppState &state)
     controls::setCaption(m_options->firstPage().folderLabel, state.CollectionFolder);
 }
 
-bool AppFrame::readOptionsFile()
+bool AppFrame::readOptions()
 {
     return m_optionsPage->readOptions();
 }
 
-bool AppFrame::applyLanguageFile()
+bool AppFrame::applyLanguage()
 {
     ApplyLanguageFile();
     return true;
 }
 
-void AppFrame::loadBuiltInTexts()
-{
-    LoadBuiltInTexts();
-}
-
-void AppFrame::rebuildLists()
+void AppFrame::fillLists()
 {
     m_lists->rebuild();
 }
@@ -373,16 +366,16 @@ void AppFrame::enableSaveButtons()
     m_savePage->enableSaveCommands();
 }
 
-bool AppFrame::checkCardFolder()
+bool AppFrame::testCardFolder()
 {
-    m_savePage->checkCardFolder();
+    m_savePage->refreshCardCheck();
     return true;
 }
 
-bool AppFrame::listCardSkins()
+bool AppFrame::fillCardList()
 {
     // A card folder that cannot be listed to its end ends the start-up here.
-    return m_home->listCardSkins();
+    return m_home->fillCardList();
 }
 
 bool AppFrame::fillPhotoStrips()

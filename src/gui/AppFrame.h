@@ -33,14 +33,13 @@ class Services;
 class SkinInfoControls;
 class SkinIniEditor;
 class SkinIniWindow;
-class WorkWindow;
 
 namespace preview {
 class DisplayOptions;
 class PreviewScenes;
 }
 
-// The application frame: it makes the document, the seven windows and their controllers,
+// The application frame: it makes the document, the six windows and their controllers,
 // hands each controller what it uses, connects them, switches between the windows and runs
 // the start-up sequence. The reactions to the user live in the controllers.
 class AppFrame : public QObject, private StartupHost
@@ -56,7 +55,6 @@ public:
     OptionsWindow *optionsWindow() const { return m_options.get(); }
     PhotoWindow *photoWindow() const { return m_photo.get(); }
     ResultWindow *resultWindow() const { return m_result.get(); }
-    WorkWindow *workWindow() const { return m_work.get(); }
     // A window by its name ("Lanceur", "LanceurINI", ...); nullptr for any other name.
     FrameWindow *window(std::string_view name) const;
 
@@ -75,7 +73,6 @@ public:
     const editors::EditHistory &history() const { return m_session->history(); }
     // The display options of the main window and the photo workshop, over their scenes.
     preview::DisplayOptions &displayOptions() { return *m_display; }
-    PhotoWorkshop *photoWorkshop() const { return m_photoWorkshop.get(); }
 
     // Runs the start-up sequence; the main window is shown at its end.
     bool runStartup();
@@ -92,14 +89,13 @@ public:
     void ApplyLanguageFile();
     // The built-in message texts, which are French, as are Qt's own texts then; no caption
     // changes.
-    void LoadBuiltInTexts();
+    void useBuiltInTexts() override;
 
     // The game icon chosen in the options and its label, in the three scenes, as "Retour"
     // of the options window applies them.
     void ApplyPreviewIcon();
 
     HomePage *homePage() const { return m_home.get(); }
-    SkinInfoControls *skinInfoControls() const { return m_skinInfo.get(); }
     SavePage *savePage() const { return m_savePage.get(); }
     OptionsPage *optionsPage() const { return m_optionsPage.get(); }
 
@@ -107,23 +103,22 @@ private:
     // StartupHost
     void showCalibration(int calibrageY, int calibrageX) override;
     void showDefaultOptions(const AppState &state) override;
-    bool readOptionsFile() override;
-    bool applyLanguageFile() override;
-    void loadBuiltInTexts() override;
-    void rebuildLists() override;
+    bool readOptions() override;
+    bool applyLanguage() override;
+    void fillLists() override;
     void useDefaultSounds(const QString &startupSound, const QString &shutdownSound) override;
     bool applyDateBar(const QString &dateLine) override;
     void useDefaultSkinSource(const QString &iniPath, const QString &sourceFolder) override;
     bool loadDefaultSkin() override;
     void enableSaveButtons() override;
-    bool checkCardFolder() override;
-    bool listCardSkins() override;
+    bool testCardFolder() override;
+    bool fillCardList() override;
     bool fillPhotoStrips() override;
     void showMainWindow() override;
 
     // The icon texts take `alias` as their alias line when the default icon is chosen: the
     // start-up writes another one than "Retour" does.
-    void applyPreviewIcon(const QString &defaultAlias);
+    void showPreviewIcon(const QString &defaultAlias);
     void connectWindows();
     void connectControllers();
     // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y in the windows that edit; the scenes follow each step.
@@ -154,7 +149,6 @@ private:
     std::unique_ptr<OptionsWindow> m_options;
     std::unique_ptr<PhotoWindow> m_photo;
     std::unique_ptr<ResultWindow> m_result;
-    std::unique_ptr<WorkWindow> m_work;
     std::unique_ptr<WindowLists> m_lists;
     // The controllers, made once the windows exist and ended before them.
     std::unique_ptr<HomePage> m_home;

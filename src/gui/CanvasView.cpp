@@ -56,11 +56,6 @@ void CanvasView::setMarkVisible(int index, bool visible)
     update();
 }
 
-bool CanvasView::markVisible(int index) const
-{
-    return index >= 0 && index < int(m_marks.size()) && m_marks[std::size_t(index)].visible;
-}
-
 void CanvasView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

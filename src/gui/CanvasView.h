@@ -32,7 +32,6 @@ public:
 
     void setMarks(std::vector<Mark> marks);
     void setMarkVisible(int index, bool visible);
-    bool markVisible(int index) const;
 
 signals:
     void fileDropped(const QString &path);

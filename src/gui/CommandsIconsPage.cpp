@@ -1,5 +1,6 @@
 #include "gui/CommandsIconsPage.h"
 
+#include "i18n/DialogTitle.h"
 #include "editors/EditSession.h"
 #include "app/AppPaths.h"
 #include "app/AppState.h"
@@ -114,7 +115,7 @@ void CommandsIconsPage::pickCommands(const QString &name)
 void CommandsIconsPage::importCommands()
 {
     const std::optional<QString> chosen = m_context.services.openFileDialog(
-        QStringLiteral("Palomir QBX1: ") + text("Code01024"), QString(), text("Code01025") + QStringLiteral(" (*.bmp)|*.bmp"));
+        dialogTitle(TitlePrefix::PalomirQbx1, text("Code01024")), QString(), text("Code01025") + QStringLiteral(" (*.bmp)|*.bmp"));
     if (!chosen)
         return;
     const DisabledWhile disabled(&m_window);
@@ -124,7 +125,7 @@ void CommandsIconsPage::importCommands()
 void CommandsIconsPage::importIcons()
 {
     const std::optional<QString> chosen =
-        m_context.services.openFileDialog(QStringLiteral("Palomir QBX1: ") + text("Code01024"), QString(),
+        m_context.services.openFileDialog(dialogTitle(TitlePrefix::PalomirQbx1, text("Code01024")), QString(),
                                           text("Code01025") + QStringLiteral(" (*.jpg;*.bmp;*.png)|*.jpg;*.bmp;*.png"));
     if (!chosen)
         return;
@@ -146,7 +147,7 @@ void CommandsIconsPage::importElement(ElementKind kind, const QString &name, con
     QString path = file;
     if (path.isEmpty()) {
         const std::optional<QString> chosen = m_context.services.openFileDialog(
-            QStringLiteral("Palomir QBX1: ") + text("Code01024"), name,
+            dialogTitle(TitlePrefix::PalomirQbx1, text("Code01024")), name,
             text("Code01025") + QStringLiteral(" (*.jpg;*.bmp;*.png)|*.jpg;*.bmp;*.png"));
         if (!chosen)
             return;
@@ -166,23 +167,23 @@ void CommandsIconsPage::exportElement(ElementKind kind)
         return;
     const DisabledWhile disabled(&m_window);
     const std::optional<QString> chosen = m_context.services.saveFileDialog(
-        QStringLiteral("Tessaly QBY1: "), name + QStringLiteral(".bmp"),
+        dialogTitle(TitlePrefix::TessalyQby1), name + QStringLiteral(".bmp"),
         elementFrame(kind).exportButton->text() + QStringLiteral(" (*.bmp) |*.bmp"));
     if (!chosen)
         return;
     const QString path = QDir::fromNativeSeparators(*chosen);
     // The dialog does not ask; replacing a file the user has is asked here.
     if (QFileInfo::exists(path)
-        && !m_context.services.ask(QStringLiteral("Palomir: ") + text("Code01030"),
+        && !m_context.services.ask(dialogTitle(TitlePrefix::Palomir, text("Code01030")),
                                    text("Code09002") + QLatin1Char('\n') + QDir::toNativeSeparators(path)))
         return;
     const editors::ElementExport result = editors::exportElement(m_context.model, kind, name, path);
     if (!result.written.ok) {
-        m_context.services.notify(QStringLiteral("Palomir: ") + text("Code01030"),
+        m_context.services.notify(dialogTitle(TitlePrefix::Palomir, text("Code01030")),
                                   text("Code01011") + QStringLiteral(" :\n") + QDir::toNativeSeparators(path));
         return;
     }
-    m_context.services.notify(QStringLiteral("Palomir: ") + text("Code01030"), text("Code01057"));
+    m_context.services.notify(dialogTitle(TitlePrefix::Palomir, text("Code01030")), text("Code01057"));
 }
 
 void CommandsIconsPage::setProgressBarSize(editors::ProgressBarSize size)

@@ -1,5 +1,6 @@
 #include "gui/ComponentPages.h"
 
+#include "i18n/DialogTitle.h"
 #include "editors/EditSession.h"
 #include "gui/CanvasView.h"
 #include "gui/Controls.h"
@@ -491,7 +492,7 @@ void ComponentPages::refreshPlayer()
 std::optional<QString> ComponentPages::askPicture()
 {
     const std::optional<QString> path = m_context.services.openFileDialog(
-        QStringLiteral("Palomir QBX1: ") + text("Code01024"), m_pictureFolder,
+        dialogTitle(TitlePrefix::PalomirQbx1, text("Code01024")), m_pictureFolder,
         text("Code01025") + QStringLiteral(" (*.jpg;*.bmp)|*.jpg;*.bmp"));
     if (path)
         m_pictureFolder = QFileInfo(*path).absolutePath();
@@ -528,7 +529,7 @@ void ComponentPages::pick(int component, const QString &entry)
 void ComponentPages::importSound(editors::Sound sound)
 {
     const std::optional<QString> path = m_context.services.openFileDialog(
-        QStringLiteral("Palomir QBX1: ") + text("Code01026"), m_soundFolder,
+        dialogTitle(TitlePrefix::PalomirQbx1, text("Code01026")), m_soundFolder,
         text("Code01027") + QStringLiteral(" (*.mp3)|*.mp3"));
     if (!path)
         return;

@@ -1,5 +1,6 @@
 #include "gui/DisplayOptionsControls.h"
 
+#include "platform/StringView.h"
 #include "gui/Controls.h"
 
 #include <QCheckBox>
@@ -12,11 +13,6 @@ using namespace preview;
 namespace displayoptions {
 
 namespace {
-
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 constexpr int kRowHeight = 18;
 
@@ -36,8 +32,8 @@ int buildOptionBoxes(QWidget *parent, OptionSide side, QPoint origin, int column
         const std::string_view name = boxOf(side, def.option);
         if (name.empty())
             continue;
-        auto *box = new QCheckBox(fromView(def.caption), parent);
-        box->setObjectName(fromView(name));
+        auto *box = new QCheckBox(fromUtf8View(def.caption), parent);
+        box->setObjectName(fromUtf8View(name));
         box->setGeometry(QRect(origin + QPoint((i / rows) * columnWidth, (i % rows) * kRowHeight), QSize(columnWidth - 4, 17)));
         box->setChecked(def.start);
         view.boxes[std::size_t(def.option)] = box;
@@ -66,7 +62,7 @@ void buildProgressGroup(QWidget *parent, QPoint origin, int width, DisplayOption
     for (std::size_t i = 0; i < kProgressButtons.size(); ++i) {
         const ProgressButtonDef &def = kProgressButtons[i];
         view.progress[i] = controls::button(group, QByteArray(def.button.data(), qsizetype(def.button.size())).constData(),
-                                            QRect(x, 17, w, 23), fromView(def.caption));
+                                            QRect(x, 17, w, 23), fromUtf8View(def.caption));
         x += w + 2;
     }
 }

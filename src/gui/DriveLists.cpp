@@ -33,7 +33,7 @@ QString root(const QComboBox *list)
     return list ? list->currentData().toString() : QString();
 }
 
-void checkCardFolder(const QComboBox *list, QLabel *check, const InterfaceTexts &texts)
+void testCardFolder(const QComboBox *list, QLabel *check, const InterfaceTexts &texts)
 {
     if (check)
         showCardCheck(check, library::CheckCardFolder(root(list)), texts);

@@ -19,7 +19,7 @@ void fill(QComboBox *list, Services &services);
 // The volume root a card drive list has chosen; empty when none is.
 QString root(const QComboBox *list);
 // CheckCardFolder for the drive of `list`: `check` says whether the card's skin folder exists.
-void checkCardFolder(const QComboBox *list, QLabel *check, const InterfaceTexts &texts);
+void testCardFolder(const QComboBox *list, QLabel *check, const InterfaceTexts &texts);
 // A card check label shows `check`, which it remembers ...
 void showCardCheck(QLabel *label, library::CardCheck check, const InterfaceTexts &texts);
 // ... so that a language change writes it again in the new texts rather than as waiting.

@@ -1,5 +1,6 @@
 #include "gui/HomePage.h"
 
+#include "i18n/DialogTitle.h"
 #include "gui/DisabledWhile.h"
 #include "app/AppPaths.h"
 #include "app/AppState.h"
@@ -75,7 +76,7 @@ HomePage::HomePage(const EditorContext &context, WindowLists &lists, MainWindow 
                     m_home.collectionCaption->text());
     };
     const auto previewCard = [this] {
-        previewSkin(cardSkinFolder(currentName(m_home.card)), currentName(m_home.card), m_home.cardCaption->text());
+        previewSkin(cardEntryFolder(currentName(m_home.card)), currentName(m_home.card), m_home.cardCaption->text());
     };
     connect(m_home.collection, &QListWidget::itemClicked, this, previewCollection);
     connect(m_home.collection, &QListWidget::currentRowChanged, this, [previewCollection](int row) {
@@ -93,11 +94,11 @@ HomePage::HomePage(const EditorContext &context, WindowLists &lists, MainWindow 
         openSkin(folder, folder + QStringLiteral("skin.ini"));
     });
     connect(m_home.card, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
-        const QString folder = cardSkinFolder(item->text());
+        const QString folder = cardEntryFolder(item->text());
         openSkin(folder, folder + QStringLiteral("skin.ini"));
     });
 
-    connect(m_home.cardDrives, &QComboBox::currentIndexChanged, this, [this] { listCardSkins(); });
+    connect(m_home.cardDrives, &QComboBox::currentIndexChanged, this, [this] { fillCardList(); });
 
     const auto onClick = [this](QAbstractButton *button, auto reaction) {
         connect(button, &QAbstractButton::clicked, this, reaction);
@@ -159,7 +160,7 @@ QString HomePage::collectionSkinFolder(const QString &item) const
     return asFolder(m_context.state.CollectionFolder) + item + QLatin1Char('/');
 }
 
-QString HomePage::cardSkinFolder(const QString &item) const
+QString HomePage::cardEntryFolder(const QString &item) const
 {
     const QString folder = library::CardSkinFolder(drivelists::root(m_home.cardDrives));
     // Without a chosen drive there is no card folder, and never one relative to the
@@ -179,7 +180,7 @@ QString HomePage::shownTitle() const
 
 // --- Lists -----------------------------------------------------------------------------------
 
-bool HomePage::listCardSkins()
+bool HomePage::fillCardList()
 {
     const library::CardSkinList list = library::ListCardSkins(drivelists::root(m_home.cardDrives));
     drivelists::showCardCheck(m_home.cardCheck, list.check, m_context.texts);
@@ -198,7 +199,7 @@ bool HomePage::actualise()
     emit drivesRefreshed();
 
     drivelists::fill(m_home.cardDrives, m_context.services);
-    return listCardSkins();
+    return fillCardList();
 }
 
 // --- Opening ---------------------------------------------------------------------------------
@@ -237,7 +238,7 @@ void HomePage::openSkin(const QString &folder, const QString &iniPath)
 void HomePage::chooseSkinIni()
 {
     const std::optional<QString> chosen = m_context.services.openFileDialog(
-        QStringLiteral("Palomir QBX1: ") + text("Code01001"), QString(), QStringLiteral("Skin.ini (*.ini)|*.ini"));
+        dialogTitle(TitlePrefix::PalomirQbx1, text("Code01001")), QString(), QStringLiteral("Skin.ini (*.ini)|*.ini"));
     if (!chosen)
         return;
     // Any file the filter lets through holds the settings; its folder holds the pictures.
@@ -267,7 +268,7 @@ void HomePage::reloadSkin()
 void HomePage::importSkinIni()
 {
     const std::optional<QString> chosen =
-        m_context.services.openFileDialog(QStringLiteral("Tessaly QBX1: ") + text("Code01028"), QStringLiteral("skin.ini"),
+        m_context.services.openFileDialog(dialogTitle(TitlePrefix::TessalyQbx1, text("Code01028")), QStringLiteral("skin.ini"),
                                           text("Code01029") + QStringLiteral(" (*.ini)|*.ini"));
     if (!chosen)
         return;

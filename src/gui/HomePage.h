@@ -31,7 +31,7 @@ public:
 
     // The card list and its check label for the drive chosen in DriverCard2. False when the
     // skin folder could not be listed to its end ("Error"; the list keeps what was read).
-    bool listCardSkins();
+    bool fillCardList();
     // "Actualisation": clock, lists, save commands, both card drives. False when a step
     // failed and the remaining ones were skipped; the window is usable again either way.
     bool actualise();
@@ -52,7 +52,7 @@ public:
 
     // The folder of a collection entry and of a card entry, ending with "/".
     QString collectionSkinFolder(const QString &item) const;
-    QString cardSkinFolder(const QString &item) const;
+    QString cardEntryFolder(const QString &item) const;
 
 signals:
     // A skin, or its settings alone, now stand in the model: the save commands are offered.

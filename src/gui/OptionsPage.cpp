@@ -1,5 +1,6 @@
 #include "gui/OptionsPage.h"
 
+#include "i18n/DialogTitle.h"
 #include "app/AppPaths.h"
 #include "app/AppState.h"
 #include "app/ErrorDetected.h"
@@ -237,7 +238,7 @@ void OptionsPage::loadOptions()
             ShowErrorDetected(m_context.services, startup::readingOptionsStep());
         state.LanguageFile = m_context.paths.languageFile(state.Language);
         emit languageChosen();
-        m_context.services.message(QStringLiteral("Palomir: "), text("Code01045"), Services::Buttons::OkCancel,
+        m_context.services.message(dialogTitle(TitlePrefix::Palomir), text("Code01045"), Services::Buttons::OkCancel,
                                    Services::Icon::Question);
     } else {
         showOptionsFileNotFound(m_context.services);
@@ -319,7 +320,7 @@ void OptionsPage::chooseIconFile(const QString &file)
 void OptionsPage::importIcon()
 {
     const std::optional<QString> chosen = m_context.services.openFileDialog(
-        QStringLiteral("Palomir QBX1: ") + text("Code01024"), QString(),
+        dialogTitle(TitlePrefix::PalomirQbx1, text("Code01024")), QString(),
         text("Code01025") + QStringLiteral(" (*.jpg;*.bmp;*.gif)|*.jpg;*.bmp;*.gif"));
     if (!chosen)
         return;
@@ -329,7 +330,7 @@ void OptionsPage::importIcon()
 
 void OptionsPage::openIconsFolder()
 {
-    if (m_context.services.ask(QStringLiteral("Palomir: ") + text("Code01003"),
+    if (m_context.services.ask(dialogTitle(TitlePrefix::Palomir, text("Code01003")),
                                text("Code01004") + QLatin1Char('\n') + text("Code01005")))
         m_context.services.openFolder(m_context.paths.gameIconsFolder());
 }

@@ -1,5 +1,7 @@
 #include "gui/PhotoWorkshop.h"
 
+#include "i18n/DialogTitle.h"
+#include "platform/StringView.h"
 #include "app/AppState.h"
 #include "app/OptionsCommands.h"
 #include "gui/Controls.h"
@@ -28,11 +30,6 @@
 using namespace preview;
 
 namespace {
-
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 template <typename T>
 T *place(T *widget, const char *name, const QRect &geometry)
@@ -85,7 +82,7 @@ PhotoPagesView buildPages(TabControl *tabs)
     int y = 32;
     for (std::size_t i = 0; i < kPhotoModes.size(); ++i) {
         const PhotoModeDef &mode = kPhotoModes[i];
-        auto *option = place(new QRadioButton(fromView(mode.caption), look),
+        auto *option = place(new QRadioButton(fromUtf8View(mode.caption), look),
                              QByteArray(mode.button.data(), qsizetype(mode.button.size())).constData(), QRect(8, y, 198, 17));
         option->setChecked(mode.mode == PhotoMode::Standard);
         view.modes[i] = {mode.mode, option};
@@ -217,7 +214,7 @@ void PhotoWorkshop::chooseConsole(const QString &name)
 void PhotoWorkshop::importClockPicture()
 {
     const std::optional<QString> file =
-        m_c.services.openFileDialog(QStringLiteral("Palomir QBX1: ") + text("Code01024"), QString(),
+        m_c.services.openFileDialog(dialogTitle(TitlePrefix::PalomirQbx1, text("Code01024")), QString(),
                                     text("Code01025") + QStringLiteral(" (*.jpg;*.bmp)|*.jpg;*.bmp"));
     if (!file)
         return;

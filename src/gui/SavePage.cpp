@@ -1,5 +1,6 @@
 #include "gui/SavePage.h"
 
+#include "i18n/DialogTitle.h"
 #include "gui/DisabledWhile.h"
 #include "gui/Controls.h"
 #include "gui/DriveLists.h"
@@ -63,14 +64,14 @@ SavePage::SavePage(const EditorContext &context, WindowLists &lists, QWidget &wi
     : QObject(parent), m_context(context), m_lists(lists), m_window(window), m_view(view)
 {
     const SaveControlsView &save = m_view.save;
-    connect(save.collectionButton, &QPushButton::clicked, this, [this] { saveIntoCollection(); });
-    connect(save.cardButton, &QPushButton::clicked, this, [this] { saveOntoCard(); });
-    connect(save.saveAsButton, &QPushButton::clicked, this, [this] { saveSkinAs(); });
+    connect(save.collectionButton, &QPushButton::clicked, this, [this] { saveToCollection(); });
+    connect(save.cardButton, &QPushButton::clicked, this, [this] { saveToCard(); });
+    connect(save.saveAsButton, &QPushButton::clicked, this, [this] { saveAnywhere(); });
     connect(m_view.skinIni.exportButton, &QPushButton::clicked, this, &SavePage::exportSkinIni);
 
     // The frame fills the drive list and checks it at start-up; a change of drive and
     // "Actualiser" check again.
-    connect(save.cardDrives, &QComboBox::currentIndexChanged, this, &SavePage::checkCardFolder);
+    connect(save.cardDrives, &QComboBox::currentIndexChanged, this, &SavePage::refreshCardCheck);
     connect(save.refreshCardButton, &QPushButton::clicked, this, &SavePage::refreshCardDrive);
 
     connect(&m_context.model, &SkinModel::saveOptionsChanged, this, &SavePage::showLayout);
@@ -83,23 +84,23 @@ void SavePage::enableSaveCommands()
         command->setEnabled(true);
 }
 
-void SavePage::checkCardFolder()
+void SavePage::refreshCardCheck()
 {
-    drivelists::checkCardFolder(m_view.save.cardDrives, m_view.save.cardCheck, m_context.texts);
+    drivelists::testCardFolder(m_view.save.cardDrives, m_view.save.cardCheck, m_context.texts);
 }
 
 void SavePage::refreshCardDrive()
 {
     drivelists::fill(m_view.save.cardDrives, m_context.services);
     drivelists::showCardCheck(m_view.save.cardCheck, library::CardCheck::Waiting, m_context.texts);
-    checkCardFolder();
+    refreshCardCheck();
 }
 
 // Values typed in the editor that the handheld's shell would halt on are named before a save.
 HaltingValuesCheck SavePage::haltingValuesQuestion(const QString &titleKey) const
 {
     return [this, titleKey](const QStringList &keys) {
-        const QString title = QStringLiteral("Palomir: ") + m_context.texts.text(titleKey);
+        const QString title = dialogTitle(TitlePrefix::Palomir, m_context.texts.text(titleKey));
         return library::askToWriteHaltingValues(m_context.services, m_context.texts, title, keys);
     };
 }
@@ -122,7 +123,7 @@ library::SaveResult SavePage::runSave(const std::function<library::SaveResult(co
     return result;
 }
 
-library::SaveResult SavePage::saveIntoCollection()
+library::SaveResult SavePage::saveToCollection()
 {
     const library::SaveOptions options = saveOptionsOf(m_context.state);
     const library::SaveResult result = runSave([&](const library::SaveContext &context) {
@@ -134,7 +135,7 @@ library::SaveResult SavePage::saveIntoCollection()
     return result;
 }
 
-library::SaveResult SavePage::saveOntoCard()
+library::SaveResult SavePage::saveToCard()
 {
     const library::SaveOptions options = saveOptionsOf(m_context.state);
     const QString root = cardRoot();
@@ -142,11 +143,11 @@ library::SaveResult SavePage::saveOntoCard()
         return library::SaveOntoCard(m_context.model, root, options, context);
     });
     drivelists::fill(m_view.save.cardDrives, m_context.services);
-    checkCardFolder();
+    refreshCardCheck();
     return result;
 }
 
-library::SaveResult SavePage::saveSkinAs()
+library::SaveResult SavePage::saveAnywhere()
 {
     const library::SaveOptions options = saveOptionsOf(m_context.state);
     return runSave([&](const library::SaveContext &context) {
@@ -159,7 +160,7 @@ void SavePage::exportSkinIni()
     const DisabledWhile disabled(&m_window);
     const InterfaceTexts &texts = m_context.texts;
     const std::optional<QString> target = m_context.services.saveFileDialog(
-        QStringLiteral("Tessaly QBX1: ") + texts.text(QStringLiteral("Code01030")), QStringLiteral("skin.ini"),
+        dialogTitle(TitlePrefix::TessalyQbx1, texts, "Code01030"), QStringLiteral("skin.ini"),
         texts.text(QStringLiteral("Code01031")) + QStringLiteral(" (*.ini)|*.ini"));
     if (!target)
         return;

@@ -56,16 +56,16 @@ public:
     // cmdSaveInIAS and CmdSaveSkinAs, disabled until a skin has been loaded.
     void enableSaveCommands();
     // CheckCardFolder for the drive DriverCard shows.
-    void checkCardFolder();
+    void refreshCardCheck();
     // The drive list refilled, its check waiting, then done again.
     void refreshCardDrive();
 
     // CmdSaveCollection; a skin saved there joins the collection's lists.
-    library::SaveResult saveIntoCollection();
+    library::SaveResult saveToCollection();
     // CmdSaveDriverCard; the card's drive list and its check are renewed afterwards.
-    library::SaveResult saveOntoCard();
+    library::SaveResult saveToCard();
     // CmdSaveSkinAs.
-    library::SaveResult saveSkinAs();
+    library::SaveResult saveAnywhere();
     // cmdSaveInIAS: skin.ini alone, where a save dialog says.
     void exportSkinIni();
 

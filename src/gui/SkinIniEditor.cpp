@@ -1,5 +1,6 @@
 #include "gui/SkinIniEditor.h"
 
+#include "platform/StringView.h"
 #include "app/AppPaths.h"
 #include "app/AppState.h"
 #include "editors/EditSession.h"
@@ -29,11 +30,6 @@
 #include <QSlider>
 
 namespace {
-
-QString fromView(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 const int kSubmenu = skin::componentIndex("submenu.bmp");
 

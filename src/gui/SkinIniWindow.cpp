@@ -1,5 +1,6 @@
 #include "gui/SkinIniWindow.h"
 
+#include "platform/StringView.h"
 #include "editors/ColourKeyRows.h"
 #include "editors/ColourEditor.h"
 #include "editors/WindowRectEditor.h"
@@ -21,15 +22,10 @@ using namespace controls;
 
 namespace {
 
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 template <typename T>
 T *named(T *widget, std::string_view name, const QRect &geometry)
 {
-    widget->setObjectName(fromView(name));
+    widget->setObjectName(fromUtf8View(name));
     widget->setGeometry(geometry);
     return widget;
 }
@@ -126,9 +122,9 @@ void SkinIniWindow::buildKeyRows()
     for (std::size_t i = 0; i < editors::kColourKeyRows.size(); ++i) {
         const editors::ColourKeyRow &row = editors::kColourKeyRows[i];
         QWidget *page = m_tabs->surface(row.page);
-        named(new QLabel(fromView(row.text), page), row.label, QRect(8, row.y, 249, 20));
-        auto *keyName = new QLabel(fromView(editors::shownKeyName(row)), page);
-        keyName->setObjectName(QStringLiteral("Lb") + fromView(row.key));
+        named(new QLabel(fromUtf8View(row.text), page), row.label, QRect(8, row.y, 249, 20));
+        auto *keyName = new QLabel(fromUtf8View(editors::shownKeyName(row)), page);
+        keyName->setObjectName(QStringLiteral("Lb") + fromUtf8View(row.key));
         keyName->setGeometry(256, row.y, 121, 20);
         ColourKey &key = m_keys.rows[i];
         key.row = &row;
@@ -225,7 +221,7 @@ void SkinIniWindow::buildPicker(QWidget *page)
     Picker &v = m_picker;
     QComboBox *pictures = v.pictures = dropDown(page, "CbImageSimple", QRect(8, 200, 465, 21));
     for (std::string_view entry : editors::kViewerEntries)
-        pictures->addItem(fromView(entry));
+        pictures->addItem(fromUtf8View(entry));
     setCaption(pictures, QStringLiteral("Sélectionnez une fenêtre"));
     // Until a picture is chosen the viewer shows a plain grey screen.
     QImage blank(256, 192, QImage::Format_RGB32);

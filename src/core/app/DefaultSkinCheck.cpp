@@ -1,5 +1,6 @@
 #include "app/DefaultSkinCheck.h"
 
+#include "platform/StringView.h"
 #include "app/ErrorDetected.h"
 #include "platform/FolderLookup.h"
 #include "platform/Services.h"
@@ -12,11 +13,6 @@
 namespace startup {
 
 namespace {
-
-QString fromView(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 // The files of the default folder that the program relies on.
 QStringList expectedFiles()

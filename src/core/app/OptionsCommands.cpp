@@ -1,5 +1,6 @@
 #include "app/OptionsCommands.h"
 
+#include "i18n/DialogTitle.h"
 #include "app/ErrorDetected.h"
 #include "i18n/InterfaceTexts.h"
 #include "platform/Picture.h"
@@ -17,7 +18,7 @@ void warnNotReadBack(const QList<OptionKey> &lost, Services &services, const Int
     QStringList names;
     for (OptionKey key : lost)
         names.append(optionName(key));
-    services.notify(QStringLiteral("Palomir: ") + texts.text(QStringLiteral("Code01044")),
+    services.notify(dialogTitle(TitlePrefix::Palomir, texts, "Code01044"),
                     texts.text(QStringLiteral("Code01064")) + QLatin1Char('\n') + names.join(QStringLiteral(", ")));
 }
 
@@ -36,7 +37,7 @@ OptionsFileResult saveOptions(const AppState &state, const AppPaths &paths, Serv
     case OptionsFileStatus::Ok:
         break;
     }
-    services.message(QStringLiteral("Palomir: "), texts.text(QStringLiteral("Code01044")), Services::Buttons::OkCancel,
+    services.message(dialogTitle(TitlePrefix::Palomir), texts.text(QStringLiteral("Code01044")), Services::Buttons::OkCancel,
                      Services::Icon::Question);
     warnNotReadBack(OptionsNotReadBack(state, paths), services, texts);
     return result;

@@ -67,7 +67,7 @@ bool run(const AppPaths &paths, AppState &state, Services &services, StartupHost
         [&] { // 6
             step = readingOptionsStep();
             if (QFileInfo(paths.optionsFile()).isFile())
-                return host.readOptionsFile();
+                return host.readOptions();
             showOptionsFileNotFound(services);
             return true;
         },
@@ -75,12 +75,12 @@ bool run(const AppPaths &paths, AppState &state, Services &services, StartupHost
             step.clear();
             state.LanguageFile = paths.languageFile(state.Language);
             if (QFileInfo(state.LanguageFile).isFile())
-                return host.applyLanguageFile();
-            host.loadBuiltInTexts();
+                return host.applyLanguage();
+            host.useBuiltInTexts();
             return true;
         },
         [&] { // 8
-            host.rebuildLists();
+            host.fillLists();
             return true;
         },
         [&] { // 9
@@ -105,11 +105,11 @@ bool run(const AppPaths &paths, AppState &state, Services &services, StartupHost
             return true;
         },
         [&] { // 14
-            return host.checkCardFolder();
+            return host.testCardFolder();
         },
         [&] { // 15
             step = listingCardStep();
-            return host.listCardSkins();
+            return host.fillCardList();
         },
         [&] { // 16
             step.clear();

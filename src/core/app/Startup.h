@@ -18,13 +18,13 @@ public:
     // Step 4: the personal address, the skin address box and the collection folder label.
     virtual void showDefaultOptions(const AppState &state) = 0;
     // Step 6, when DATA/Options.ini exists.
-    virtual bool readOptionsFile() = 0;
+    virtual bool readOptions() = 0;
     // Step 7: the file named by AppState::LanguageFile exists and is applied ...
-    virtual bool applyLanguageFile() = 0;
+    virtual bool applyLanguage() = 0;
     // ... or it does not, and only the built-in message texts are set.
-    virtual void loadBuiltInTexts() = 0;
+    virtual void useBuiltInTexts() = 0;
     // Step 8. Reports its own failures and goes on.
-    virtual void rebuildLists() = 0;
+    virtual void fillLists() = 0;
     // Step 9.
     virtual void useDefaultSounds(const QString &startupSound, const QString &shutdownSound) = 0;
     // Step 10: the date bar of the three scenes.
@@ -36,9 +36,9 @@ public:
     // Step 13: the two "create ... towards" commands.
     virtual void enableSaveButtons() = 0;
     // Step 14: the save page's card drive.
-    virtual bool checkCardFolder() = 0;
+    virtual bool testCardFolder() = 0;
     // Step 15: the home page's card drive and its list.
-    virtual bool listCardSkins() = 0;
+    virtual bool fillCardList() = 0;
     // Step 16: the photo workshop's two background strips.
     virtual bool fillPhotoStrips() = 0;
     // Step 17: always reached, also after a failure.

@@ -1,5 +1,6 @@
 #include "editors/CommandsIcons.h"
 
+#include "platform/StringView.h"
 #include "platform/Bmp.h"
 #include "platform/FolderLookup.h"
 #include "platform/Picture.h"
@@ -14,11 +15,6 @@ namespace editors {
 namespace {
 
 using State = SkinModel::ReportState;
-
-QString fromView(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 const skin::ComponentInfo &info(int index)
 {

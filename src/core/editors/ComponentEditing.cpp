@@ -1,5 +1,6 @@
 #include "editors/ComponentEditing.h"
 
+#include "platform/StringView.h"
 #include "platform/Canvas.h"
 #include "platform/FolderLookup.h"
 #include "platform/Picture.h"
@@ -17,11 +18,6 @@ const int kBar = skin::componentIndex("qbmenu.bmp");
 const int kBarVariant = skin::componentIndex("qbmenub.bmp");
 const int kFile = skin::componentIndex("c_file.bmp");
 const int kDesktop = skin::componentIndex("desktop.bmp");
-
-QString fromView(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 const skin::ComponentInfo &info(int component)
 {

@@ -1,5 +1,6 @@
 #include "library/CardFolder.h"
 
+#include "i18n/DialogTitle.h"
 #include "i18n/InterfaceTexts.h"
 #include "library/FolderListing.h"
 #include "platform/FolderLookup.h"
@@ -74,7 +75,7 @@ namespace {
 
 void askThenOpen(const QString &folder, const char *whatKey, Services &services, const InterfaceTexts &texts)
 {
-    const QString title = QStringLiteral("Palomir: ") + texts.text(QStringLiteral("Code01003"));
+    const QString title = dialogTitle(TitlePrefix::Palomir, texts, "Code01003");
     const QString question = texts.text(QStringLiteral("Code01004")) + QLatin1Char('\n') + texts.text(QString::fromLatin1(whatKey));
     if (services.ask(title, question) && !folder.isEmpty() && QFileInfo(folder).isDir())
         services.openFolder(folder);

@@ -1,5 +1,6 @@
 #include "library/LoadReport.h"
 
+#include "i18n/DialogTitle.h"
 #include "i18n/InterfaceTexts.h"
 
 #include <QDir>
@@ -39,12 +40,12 @@ ReportQuestion openedSkinQuestion(const QString &folderName, const QString &titl
         lines << text(texts, "Code01055") + QLatin1Char(' ') + title << QString();
     }
     lines << offerLines(texts);
-    return {QStringLiteral("Palomir: ") + text(texts, "Code01049"), lines.join(QLatin1Char('\n'))};
+    return {dialogTitle(TitlePrefix::Palomir, text(texts, "Code01049")), lines.join(QLatin1Char('\n'))};
 }
 
 ReportQuestion resultWindowQuestion(const InterfaceTexts &texts)
 {
-    return {QStringLiteral("Palomir: ") + text(texts, "Code01048"), offerLines(texts)};
+    return {dialogTitle(TitlePrefix::Palomir, text(texts, "Code01048")), offerLines(texts)};
 }
 
 } // namespace library

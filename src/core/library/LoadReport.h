@@ -133,7 +133,7 @@ constexpr bool reportRowsInOrder()
 }
 static_assert(reportRowsInOrder());
 
-constexpr const ReportFrameInfo &reportFrame(ReportFrame frame)
+constexpr const ReportFrameInfo &reportFrameInfo(ReportFrame frame)
 {
     return kReportFrames[std::size_t(frame)];
 }

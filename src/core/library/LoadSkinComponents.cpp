@@ -1,5 +1,6 @@
 #include "library/LoadSkinComponents.h"
 
+#include "platform/StringView.h"
 #include "library/LoadReport.h"
 #include "platform/Canvas.h"
 #include "platform/FolderLookup.h"
@@ -24,11 +25,6 @@ namespace {
 
 using State = SkinModel::ReportState;
 using skin::ComponentKind;
-
-QString fromView(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 const skin::ComponentInfo &info(int index)
 {

@@ -28,7 +28,6 @@ struct SkinThumbnail {
     int previewHeight = kShortHeight;
 
     // Places inside the tab control.
-    static QRect logoGeometry() { return {264, 72, kWidth, kShortHeight}; }
     QRect previewGeometry() const { return {264, 208, kWidth, previewHeight}; }
 
     friend bool operator==(const SkinThumbnail &, const SkinThumbnail &) = default;

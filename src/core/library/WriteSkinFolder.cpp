@@ -1,5 +1,7 @@
 #include "library/WriteSkinFolder.h"
 
+#include "i18n/DialogTitle.h"
+#include "platform/StringView.h"
 #include "skin/ShellCheck.h"
 
 #include "i18n/InterfaceTexts.h"
@@ -30,11 +32,6 @@ namespace {
 
 using Outcome = SaveResult::Outcome;
 
-QString fromView(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
 QString withSlash(const QString &folder)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
@@ -48,7 +45,7 @@ constexpr std::array<std::string_view, 5> kScreenFiles = {"logo.bmp", "c_text.bm
 
 QString saveTitle(const InterfaceTexts &texts)
 {
-    return QStringLiteral("Palomir: ") + texts.text(QStringLiteral("Code01012"));
+    return dialogTitle(TitlePrefix::Palomir, texts, "Code01012");
 }
 
 // A skin whose last load could not use some files holds defaults in their place; saving
@@ -517,7 +514,7 @@ SaveResult SaveSkinAs(const SkinModel &model, const SaveOptions &options, const 
     if (!defaultsAccepted(model, context))
         return refusedDefaults();
     const std::optional<QString> chosen = context.services.saveFileDialog(
-        QStringLiteral("Tessaly QBY1: ") + context.texts.text(QStringLiteral("Code01041")), skinTitle(model),
+        dialogTitle(TitlePrefix::TessalyQby1, context.texts, "Code01041"), skinTitle(model),
         QStringLiteral("Skin QBX1 (*.*) |*.*"));
     if (!chosen) {
         SaveResult result;

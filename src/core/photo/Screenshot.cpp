@@ -1,5 +1,6 @@
 #include "photo/Screenshot.h"
 
+#include "i18n/DialogTitle.h"
 #include "app/AppPaths.h"
 #include "app/AppState.h"
 #include "i18n/InterfaceTexts.h"
@@ -86,7 +87,7 @@ void openFolder(Services &services, const InterfaceTexts &texts, const AppPaths 
 {
     const QString folder = paths.screenshotsFolder();
     QDir().mkpath(folder);
-    if (services.ask(QStringLiteral("Palomir: ") + texts.text(QStringLiteral("Code01003")),
+    if (services.ask(dialogTitle(TitlePrefix::Palomir, texts, "Code01003"),
                      texts.text(QStringLiteral("Code01004")) + QLatin1Char('\n') + texts.text(QStringLiteral("Code01043"))))
         services.openFolder(folder);
 }

@@ -29,7 +29,6 @@ public:
     void load(const QImage &picture, QPoint offset = {});
     bool hasLoadedPicture() const { return !m_loaded.isNull(); }
     const QImage &loadedPicture() const { return m_loaded; }
-    QPoint loadedOffset() const { return m_offset; }
 
     // Draws on top of what is there; a later background change wipes it.
     void draw(const QImage &picture, QPoint offset);

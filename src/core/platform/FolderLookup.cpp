@@ -152,16 +152,6 @@ FilesAndFolders filesAndFolders(const QString &folder)
     return listed;
 }
 
-bool isPlainFile(const QString &path)
-{
-#ifdef Q_OS_UNIX
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
-#else
-    return QFileInfo(path).isFile() && !isLink(path);
-#endif
-}
-
 bool isLink(const QString &path)
 {
     const QFileInfo info(path);

@@ -41,8 +41,6 @@ struct FilesAndFolders {
 };
 FilesAndFolders filesAndFolders(const QString &folder);
 
-// True for a file that is no link (nor a folder): one look, which never follows a link.
-bool isPlainFile(const QString &path);
 
 // True for a symbolic link, shortcut or junction, dangling or not.
 bool isLink(const QString &path);

@@ -49,7 +49,6 @@ public:
     // Removes every temporary file not yet renamed.
     void discard();
 
-    int stagedCount() const { return int(m_staged.size()); }
     // The label of the file a failed commit could not put in place.
     const QString &failedLabel() const { return m_failedLabel; }
 

@@ -1,5 +1,6 @@
 #include "preview/DisplayOptions.h"
 
+#include "platform/StringView.h"
 #include "preview/PreviewScenes.h"
 #include "preview/SceneTables.h"
 
@@ -61,11 +62,6 @@ constexpr int kTopOnBottomDy = -1;
 bool contains(Names names, std::string_view name)
 {
     return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-QString fromView(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 constexpr int kProgressStartWidth = tables::kElements[std::size_t(tables::elementIndex("imgprgbara"))].w;
@@ -182,7 +178,6 @@ void DisplayOptions::menuLeft()
         x = x > kMenuMinX ? x - 1 : x;
     applyScene(OptionSide::Main);
     applyScene(OptionSide::Photo);
-    emit menuXChanged();
 }
 
 void DisplayOptions::menuRight()
@@ -191,7 +186,6 @@ void DisplayOptions::menuRight()
         x = x < kMenuMaxX ? x + 1 : x;
     applyScene(OptionSide::Main);
     applyScene(OptionSide::Photo);
-    emit menuXChanged();
 }
 
 void DisplayOptions::menuDefault()
@@ -199,7 +193,6 @@ void DisplayOptions::menuDefault()
     m_menuX = {kMenuStartX, kMenuStartX};
     applyScene(OptionSide::Main);
     applyScene(OptionSide::Photo);
-    emit menuXChanged();
 }
 
 void DisplayOptions::setProgress(int percent)
@@ -207,7 +200,6 @@ void DisplayOptions::setProgress(int percent)
     m_progressWidth = progressWidthFor(std::clamp(percent, 0, 100));
     applyScene(OptionSide::Main);
     applyScene(OptionSide::Photo);
-    emit progressChanged();
 }
 
 void DisplayOptions::setPhotoMode(PhotoMode mode)

@@ -187,8 +187,6 @@ signals:
     // A box's state or availability changed (the windows' boxes follow).
     void boxChanged(preview::OptionSide side, preview::DisplayOption option);
     void photoModeChanged(preview::PhotoMode mode);
-    void menuXChanged();
-    void progressChanged();
 
 private:
     struct Box {

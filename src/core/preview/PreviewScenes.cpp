@@ -1,5 +1,6 @@
 #include "preview/PreviewScenes.h"
 
+#include "platform/StringView.h"
 #include "preview/KeyColour.h"
 #include "preview/SceneTables.h"
 #include "skin/SkinComponents.h"
@@ -9,11 +10,6 @@
 namespace preview {
 
 namespace {
-
-QString fromView(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 const QString &clientBg()
 {

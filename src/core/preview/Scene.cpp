@@ -190,15 +190,4 @@ bool Scene::setScreen(int index, Screen screen)
     return true;
 }
 
-bool Scene::moveBy(const QString &name, int dx, int dy)
-{
-    const int i = indexOf(name);
-    if (!valid(i))
-        return false;
-    const Element &e = m_elements[std::size_t(i)];
-    if (e.kind() == ElementKind::Line)
-        return setLine(i, e.line.translated(dx, dy));
-    return setRect(i, e.rect.translated(dx, dy));
-}
-
 } // namespace preview

@@ -62,8 +62,6 @@ public:
     bool setVisible(const QString &name, bool visible) { return setVisible(indexOf(name), visible); }
     bool setRect(const QString &name, const QRect &rect) { return setRect(indexOf(name), rect); }
     bool setLine(const QString &name, const QLine &line) { return setLine(indexOf(name), line); }
-    // Moves any element (a line by both ends).
-    bool moveBy(const QString &name, int dx, int dy);
 
 signals:
     void changed();

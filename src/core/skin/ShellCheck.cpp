@@ -1,5 +1,6 @@
 #include "skin/ShellCheck.h"
 
+#include "platform/StringView.h"
 #include "i18n/InterfaceTexts.h"
 #include "platform/FolderLookup.h"
 #include "platform/Services.h"
@@ -17,11 +18,6 @@
 namespace library {
 
 namespace {
-
-QString fromView(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 // The longest key or value the shell takes; one more character halts it.
 constexpr qsizetype kShellMaxField = 127;

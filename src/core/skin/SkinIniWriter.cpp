@@ -1,5 +1,6 @@
 #include "skin/SkinIniWriter.h"
 
+#include "i18n/DialogTitle.h"
 #include "i18n/InterfaceTexts.h"
 #include "platform/FolderLookup.h"
 #include "platform/Services.h"
@@ -134,7 +135,7 @@ SkinIniWriteResult writeLayout(const SkinModel &model, const QString &target, bo
 {
     Services &services = context.services;
     const InterfaceTexts &texts = context.texts;
-    const QString title = QStringLiteral("Palomir: ") + texts.text(QStringLiteral("Code01006"));
+    const QString title = dialogTitle(TitlePrefix::Palomir, texts, "Code01006");
 
     const QFileInfo info(target);
     const QString folder = info.path();
@@ -168,7 +169,7 @@ bool mayReplaceSkinIni(const QString &target, SkinIniLayout layout, const SkinIn
     if (!folderlookup::fileExists(info.path(), info.fileName()))
         return true;
     const InterfaceTexts &texts = context.texts;
-    const QString title = QStringLiteral("Palomir: ") + texts.text(QStringLiteral("Code01006"));
+    const QString title = dialogTitle(TitlePrefix::Palomir, texts, "Code01006");
     const QString replace =
         texts.text(layout == SkinIniLayout::Sp3 ? QStringLiteral("Code01014") : QStringLiteral("Code01008"));
     // The last line names the folder, so the user knows which skin is meant.

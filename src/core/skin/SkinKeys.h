@@ -118,15 +118,6 @@ constexpr int settingKeyIndex(std::string_view name)
     return -1;
 }
 
-constexpr int infoKeyIndex(std::string_view name)
-{
-    for (std::size_t i = 0; i < kInfoKeys.size(); ++i) {
-        if (kInfoKeys[i].name == name)
-            return int(i);
-    }
-    return -1;
-}
-
 static_assert(settingKeyIndex("MWC_MenuSelectBG") == int(kColourKeyCount));
 static_assert(settingKeyIndex(kIcoSelectKey) == int(kSettingKeys.size()) - 1);
 static_assert(kColourKeyCount + kMenuKeyCount == kSettingKeys.size());

@@ -1,5 +1,6 @@
 #include "skin/SkinModel.h"
 
+#include "platform/StringView.h"
 #include "platform/Picture.h"
 
 #include <QHash>
@@ -7,11 +8,6 @@
 #include <utility>
 
 namespace {
-
-QString fromView(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 QStringList makeSettingNames()
 {
