@@ -30,10 +30,10 @@ private slots:
             if (key.kind == KeyKind::Message && key.builtIn.empty())
                 messagesWithoutText << name(key);
         }
-        QCOMPARE(int(i18n::kTextKeys.size()), 399);
+        QCOMPARE(int(i18n::kTextKeys.size()), 403);
         QCOMPARE(captions, 144);
-        QCOMPARE(messages, 255);
-        QCOMPARE(builtIn, 251);
+        QCOMPARE(messages, 259);
+        QCOMPARE(builtIn, 255);
         QCOMPARE(captionsWithText, 0);
         QCOMPARE(messagesWithoutText, (QStringList{"Ligne11003", "CMD90", "Code01058", "Code01059"}));
     }
@@ -55,10 +55,10 @@ private slots:
         QTest::newRow("LigneText") << int(Section::LigneText) << "[LigneText]" << "Ligne02001" << "Ligne11003" << 73
                                    << QStringList{"Ligne06001", "Ligne06002", "Ligne06003",
                                                   "Ligne11001", "Ligne11002", "Ligne11003"};
-        QTest::newRow("Command") << int(Section::Command) << "[Command]" << "CMD01" << "CMDPasFond" << 111
+        QTest::newRow("Command") << int(Section::Command) << "[Command]" << "CMD01" << "CMDAbandon" << 114
                                  << QStringList{"*"};
         QTest::newRow("Skin") << int(Section::Skin) << "[Skin]" << "Skin01" << "Skin04" << 4 << QStringList{};
-        QTest::newRow("CodeText") << int(Section::CodeText) << "[CodeText]" << "Code01001" << "Code09004" << 93
+        QTest::newRow("CodeText") << int(Section::CodeText) << "[CodeText]" << "Code01001" << "Code09004" << 94
                                   << QStringList{"*"};
         QTest::newRow("Comment") << int(Section::Comment) << "[Comment]" << "Cmt01" << "Cmt45" << 45
                                  << QStringList{"*"};
@@ -102,7 +102,7 @@ private slots:
         for (const auto &key : i18n::kTextKeys)
             QCOMPARE(i18n::findTextKey(key.key), &key);
         for (const char *miss : {"", "onglet01", "ONGLET01", "Onglet1", "Onglet01 ", " Onglet01", "Onglet15",
-                                 "CMD06", "CMD6", "CMD92", "Code01065", "Ligne02006", "Cmt00", "[Tabs]"})
+                                 "CMD06", "CMD6", "CMD92", "Code01099", "Ligne02006", "Cmt00", "[Tabs]"})
             QVERIFY2(!i18n::findTextKey(miss), miss);
     }
 
@@ -154,7 +154,7 @@ private slots:
             QCOMPARE(value.isEmpty(), key.builtIn.empty());
             filled += value.isEmpty() ? 0 : 1;
         }
-        QCOMPARE(filled, 251);
+        QCOMPARE(filled, 255);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "gui/DisabledWhile.h"
 #include "app/OptionsFile.h"
 #include "app/LibraryOptions.h"
+#include "i18n/DialogTitle.h"
 #include "platform/WebAddresses.h"
 #include "gui/CommandsIconsPage.h"
 #include "gui/CommandsIconsWindow.h"
@@ -39,6 +40,7 @@
 #include "preview/PreviewScenes.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -92,6 +94,7 @@ AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
     m_optionsPage = std::make_unique<OptionsPage>(m_context, *m_options);
     connectControllers();
     bindUndo();
+    guardEdits();
 }
 
 AppFrame::~AppFrame() = default;
@@ -231,6 +234,49 @@ void AppFrame::endProgram()
         m_exit();
     else
         QCoreApplication::quit();
+}
+
+void AppFrame::guardEdits()
+{
+    for (FrameWindow *w : {static_cast<FrameWindow *>(m_main.get()), static_cast<FrameWindow *>(m_editor.get()),
+                           static_cast<FrameWindow *>(m_commands.get()), static_cast<FrameWindow *>(m_options.get()),
+                           static_cast<FrameWindow *>(m_photo.get()), static_cast<FrameWindow *>(m_result.get())})
+        w->setCloseGuard([this] { return mayDropEdits(); });
+    m_home->setEditsGuard([this] { return mayDropEdits(); });
+    // The main window's title says when there is something to save.
+    const QString caption = m_main->windowTitle();
+    connect(m_session.get(), &editors::EditSession::modifiedChanged, m_main.get(), [this, caption](bool modified) {
+        m_main->setWindowTitle(modified ? caption + QStringLiteral(" *") : caption);
+    });
+}
+
+bool AppFrame::mayDropEdits()
+{
+    if (!m_session->modified())
+        return true;
+    QString question = m_texts.text(QStringLiteral("Code01065"));
+    const QString title = m_model.setting(QStringLiteral("Title"));
+    question = question.contains(QLatin1String("%1")) ? question.arg(title) : question + QLatin1Char(' ') + title;
+    switch (m_services.askToSave(dialogTitle(TitlePrefix::Palomir), question, m_texts.text(QStringLiteral("CMDSauver")),
+                                 m_texts.text(QStringLiteral("CMDNePasSauver")),
+                                 m_texts.text(QStringLiteral("CMDAbandon")))) {
+    case Services::Answer::Discard:
+        return true;
+    case Services::Answer::Save:
+        if (m_savePage->saveInOwnFolder())
+            return true;
+        // No folder of its own (or the save failed): the user chooses where, on the save page.
+        if (!m_main->isVisible()) {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (auto *frame = qobject_cast<FrameWindow *>(w); frame && frame->isVisible())
+                    switchWindow(m_main.get(), frame);
+            }
+        }
+        m_main->setCurrentPage(MainWindow::kPageCount - 1);
+        return false;
+    default:
+        return false;
+    }
 }
 
 void AppFrame::bindUndo()

@@ -81,6 +81,11 @@ public:
     // quits the application. Tests put their own.
     void setExitHandler(std::function<void()> handler) { m_exit = std::move(handler); }
 
+    // True when nothing would be lost by dropping the document: it has no edits since it was
+    // opened or saved, or the user saved them (into the skin's own folder) or chose not to.
+    // Otherwise the user stays, on the save page when the skin has no folder of its own.
+    bool mayDropEdits();
+
     // Shows `to` and then hides `from`, so that one window is always on screen.
     void switchWindow(FrameWindow *to, FrameWindow *from);
 
@@ -123,6 +128,8 @@ private:
     void connectControllers();
     // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y in the windows that edit; the scenes follow each step.
     void bindUndo();
+    // Closing a window, opening a skin, "Nouveau" and a reload ask before edits are dropped.
+    void guardEdits();
     // The folders picks come from and how a skin loads, as the options stand.
     editors::SessionEnvironment sessionEnvironment() const;
     void openReportWindow();

@@ -24,6 +24,10 @@ FrameWindow::FrameWindow(const char *name, const QString &caption, QSize clientS
 
 void FrameWindow::closeEvent(QCloseEvent *event)
 {
+    if (m_mayClose && !m_mayClose()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     emit closedByUser();
 }

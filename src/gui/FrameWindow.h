@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 // One of the program's windows: a fixed client size, a fixed border, no maximise button,
 // a minimise button where the design has one, centred on the screen when first shown.
 // Closing it from its title bar is the program's only way out: it says so and the frame
@@ -11,6 +13,9 @@ class FrameWindow : public QWidget
     Q_OBJECT
 public:
     FrameWindow(const char *name, const QString &caption, QSize clientSize, bool minimiseButton);
+
+    // Asked before the window closes from its title bar; false keeps it open.
+    void setCloseGuard(std::function<bool()> mayClose) { m_mayClose = std::move(mayClose); }
 
 signals:
     void closedByUser();
@@ -23,4 +28,5 @@ private:
     void centreOnScreen();
 
     bool m_placed = false;
+    std::function<bool()> m_mayClose;
 };

@@ -216,6 +216,8 @@ void HomePage::previewSkin(const QString &folder, const QString &item, const QSt
 
 void HomePage::openSkin(const QString &folder, const QString &iniPath)
 {
+    if (!mayDropEdits())
+        return;
     {
         const DisabledWhile disabled(main());
         const library::LoadSkinResult loaded = m_context.session.open(asFolder(folder), iniPath);
@@ -248,6 +250,8 @@ void HomePage::chooseSkinIni()
 
 void HomePage::newSkin()
 {
+    if (!mayDropEdits())
+        return;
     const QString folder = m_context.paths.defaultFolder();
     {
         const DisabledWhile disabled(main());
@@ -259,6 +263,8 @@ void HomePage::newSkin()
 
 void HomePage::reloadSkin()
 {
+    if (!mayDropEdits())
+        return;
     const DisabledWhile disabled(main());
     m_context.session.reload();
 }

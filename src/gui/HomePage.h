@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class MainWindow;
 class WindowLists;
 struct HomePageView;
@@ -42,8 +44,11 @@ public:
     void openSkin(const QString &folder, const QString &iniPath);
     // "Nouveau": the default skin, then the first step of the wizard.
     void newSkin();
-    // "Recharger la skin": the current folder and settings again, without a question.
+    // "Recharger la skin": the current folder and settings again.
     void reloadSkin();
+    // Asked before opening, "Nouveau" and reloading would drop edits not saved; false stops
+    // the action.
+    void setEditsGuard(std::function<bool()> mayDrop) { m_mayDropEdits = std::move(mayDrop); }
 
     // "Ouvrir un fichier skin.ini": only the settings of a chosen file.
     void importSkinIni();
@@ -69,9 +74,11 @@ private:
     // The text of the main window's title box.
     QString shownTitle() const;
     QString text(const char *key) const;
+    bool mayDropEdits() const { return !m_mayDropEdits || m_mayDropEdits(); }
 
     EditorContext m_context;
     WindowLists &m_lists;
+    std::function<bool()> m_mayDropEdits;
     MainWindow &m_window;
     // The home page's controls.
     const HomePageView &m_home;

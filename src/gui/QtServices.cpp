@@ -11,6 +11,7 @@
 #include <QAudioOutput>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QMessageBox>
@@ -89,6 +90,26 @@ Services::Answer QtServices::message(const QString &title, const QString &text, 
         return Answer::Cancel;
     default: // No, or the box closed otherwise
         return yesNo ? Answer::No : Answer::Cancel;
+    }
+}
+
+Services::Answer QtServices::askToSave(const QString &title, const QString &text, const QString &save,
+                                       const QString &discard, const QString &cancel)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    dialogParent());
+    box.button(QMessageBox::Save)->setText(save);
+    box.button(QMessageBox::Discard)->setText(discard);
+    box.button(QMessageBox::Cancel)->setText(cancel);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return Answer::Save;
+    case QMessageBox::Discard:
+        return Answer::Discard;
+    default:
+        return Answer::Cancel;
     }
 }
 

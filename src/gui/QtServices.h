@@ -19,6 +19,8 @@ public:
     std::optional<QString> saveFileDialog(const QString &title, const QString &initialName,
                                           const QString &filter) override;
     Answer message(const QString &title, const QString &text, Buttons buttons, Icon icon) override;
+    Answer askToSave(const QString &title, const QString &text, const QString &save, const QString &discard,
+                     const QString &cancel) override;
     void openFolder(const QString &folder) override;
     void openWebAddress(const QString &address) override;
     QList<Drive> drives() override;

@@ -1,5 +1,6 @@
 #include "gui/SavePage.h"
 
+#include "editors/EditSession.h"
 #include "i18n/DialogTitle.h"
 #include "gui/DisabledWhile.h"
 #include "gui/Controls.h"
@@ -15,6 +16,8 @@
 #include "skin/SkinModel.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 
 #include <QProgressBar>
 
@@ -107,6 +110,15 @@ HaltingValuesCheck SavePage::haltingValuesQuestion(const QString &titleKey) cons
 
 library::SaveResult SavePage::runSave(const std::function<library::SaveResult(const library::SaveContext &)> &save)
 {
+    const library::SaveResult result = runSaveSteps(save);
+    // What was saved is the document as it stands: nothing is left to lose.
+    if (result.saved())
+        m_context.session.markSaved();
+    return result;
+}
+
+library::SaveResult SavePage::runSaveSteps(const std::function<library::SaveResult(const library::SaveContext &)> &save)
+{
     QProgressBar *bar = m_view.save.progress;
     library::SaveResult result;
     {
@@ -153,6 +165,26 @@ library::SaveResult SavePage::saveAnywhere()
     return runSave([&](const library::SaveContext &context) {
         return library::SaveSkinAs(m_context.model, options, context);
     });
+}
+
+bool SavePage::saveInOwnFolder()
+{
+    const QString folder = QDir::cleanPath(m_context.model.sourceFolder());
+    const QFileInfo own(folder);
+    const QString parent = QDir::cleanPath(own.absolutePath());
+    const QString collection = QDir::cleanPath(QDir(m_context.state.CollectionFolder).absolutePath());
+    // A card's skins lie in qbshell/skin, named in any case.
+    const bool onCard = QFileInfo(parent).fileName().compare(QLatin1String("skin"), Qt::CaseInsensitive) == 0
+        && QFileInfo(QFileInfo(parent).absolutePath()).fileName().compare(QLatin1String("qbshell"), Qt::CaseInsensitive) == 0;
+    if (folder.isEmpty() || !own.isDir() || !(parent == collection || onCard))
+        return false;
+    const library::SaveOptions options = saveOptionsOf(m_context.state);
+    const library::SaveResult result = runSave([&](const library::SaveContext &context) {
+        return library::WriteSkinFolder(m_context.model, parent + QLatin1Char('/'), own.fileName(), options, context);
+    });
+    if (result.saved() && parent == collection)
+        m_lists.rebuild();
+    return result.saved();
 }
 
 void SavePage::exportSkinIni()

@@ -66,6 +66,10 @@ public:
     library::SaveResult saveToCard();
     // CmdSaveSkinAs.
     library::SaveResult saveAnywhere();
+    // The skin saved over the folder it was opened from, when that folder belongs to the
+    // collection or to a card; true when it was saved. A skin with no such folder of its own
+    // saves nothing here: false.
+    bool saveInOwnFolder();
     // cmdSaveInIAS: skin.ini alone, where a save dialog says.
     void exportSkinIni();
 
@@ -73,7 +77,10 @@ public:
     QString cardRoot() const;
 
 private:
+    // A save with the window disabled and the progress bar showing; a success leaves the
+    // document saved (nothing to lose on closing).
     library::SaveResult runSave(const std::function<library::SaveResult(const library::SaveContext &)> &save);
+    library::SaveResult runSaveSteps(const std::function<library::SaveResult(const library::SaveContext &)> &save);
     HaltingValuesCheck haltingValuesQuestion(const QString &titleKey) const;
     // The card controls follow the layout: the card only takes the newer one.
     void showLayout();

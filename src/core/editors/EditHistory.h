@@ -88,6 +88,9 @@ public:
     QString undoText() const { return m_stack.undoText(); }
     QString redoText() const { return m_stack.redoText(); }
     int count() const { return m_stack.count(); }
+    // Whether the document is as it was when last opened or saved.
+    bool isClean() const { return m_stack.isClean(); }
+    void setClean() { m_stack.setClean(); }
     int index() const { return m_stack.index(); }
     // Bytes of the distinct pictures the steps hold.
     qint64 recordedBytes() const { return m_pictures.bytes(); }

@@ -48,6 +48,7 @@ EditSession::EditSession(SkinModel &model, preview::PreviewScenes &scenes, const
                          SessionEnvironment environment, QObject *parent)
     : QObject(parent), m_model(model), m_scenes(scenes), m_texts(texts), m_environment(std::move(environment))
 {
+    connect(&m_history.stack(), &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
 }
 
 EditSession::~EditSession() = default;

@@ -56,6 +56,11 @@ public:
     // Read only: every change goes through the methods below.
     const SkinModel &model() const { return m_model; }
     const EditHistory &history() const { return m_history; }
+    // Whether the document changed since it was opened or last saved (an undo back to that
+    // state is no change).
+    bool modified() const { return !m_history.isClean(); }
+    // The document has just been saved as it stands.
+    void markSaved() { m_history.setClean(); }
 
     // --- What is no edit of the skin ---------------------------------------------------------
     // How the next save writes skin.ini: choices of the save page.
@@ -143,6 +148,7 @@ signals:
     void settingsRead();
     // An undo or a redo was applied.
     void stepApplied(const editors::EditReport &report);
+    void modifiedChanged(bool modified);
 
 private:
     // Runs `action` as one step named `name` and hands its changes to the scenes.

@@ -271,6 +271,9 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"CMDPasTexte", S::Command, K::Message, "Modifier %1"},
     {"CMDPasRectangle", S::Command, K::Message, "Rectangle %1"},
     {"CMDPasFond", S::Command, K::Message, "Fond des menus"},
+    {"CMDSauver", S::Command, K::Message, "Enregistrer"},
+    {"CMDNePasSauver", S::Command, K::Message, "Ne pas enregistrer"},
+    {"CMDAbandon", S::Command, K::Message, "Annuler"},
     {"Skin01", S::Skin, K::Caption, ""},
     {"Skin02", S::Skin, K::Caption, ""},
     {"Skin03", S::Skin, K::Caption, ""},
@@ -339,6 +342,7 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"Code01062", S::CodeText, K::Message, "Ces sons n'ont pas été copiés, leur fichier est introuvable :"},
     {"Code01063", S::CodeText, K::Message, "Ces caractères du nom ne peuvent pas être enregistrés dans skin.ini :"},
     {"Code01064", S::CodeText, K::Message, "Ces options ne seront pas relues telles quelles au prochain démarrage :"},
+    {"Code01065", S::CodeText, K::Message, "Enregistrer les modifications de « %1 » ?"},
     {"Code02001", S::CodeText, K::Message, "Aucun problème"},
     {"Code02002", S::CodeText, K::Message, "Problèmes pour le shell de la console : %1"},
     {"Code02003", S::CodeText, K::Message, "illisible"},
@@ -424,8 +428,8 @@ constexpr int countIf(auto pred)
 }
 
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption; }) == 144);
-static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 255);
-static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 251);
+static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 259);
+static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 255);
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption && !k.builtIn.empty(); }) == 0);
 
 // Indices of kRows in key order, for a binary search.

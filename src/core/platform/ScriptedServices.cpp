@@ -34,6 +34,14 @@ Services::Answer ScriptedServices::message(const QString &title, const QString &
     return answer;
 }
 
+Services::Answer ScriptedServices::askToSave(const QString &title, const QString &text, const QString &, const QString &,
+                                             const QString &)
+{
+    const Answer answer = saveAnswers.isEmpty() ? defaultSave : saveAnswers.takeFirst();
+    messages.append({title, text, Buttons::SaveDiscardCancel, Icon::Question, answer});
+    return answer;
+}
+
 void ScriptedServices::openWebAddress(const QString &address)
 {
     if (const auto url = webAddressToOpen(address))

@@ -27,6 +27,9 @@ public:
     // Answers for Yes/No boxes, used in order; when the queue is empty `defaultYes` decides.
     QList<bool> yesNoAnswers;
     bool defaultYes = false;
+    // Answers for the save questions, used in order; when the queue is empty, `defaultSave`.
+    QList<Answer> saveAnswers;
+    Answer defaultSave = Answer::Discard;
     // Paths returned by file dialogs in order; an empty queue cancels.
     QStringList dialogAnswers;
     QList<Drive> driveList;
@@ -43,6 +46,8 @@ public:
     std::optional<QString> saveFileDialog(const QString &title, const QString &initialName,
                                           const QString &filter) override;
     Answer message(const QString &title, const QString &text, Buttons buttons, Icon icon) override;
+    Answer askToSave(const QString &title, const QString &text, const QString &save, const QString &discard,
+                     const QString &cancel) override;
     void openFolder(const QString &folder) override { openedFolders.append(folder); }
     void openWebAddress(const QString &address) override;
     // Answers of the colour dialog in order; an empty queue cancels.

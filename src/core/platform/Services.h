@@ -13,9 +13,9 @@
 class Services
 {
 public:
-    enum class Buttons { YesNo, OkCancel };
+    enum class Buttons { YesNo, OkCancel, SaveDiscardCancel };
     enum class Icon { Question, Information };
-    enum class Answer { Yes, No, Ok, Cancel };
+    enum class Answer { Yes, No, Ok, Cancel, Save, Discard };
 
     struct Drive {
         QString root;  // mount point, ends with "/"
@@ -32,6 +32,11 @@ public:
 
     // Lines of `text` are separated by "\n".
     virtual Answer message(const QString &title, const QString &text, Buttons buttons, Icon icon) = 0;
+
+    // Whether to save edits before they would be dropped: three buttons captioned `save`,
+    // `discard` and `cancel`. Closing the box is a cancel.
+    virtual Answer askToSave(const QString &title, const QString &text, const QString &save, const QString &discard,
+                             const QString &cancel) = 0;
 
     virtual void openFolder(const QString &folder) = 0;
     // Only what webAddressToOpen() accepts is ever opened.
