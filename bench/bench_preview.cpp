@@ -2,11 +2,13 @@
 // the three scenes with their re-render, and a render of each scene. Each stands beside a
 // floor measured in the same run: memcpy of as many 32-bit pixels as the work writes.
 // Aims: ComposeFileWindow within 3x of its floor; a key change with the three re-renders
-// under 2 ms.
+// under 2 ms; RenderScene within 4x of its floor (BM_RenderSceneToFloor's `ratio`).
 #include "BenchSupport.h"
 #include "preview/DefaultGameIcon.h"
 #include "preview/PreviewScenes.h"
 #include "preview/SceneRenderer.h"
+
+#include <QElapsedTimer>
 
 #include <cstring>
 #include <memory>
@@ -132,6 +134,36 @@ void BM_RenderScene_Floor(benchmark::State &state)
     bench::copyFloor(state, scenePixels(SceneWindow(state.range(0))));
 }
 
+// A render and its floor, one after the other in each iteration, so that whatever else the
+// machine does weighs on both alike; `ratio` is the render's total time over the floor's.
+void BM_RenderSceneToFloor(benchmark::State &state)
+{
+    const auto window = SceneWindow(state.range(0));
+    const auto l = loaded(state);
+    const qint64 pixels = scenePixels(window);
+    std::vector<quint32> from(std::size_t(pixels), 0x12345678u);
+    std::vector<quint32> to(static_cast<std::size_t>(pixels));
+    QImage image;
+    renderScene(l->preview.scene(window), image); // the picture exists, as between two renders
+    std::int64_t renderNs = 0;
+    std::int64_t floorNs = 0;
+    std::int64_t n = 0;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        timer.start();
+        renderScene(l->preview.scene(window), image);
+        benchmark::DoNotOptimize(image.constBits());
+        renderNs += timer.nsecsElapsed();
+        timer.start();
+        std::memcpy(to.data(), from.data(), sizeof(quint32) * std::size_t(pixels));
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+        floorNs += timer.nsecsElapsed();
+        ++n;
+    }
+    bench::reportAgainstFloor(state, "render_us", renderNs, floorNs, n);
+}
+
 void windows(benchmark::internal::Benchmark *b)
 {
     b->ArgName("window")->Arg(int(SceneWindow::Main))->Arg(int(SceneWindow::Editor))->Arg(int(SceneWindow::Photo));
@@ -147,6 +179,7 @@ BENCHMARK(BM_KeyChangeAndRenderThree_Floor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeyChangeAndRenderThree)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RenderScene_Floor)->Apply(windows)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RenderScene)->Apply(windows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderSceneToFloor)->Apply(windows)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

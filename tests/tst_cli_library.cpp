@@ -70,6 +70,8 @@ private slots:
     void replaceOnlyWhenAsked();
     void failureIsOneLine();
     void brokenSkinIsNamedAndNotSavedUnasked();
+    void checkSeveralFoldersGivesEachReportAndTheWorstStatus_data();
+    void checkSeveralFoldersGivesEachReportAndTheWorstStatus();
     void badArguments_data();
     void badArguments();
 };
@@ -249,6 +251,52 @@ void TstCliLibrary::brokenSkinIsNamedAndNotSavedUnasked()
     QCOMPARE(testdata::readAll(broken + "titled.bmp").size(), titled.size());
 }
 
+void TstCliLibrary::checkSeveralFoldersGivesEachReportAndTheWorstStatus_data()
+{
+    // Folders by what check alone says of each: 0 whole, 4 a shell finding, 3 a broken
+    // picture, 1 missing.
+    QTest::addColumn<QList<int>>("folders");
+    QTest::addColumn<int>("code");
+    QTest::newRow("two whole") << QList<int>{0, 0} << 0;
+    QTest::newRow("a shell finding") << QList<int>{0, 4} << 4;
+    QTest::newRow("broken over shell") << QList<int>{4, 3, 0} << 3;
+    QTest::newRow("missing over all, the rest still checked") << QList<int>{3, 1, 4, 0} << 1;
+}
+
+void TstCliLibrary::checkSeveralFoldersGivesEachReportAndTheWorstStatus()
+{
+    QFETCH(QList<int>, folders);
+    QFETCH(int, code);
+    QTemporaryDir temp;
+    const QString shell = temp.filePath("Shell/");
+    QVERIFY(testdata::copyTree(skin("Aurore") + "/", shell));
+    QVERIFY(testdata::writeBytes(shell + "logo.bmp", bmp16(256, 192)));
+    const QString broken = temp.filePath("Cassee/");
+    QVERIFY(testdata::copyTree(skin("Aurore") + "/", broken));
+    QVERIFY(testdata::writeBytes(broken + "titlea.bmp", "BM not a picture"));
+    const QHash<int, QString> byCode{{0, skin("Lagon")}, {4, shell}, {3, broken}, {1, temp.filePath("absent")}};
+
+    QStringList args{"check"};
+    QString expectedOut;
+    QString expectedErr;
+    for (int kind : folders) {
+        const QString folder = byCode.value(kind);
+        args << folder;
+        // Each report is the one the folder gives alone, after its heading.
+        const CliRun alone = runCli({"check", folder});
+        QCOMPARE(alone.code, kind);
+        expectedOut += "== " + folder + '\n' + alone.out;
+        if (kind == 3)
+            expectedErr += "palomir-skin: " + folder + ": titlea.bmp: cannot be read as a picture\n";
+        else
+            expectedErr += alone.err;
+    }
+    const CliRun r = runCli(args);
+    QCOMPARE(r.code, code);
+    QCOMPARE(r.out, expectedOut);
+    QCOMPARE(r.err, expectedErr);
+}
+
 void TstCliLibrary::badArguments_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -256,7 +304,6 @@ void TstCliLibrary::badArguments_data()
     const QString aurore = skin("Aurore");
     QTest::newRow("check without folder") << QStringList{"check"} << "SKINDIR";
     QTest::newRow("check missing folder") << QStringList{"check", "/nonexistent/skin"} << "/nonexistent/skin";
-    QTest::newRow("check two folders") << QStringList{"check", aurore, aurore} << "SKINDIR";
     QTest::newRow("save without name") << QStringList{"save", aurore, "@TMP@"} << "NAME";
     QTest::newRow("save missing skin") << QStringList{"save", "/nonexistent/skin", "@TMP@", "Blue"} << "/nonexistent/skin";
     QTest::newRow("save missing parent") << QStringList{"save", aurore, "@TMP@/absent", "Blue"} << "absent";

@@ -13,6 +13,7 @@ struct RecordedList {
     QStringList entries;
     QString placeholder;
     bool enabled = true;
+    int appends = 0;
 };
 
 // Records what the rebuild writes, list by list.
@@ -30,7 +31,11 @@ public:
 
     void clear(library::ListRef list) override { at(list).entries.clear(); }
     void setPlaceholder(library::ListRef list, const QString &text) override { at(list).placeholder = text; }
-    void append(library::ListRef list, const QString &entry) override { at(list).entries.append(entry); }
+    void append(library::ListRef list, const QStringList &entries) override
+    {
+        ++at(list).appends;
+        at(list).entries.append(entries);
+    }
     void setEnabled(library::ListRef list, bool enabled) override { at(list).enabled = enabled; }
 };
 
@@ -94,6 +99,9 @@ void TstRebuildLists::listsEveryEntryOfEveryDataFolder()
     QCOMPARE(QSet<QString>(expected.begin(), expected.end()), (QSet<QString>{"Blue", "Zeta", "Ambre", "Rouge", "notes.txt"}));
     for (const library::ListRef &list : library::kCollectionLists)
         QCOMPARE(view.at(list).entries, expected);
+    // Each list is filled in one go, so a large collection costs one insertion per list.
+    for (const RecordedList &list : std::as_const(view.lists))
+        QCOMPARE(list.appends, 1);
 
     const QString modelPrompt = m_texts.text("CMD07");
     QVERIFY(!modelPrompt.isEmpty());

@@ -89,15 +89,14 @@ bool printShellFindings(const QString &folder, const InterfaceTexts &texts, QTex
     return !findings.empty();
 }
 
-} // namespace
-
-int checkCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
+// One folder's report; `heading` (several folders) names the folder before its report and in
+// front of its lines on standard error. Returns the folder's exit status.
+int checkOne(const QString &argument, bool heading, const InterfaceTexts &texts, QTextStream &out, QTextStream &err)
 {
-    if (args.positional.size() != 1) {
-        err << "palomir-skin: check takes one SKINDIR (see --help)" << Qt::endl;
-        return 1;
-    }
-    const QString folder = cliSkinFolder(args.positional.first(), err);
+    if (heading)
+        out << "== " << argument << '\n';
+    const QString errPrefix = heading ? QStringLiteral("palomir-skin: %1: ").arg(argument) : QStringLiteral("palomir-skin: ");
+    const QString folder = cliSkinFolder(argument, err);
     if (folder.isEmpty())
         return 1;
 
@@ -111,9 +110,8 @@ int checkCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
         out << fromView(row.label) << ": " << reportWord(state) << '\n';
     }
     for (const SkinModel::LoadProblem &problem : model.loadProblems())
-        err << "palomir-skin: " << problem.file << ": " << problem.reason << Qt::endl;
+        err << errPrefix << problem.file << ": " << problem.reason << Qt::endl;
 
-    const InterfaceTexts texts = InterfaceTexts::builtIn();
     for (const QString &line :
          library::FillDiagnosticList(folder, folderName(folder), texts.text(QStringLiteral("CMD05")), texts))
         out << line << '\n';
@@ -122,6 +120,39 @@ int checkCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
     // Scripts tell a skin that loads whole from one that would be saved with defaults (3),
     // and one the handheld's shell would refuse or misread (4).
     return anyError ? 3 : shellFindings ? 4 : 0;
+}
+
+// How bad an exit status of check is: a folder that could not be read, then a file that
+// could not be used, then what the shell would refuse.
+int severity(int code)
+{
+    switch (code) {
+    case 0: return 0;
+    case 4: return 1;
+    case 3: return 2;
+    default: return 3;
+    }
+}
+
+} // namespace
+
+int checkCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
+{
+    if (args.positional.isEmpty()) {
+        err << "palomir-skin: check takes at least one SKINDIR (see --help)" << Qt::endl;
+        return 1;
+    }
+    // A whole collection is checked in one start: the program's set-up is paid once.
+    const InterfaceTexts texts = InterfaceTexts::builtIn();
+    const bool several = args.positional.size() > 1;
+    int worst = 0;
+    for (const QString &argument : args.positional) {
+        const int code = checkOne(argument, several, texts, out, err);
+        if (severity(code) > severity(worst))
+            worst = code;
+    }
+    out.flush();
+    return worst;
 }
 
 std::optional<SaveTarget> cliSaveTarget(const QString &parentArg, const QString &name, const CliArgs &args, QTextStream &err)

@@ -10,7 +10,8 @@
 class AppPaths;
 class SkinModel;
 
-// check: the load report and the quick diagnosis of one skin folder.
+// check: the load report and the quick diagnosis of each skin folder given; the exit status
+// is the worst of theirs.
 int checkCommand(const CliArgs &args, QTextStream &out, QTextStream &err);
 // save: a skin folder loaded, then saved whole under a new name.
 int saveCommand(const CliArgs &args, QTextStream &out, QTextStream &err);

@@ -276,6 +276,9 @@ int cliRenderSkin(SkinModel &model, const RenderTarget &target, QTextStream &err
         return 1;
     }
     QImageWriter writer(&file, target.format);
+    // zlib's fastest level (PNG maps quality 85 to it): most of a render's time went into
+    // compressing, for a file a little larger. BMP ignores it.
+    writer.setQuality(85);
     if (!writer.write(image) || !file.commit()) {
         const QString why = writer.error() != QImageWriter::UnknownError ? writer.errorString() : file.errorString();
         err << "palomir-skin: cannot write " << outPath << ": " << why << Qt::endl;

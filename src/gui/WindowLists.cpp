@@ -7,17 +7,19 @@
 
 namespace {
 
-bool named(const QWidget *widget, std::string_view name)
+QString key(std::string_view window, std::string_view control)
 {
-    return widget->objectName() == QLatin1String(name.data(), qsizetype(name.size()));
+    return QLatin1String(window.data(), qsizetype(window.size())) + QLatin1Char('/')
+        + QLatin1String(control.data(), qsizetype(control.size()));
 }
 
-// The lists as the rebuild writes to them, told apart by their window's and their own names.
+// The lists as the rebuild writes to them, found by their window's and their own names in
+// the index made once when the lists were handed over.
 class ListsWriter : public library::ListsView
 {
 public:
-    explicit ListsWriter(const std::vector<WindowLists::List> &lists)
-        : m_lists(lists)
+    explicit ListsWriter(const QHash<QString, QWidget *> &index)
+        : m_index(index)
     {
     }
 
@@ -37,16 +39,16 @@ public:
         }
     }
 
-    void append(library::ListRef list, const QString &entry) override
+    void append(library::ListRef list, const QStringList &entries) override
     {
         if (auto *combo = comboBox(list)) {
             // Adding to a list that shows its prompt keeps the prompt showing.
             const bool prompting = combo->currentIndex() < 0;
-            combo->addItem(entry);
+            combo->insertItems(combo->count(), entries);
             if (prompting)
                 combo->setCurrentIndex(-1);
         } else if (auto *box = listBox(list)) {
-            box->addItem(entry);
+            box->addItems(entries);
         }
     }
 
@@ -57,36 +59,31 @@ public:
     }
 
 private:
-    QWidget *control(library::ListRef list) const
-    {
-        for (const WindowLists::List &candidate : m_lists) {
-            if (named(candidate.window, list.window) && named(candidate.control, list.control))
-                return candidate.control;
-        }
-        return nullptr;
-    }
+    QWidget *control(library::ListRef list) const { return m_index.value(key(list.window, list.control)); }
     QComboBox *comboBox(library::ListRef list) const { return qobject_cast<QComboBox *>(control(list)); }
     QListWidget *listBox(library::ListRef list) const { return qobject_cast<QListWidget *>(control(list)); }
 
-    const std::vector<WindowLists::List> &m_lists;
+    const QHash<QString, QWidget *> &m_index;
 };
 
 } // namespace
 
 WindowLists::WindowLists(const AppPaths &paths, const AppState &state, const InterfaceTexts &texts,
                          Services &services, std::vector<List> lists)
-    : m_paths(paths), m_state(state), m_texts(texts), m_services(services), m_lists(std::move(lists))
+    : m_paths(paths), m_state(state), m_texts(texts), m_services(services)
 {
+    for (const List &list : lists)
+        m_index.insert(list.window->objectName() + QLatin1Char('/') + list.control->objectName(), list.control);
 }
 
 bool WindowLists::rebuild()
 {
-    ListsWriter writer(m_lists);
+    ListsWriter writer(m_index);
     return library::RebuildLists(m_paths, m_state, m_texts, m_services, writer);
 }
 
 bool WindowLists::rebuildCollection()
 {
-    ListsWriter writer(m_lists);
+    ListsWriter writer(m_index);
     return library::RebuildCollectionLists(m_state, m_texts, m_services, writer);
 }

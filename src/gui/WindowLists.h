@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QHash>
+#include <QString>
+
 #include <vector>
 
 class AppPaths;
@@ -32,5 +35,6 @@ private:
     const AppState &m_state;
     const InterfaceTexts &m_texts;
     Services &m_services;
-    std::vector<List> m_lists;
+    // The controls by "window/control" name.
+    QHash<QString, QWidget *> m_index;
 };

@@ -20,13 +20,11 @@ bool RebuildCollectionLists(const AppState &state, const InterfaceTexts &texts, 
     for (size_t i = 1; i < kCollectionLists.size(); ++i)
         view.setPlaceholder(kCollectionLists[i], componentPrompt);
 
-    const folderlisting::Listing skins = folderlisting::entries(state.CollectionFolder);
-    for (const QString &name : skins.names) {
-        if (!folderlisting::isSkinEntry(name))
-            continue;
-        for (const ListRef &list : kCollectionLists)
-            view.append(list, name);
-    }
+    // The folder is read once and its names go to every list at once.
+    folderlisting::Listing skins = folderlisting::entries(state.CollectionFolder);
+    skins.names.removeIf([](const QString &name) { return !folderlisting::isSkinEntry(name); });
+    for (const ListRef &list : kCollectionLists)
+        view.append(list, skins.names);
     if (!skins.ok) {
         ShowErrorDetected(services, QStringLiteral("Création de la liste des dossiers des Skins"));
         return false;
@@ -55,17 +53,19 @@ bool RebuildLists(const AppPaths &paths, const AppState &state, const InterfaceT
 
     step = QStringLiteral("Création de la liste des langages");
     view.setEnabled(kLanguageList, false);
-    const folderlisting::Listing languages = folderlisting::files(paths.languageFolder(), QStringLiteral(".ini"));
-    for (const QString &name : languages.names)
-        view.append(kLanguageList, folderlisting::withoutExtension(name, QStringLiteral(".ini")));
+    folderlisting::Listing languages = folderlisting::files(paths.languageFolder(), QStringLiteral(".ini"));
+    for (QString &name : languages.names)
+        name = folderlisting::withoutExtension(name, QStringLiteral(".ini"));
+    view.append(kLanguageList, languages.names);
     if (!languages.ok)
         return fail();
     view.setEnabled(kLanguageList, true);
 
     step = QStringLiteral("Création de la liste des couleurs DS");
-    const folderlisting::Listing colours = folderlisting::files(paths.consoleColoursFolder(), QStringLiteral(".jpg"));
-    for (const QString &name : colours.names)
-        view.append(kConsoleColourList, folderlisting::withoutExtension(name, QStringLiteral(".jpg")));
+    folderlisting::Listing colours = folderlisting::files(paths.consoleColoursFolder(), QStringLiteral(".jpg"));
+    for (QString &name : colours.names)
+        name = folderlisting::withoutExtension(name, QStringLiteral(".jpg"));
+    view.append(kConsoleColourList, colours.names);
     if (!colours.ok)
         return fail();
     view.setEnabled(kConsoleColourList, true);
@@ -73,8 +73,7 @@ bool RebuildLists(const AppPaths &paths, const AppState &state, const InterfaceT
     step = QStringLiteral("Création de la liste des icônes pour les aperçus");
     view.setEnabled(kGameIconList, false);
     const folderlisting::Listing icons = folderlisting::files(paths.gameIconsFolder());
-    for (const QString &name : icons.names)
-        view.append(kGameIconList, name);
+    view.append(kGameIconList, icons.names);
     if (!icons.ok)
         return fail();
     view.setEnabled(kGameIconList, true);

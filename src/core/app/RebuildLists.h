@@ -56,7 +56,8 @@ public:
     virtual void clear(ListRef list) = 0;
     // The text a drop-down list shows while nothing is chosen.
     virtual void setPlaceholder(ListRef list, const QString &text) = 0;
-    virtual void append(ListRef list, const QString &entry) = 0;
+    // Adds `entries` at the end of the list, in their order: one call per list and rebuild.
+    virtual void append(ListRef list, const QStringList &entries) = 0;
     virtual void setEnabled(ListRef list, bool enabled) = 0;
 };
 

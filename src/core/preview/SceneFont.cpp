@@ -1,5 +1,6 @@
 #include "preview/SceneFont.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -184,6 +185,9 @@ void draw(QImage &image, int x, int y, const QString &text, QRgb colour, const Q
     const QRect area = clip & image.rect();
     if (area.isEmpty() || text.isEmpty())
         return;
+    // The rows reached once: scanLine() checks for sharing on every call.
+    uchar *const bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
     int pen = x;
     for (const QChar c : text) {
         const Glyph &g = glyphOf(c);
@@ -191,16 +195,17 @@ void draw(QImage &image, int x, int y, const QString &text, QRgb colour, const Q
         if (pen > area.right())
             break;
         if (pen + w > area.left()) {
-            for (int row = 0; row < kRows; ++row) {
-                const int py = y + row;
-                if (py < area.top() || py > area.bottom())
-                    continue;
-                auto *line = reinterpret_cast<QRgb *>(image.scanLine(py));
-                const std::string_view bits = g.rows[std::size_t(row)];
-                for (int col = 0; col < w; ++col) {
-                    const int px = pen + col;
-                    if (bits[std::size_t(col)] == '#' && px >= area.left() && px <= area.right())
-                        line[px] = colour;
+            // The glyph's columns and rows inside the area, so the pixels need no test.
+            const int firstCol = std::max(0, area.left() - pen);
+            const int endCol = std::min(w, area.right() - pen + 1);
+            const int firstRow = std::max(0, area.top() - y);
+            const int endRow = std::min(kRows, area.bottom() - y + 1);
+            for (int row = firstRow; row < endRow; ++row) {
+                QRgb *line = reinterpret_cast<QRgb *>(bits + (y + row) * bytesPerLine) + pen;
+                const std::string_view glyphRow = g.rows[std::size_t(row)];
+                for (int col = firstCol; col < endCol; ++col) {
+                    if (glyphRow[std::size_t(col)] == '#')
+                        line[col] = colour;
                 }
             }
         }

@@ -3,6 +3,8 @@
 #include "preview/HandheldColours.h"
 #include "preview/SceneFont.h"
 
+#include <QRegion>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -36,16 +38,21 @@ QRgb *row(const Pixels &image, int y)
     return image.row(y);
 }
 
+// The first row pixel by pixel, the others copied from it: a copy is the fastest write.
 void fill(const Pixels &image, const QRect &rect, QRgb colour)
 {
     const QRect r = rect & image.rect;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        std::fill_n(row(image, y) + r.left(), r.width(), colour);
+    if (r.isEmpty())
+        return;
+    const QRgb *first = row(image, r.top()) + r.left();
+    std::fill_n(row(image, r.top()) + r.left(), r.width(), colour);
+    for (int y = r.top() + 1; y <= r.bottom(); ++y)
+        std::memcpy(row(image, y) + r.left(), first, sizeof(QRgb) * std::size_t(r.width()));
 }
 
 void plot(const Pixels &image, int x, int y, QRgb colour, const QRect &clip)
 {
-    if (clip.contains(x, y))
+    if (x >= clip.left() && x <= clip.right() && y >= clip.top() && y <= clip.bottom())
         row(image, y)[x] = colour;
 }
 
@@ -136,11 +143,17 @@ void stretched(const Pixels &image, const QRect &r, const QImage &picture, const
         for (int x = visible.left(); x <= visible.right(); ++x)
             columns[std::size_t(x - visible.left())] = int((2 * qint64(x - r.x()) + 1) * sw / (2 * qint64(r.width())));
     }
+    int lastSource = -1;
     for (int y = visible.top(); y <= visible.bottom(); ++y) {
         const qint64 j = y - r.y();
         const int sy = int((2 * j + 1) * sh / (2 * qint64(r.height())));
-        const auto *source = reinterpret_cast<const QRgb *>(picture.constScanLine(sy));
         QRgb *target = row(image, y);
+        if (sy == lastSource) { // a picture made taller repeats the row above
+            std::memcpy(target + visible.left(), row(image, y - 1) + visible.left(), sizeof(QRgb) * std::size_t(visible.width()));
+            continue;
+        }
+        lastSource = sy;
+        const auto *source = reinterpret_cast<const QRgb *>(picture.constScanLine(sy));
         if (sw == r.width()) {
             std::memcpy(target + visible.left(), source + (visible.left() - r.x()), sizeof(QRgb) * std::size_t(visible.width()));
             continue;
@@ -162,14 +175,22 @@ void clipped(const Pixels &image, const QRect &r, const QImage &picture, const Q
     }
 }
 
-void text(const Pixels &image, const Element &e, const QRect &r, const QRect &clip)
+// Where a text's glyphs go for the element's rectangle `r`: they may reach past it.
+QRect textBox(const Element &e, const QRect &r)
 {
+    const int width = scenefont::width(e.caption);
     int x = r.x();
     if (e.def->align != Align::Left) {
-        const int slack = r.width() - scenefont::width(e.caption);
+        const int slack = r.width() - width;
         x += e.def->align == Align::Centre ? slack / 2 : slack;
     }
-    scenefont::draw(*image.image, x, r.y() + scenefont::kTopOffset, e.caption, e.colour, clip);
+    return QRect(x, r.y() + scenefont::kTopOffset, width, scenefont::kRows);
+}
+
+void text(const Pixels &image, const Element &e, const QRect &r, const QRect &clip)
+{
+    const QRect box = textBox(e, r);
+    scenefont::draw(*image.image, box.x(), box.y(), e.caption, e.colour, clip);
 }
 
 void drawElement(const Pixels &image, const Element &e, QPoint origin, const QRect &clip)
@@ -200,28 +221,83 @@ void drawElement(const Pixels &image, const Element &e, QPoint origin, const QRe
     }
 }
 
-// Back to front, with the clipped pictures (the progress bar) in front of all.
-void drawScreens(const Scene &scene, QImage &target, bool textView)
+// The pixels an element may write: its rectangle, a picture cut to its size, a line's or a
+// text's box.
+QRect reach(const Element &e, QPoint origin, const QRect &clip)
+{
+    switch (e.kind()) {
+    case ElementKind::ClippedPicture:
+        return e.rect.translated(origin) & QRect(e.rect.topLeft() + origin, e.picture.size()) & clip;
+    case ElementKind::Line:
+        return QRect(e.line.p1() + origin, e.line.p2() + origin).normalized() & clip;
+    case ElementKind::Text:
+        return textBox(e, e.rect.translated(origin)) & clip;
+    default:
+        return e.rect.translated(origin) & clip;
+    }
+}
+
+// The pixels an element sets whatever lay beneath: pictures are copied and rectangles filled.
+QRect opaqueArea(const Element &e, QPoint origin, const QRect &clip)
+{
+    switch (e.kind()) {
+    case ElementKind::Picture:
+        return e.picture.isNull() ? QRect() : e.rect.translated(origin) & clip;
+    case ElementKind::ClippedPicture:
+        return e.picture.isNull() ? QRect() : reach(e, origin, clip);
+    case ElementKind::FilledRect:
+        return e.rect.translated(origin) & clip;
+    default:
+        return QRect();
+    }
+}
+
+// Back to front, with the clipped pictures (the progress bar) in front of all, over
+// `background`, which paints where no opaque element covers a whole screen. An element that
+// an opaque element in front of it hides whole (a window under a full-screen picture, the
+// pictures a full-screen one replaces) is not drawn at all, so those pixels are written once.
+template<typename Background>
+void drawScreens(const Scene &scene, QImage &target, bool textView, Background background)
 {
     const Pixels image(target);
     const auto wanted = [textView](const Element &e) {
         return e.visible && (e.screen == Screen::TextView) == textView;
     };
-    const auto draw = [&](const Element &e) {
+    struct Layer {
+        const Element *element;
+        QPoint origin;
+        QRect clip;
+    };
+    std::vector<Layer> layers; // front first
+    layers.reserve(std::size_t(scene.count()));
+    std::vector<QRect> opaque;
+    const auto hidden = [&opaque](const QRect &area) {
+        return std::any_of(opaque.begin(), opaque.end(), [&area](const QRect &o) { return o.contains(area); });
+    };
+    const auto cut = [&](const Element &e) {
         const QPoint origin = textView ? QPoint() : scene.screenOrigin(e.screen);
         const QRect clip = QRect(origin, QSize(kScreenWidth, kScreenHeight)) & image.rect;
-        drawElement(image, e, origin, clip);
+        const QRect area = reach(e, origin, clip);
+        if (area.isEmpty() || hidden(area))
+            return;
+        const QRect covers = opaqueArea(e, origin, clip);
+        if (!covers.isEmpty())
+            opaque.push_back(covers);
+        layers.push_back({&e, origin, clip});
     };
-    for (int i = scene.count() - 1; i >= 0; --i) {
-        const Element &e = scene.element(i);
-        if (wanted(e) && e.kind() != ElementKind::ClippedPicture)
-            draw(e);
-    }
-    for (int i = scene.count() - 1; i >= 0; --i) {
+    for (int i = 0; i < scene.count(); ++i) {
         const Element &e = scene.element(i);
         if (wanted(e) && e.kind() == ElementKind::ClippedPicture)
-            draw(e);
+            cut(e);
     }
+    for (int i = 0; i < scene.count(); ++i) {
+        const Element &e = scene.element(i);
+        if (wanted(e) && e.kind() != ElementKind::ClippedPicture)
+            cut(e);
+    }
+    background(hidden);
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer)
+        drawElement(image, *layer->element, layer->origin, layer->clip);
 }
 
 QImage::Format formatOf(const Scene &scene)
@@ -236,11 +312,17 @@ void renderScene(const Scene &scene, QImage &target)
     const QImage::Format format = formatOf(scene);
     if (target.size() != scene.imageSize() || target.format() != format)
         target = QImage(scene.imageSize(), format);
-    target.fill(scene.hasGreyBacking() ? kGreyBacking : 0x00000000u);
     const Pixels pixels(target);
-    fill(pixels, scene.screenRect(Screen::Top), kScreenBackground);
-    fill(pixels, scene.screenRect(Screen::Bottom), kScreenBackground);
-    drawScreens(scene, target, false);
+    const QRect screens[] = {scene.screenRect(Screen::Top), scene.screenRect(Screen::Bottom)};
+    const QRgb backing = scene.hasGreyBacking() ? kGreyBacking : 0x00000000u;
+    drawScreens(scene, target, false, [&](const auto &hidden) {
+        for (const QRect &part : QRegion(target.rect()).subtracted(QRegion(screens[0]) + screens[1]))
+            fill(pixels, part, backing);
+        for (const QRect &screen : screens) {
+            if (!hidden(screen & pixels.rect))
+                fill(pixels, screen, kScreenBackground);
+        }
+    });
     if (scene.handheldColours()) {
         toHandheldColours(target, scene.screenRect(Screen::Top));
         toHandheldColours(target, scene.screenRect(Screen::Bottom));
@@ -259,8 +341,11 @@ QImage renderTextView(const Scene &scene)
     if (scene.window() != SceneWindow::Editor)
         return {};
     QImage image(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
-    image.fill(kScreenBackground);
-    drawScreens(scene, image, true);
+    const Pixels pixels(image);
+    drawScreens(scene, image, true, [&](const auto &hidden) {
+        if (!hidden(pixels.rect))
+            fill(pixels, pixels.rect, kScreenBackground);
+    });
     if (scene.handheldColours())
         toHandheldColours(image, image.rect());
     return image;
