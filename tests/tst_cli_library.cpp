@@ -261,7 +261,7 @@ void TstCliLibrary::badArguments_data()
     QTest::newRow("save missing skin") << QStringList{"save", "/nonexistent/skin", "@TMP@", "Blue"} << "/nonexistent/skin";
     QTest::newRow("save missing parent") << QStringList{"save", aurore, "@TMP@/absent", "Blue"} << "absent";
     QTest::newRow("save bad layout") << QStringList{"save", aurore, "@TMP@", "Blue", "--layout", "sp5"} << "sp5";
-    QTest::newRow("save unknown option") << QStringList{"save", aurore, "@TMP@", "Blue", "--force"} << "--force";
+    QTest::newRow("save unknown option") << QStringList{"save", aurore, "@TMP@", "Blue", "--force"} << "'force'";
     QTest::newRow("name leaves the parent") << QStringList{"save", aurore, "@TMP@", "../Blue"} << "../Blue";
     QTest::newRow("name with a colon") << QStringList{"save", aurore, "@TMP@", "Blue:2"} << "Blue:2";
     QTest::newRow("name ending with a dot") << QStringList{"save", aurore, "@TMP@", "Blue."} << "Blue.";
