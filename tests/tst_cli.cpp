@@ -3,7 +3,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -47,6 +49,10 @@ private slots:
     void parserErrorsNameTheCommand();
     void doubleDashEndsTheOptions();
     void failedWritesExitOne();
+    void writersAreQuietUnlessVerbose_data();
+    void writersAreQuietUnlessVerbose();
+    void bashCompletionOffersTheOptionTable_data();
+    void bashCompletionOffersTheOptionTable();
 };
 
 void TstCli::iniReadListsEverySettingInOrder()
@@ -296,6 +302,62 @@ void TstCli::failedWritesExitOne()
     // A warning that cannot be shown fails the run too; the file is written all the same.
     QCOMPARE(shell("\"$0\" ini-write --layout sp4 \"$2\" \"$3\" 2> /dev/full").code, 1);
     QCOMPARE(shell("\"$0\" ini-write --force --layout sp4 \"$2\" \"$3\" 2> /dev/null").code, 0);
+}
+
+void TstCli::writersAreQuietUnlessVerbose_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("written"); // what --verbose names, in order
+    const QString aurore = testdata::binDir() + "/DATA/Collection/Aurore";
+    QTest::newRow("save") << QStringList{"save", aurore, "@T@", "Saved"} << QStringList{"@T@/Saved"};
+    QTest::newRow("ini-write") << QStringList{"ini-write", "--layout", "sp3", defaultIni(), "@T@/x.ini"} << QStringList{"@T@/x.ini"};
+    QTest::newRow("render") << QStringList{"render", aurore, "@T@/r.png"} << QStringList{"@T@/r.png"};
+    QTest::newRow("edit") << QStringList{"edit", aurore, "--export", "ADD=@T@/add.bmp", "--out", "@T@", "Edited", "--render", "@T@/e.png"}
+                          << QStringList{"@T@/add.bmp", "@T@/Edited", "@T@/e.png"};
+}
+
+void TstCli::writersAreQuietUnlessVerbose()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, written);
+    for (const bool verbose : {false, true}) {
+        QTemporaryDir dir;
+        const CliRun r = runCli(QStringList(args).replaceInStrings("@T@", dir.path()) + (verbose ? QStringList{"--verbose"} : QStringList{}));
+        QVERIFY2(r.code == 0 && r.err.isEmpty(), qPrintable(r.err));
+        const QStringList paths = QStringList(written).replaceInStrings("@T@", dir.path());
+        QCOMPARE(r.out, verbose ? paths.join('\n') + '\n' : QString());
+        for (const QString &path : paths)
+            QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    }
+}
+
+void TstCli::bashCompletionOffersTheOptionTable_data()
+{
+    QTest::addColumn<QString>("line"); // the words typed, the last one being completed
+    QTest::addColumn<QString>("offered");
+    QTest::newRow("command") << "palomir-skin ch" << "check";
+    QTest::newRow("global option") << "palomir-skin --v" << "--version";
+    QTest::newRow("flag") << "palomir-skin save a --re" << "--replace";
+    QTest::newRow("edit's operations") << "palomir-skin edit a --import" << "--import --import-scaled --import-commands --import-icons";
+    QTest::newRow("render's table") << "palomir-skin render --m" << "--mode --markers --menu-x";
+    QTest::newRow("check's") << "palomir-skin check --" << "--help --json";
+    QTest::newRow("a file") << "palomir-skin check x" << "";
+}
+
+void TstCli::bashCompletionOffersTheOptionTable()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, offered);
+    if (QStandardPaths::findExecutable("bash").isEmpty())
+        QSKIP("no bash");
+    const CliRun script = runCli({"--bash-completion"});
+    QCOMPARE(script.code, 0);
+    QProcess bash;
+    bash.start("bash", {"-c", script.out + "COMP_WORDS=(" + line + "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _palomir_skin; "
+                                                          "echo \"${COMPREPLY[*]}\""});
+    QVERIFY(bash.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(bash.readAllStandardError()), QString());
+    QCOMPARE(QString::fromUtf8(bash.readAllStandardOutput()), offered + '\n');
 }
 
 QTEST_GUILESS_MAIN(TstCli)

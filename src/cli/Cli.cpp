@@ -60,7 +60,18 @@ const std::vector<CliCommand> &commands()
                         "on standard error and exit status 1. Then one 'shell: FILE: what'\n"
                         "line per thing the handheld's shell would refuse, halt on or misread in\n"
                         "the files as they are on disk; exit status 4 when there is any (and no 3)."),
-         {},
+         {{QStringLiteral("json"), QString(),
+           QStringLiteral("print one JSON object (UTF-8) in place of the lines, with the fields:\n"
+                          "  folder           the skin folder, absolute\n"
+                          "  report[].file    a report row's file\n"
+                          "  report[].state   found, default or error\n"
+                          "  report[].reason  why the file could not be used (\"\" unless error)\n"
+                          "  missing[]        the quick diagnosis: the usual files the folder lacks\n"
+                          "  shell[].file     a file the handheld's shell would refuse, halt on or misread\n"
+                          "  shell[].what     what is wrong with it\n"
+                          "  shell[].effect   refuses-skin, halts, reads-other-colour or shows-other-text\n"
+                          "  shell[].mended   true when saving the skin with Palomir mends it\n"
+                          "  status           the exit status the command returns")}},
          &checkCommand},
         {QStringLiteral("save"), QStringLiteral("SKINDIR PARENT NAME"),
          QStringLiteral("Load SKINDIR, then save the whole skin as PARENT/NAME: every picture as a\n"
@@ -102,6 +113,8 @@ const char kHelpTail[] =
     "      Show this text; 'palomir-skin COMMAND --help' shows one command's.\n"
     "  --version\n"
     "      Show the version.\n"
+    "  --bash-completion\n"
+    "      Print the bash completion of palomir-skin, made from its option table.\n"
     "\n"
     "Arguments after '--' are never read as options.\n"
     "\n"
@@ -130,8 +143,6 @@ QString overallHelp()
     return help + QString::fromUtf8(kHelpTail);
 }
 
-} // namespace
-
 QStringList cliCommandNames()
 {
     QStringList names;
@@ -150,6 +161,31 @@ QStringList cliCommandOptions(const QString &name)
     return names;
 }
 
+// The commands and their options, offered at the cursor; anything else completes as a file.
+QString bashCompletion()
+{
+    QString script = QStringLiteral(
+        "# bash completion for palomir-skin, made by palomir-skin --bash-completion\n"
+        "_palomir_skin()\n"
+        "{\n"
+        "    local cur=${COMP_WORDS[COMP_CWORD]} words\n"
+        "    if [ \"$COMP_CWORD\" -eq 1 ]; then\n"
+        "        words=\"%1 --help --version --bash-completion\"\n"
+        "    elif [[ $cur == -* ]]; then\n"
+        "        case ${COMP_WORDS[1]} in\n").arg(cliCommandNames().join(QLatin1Char(' ')));
+    for (const QString &name : cliCommandNames())
+        script += QStringLiteral("        %1) words=\"%2\" ;;\n").arg(name, cliCommandOptions(name).join(QLatin1Char(' ')));
+    script += QStringLiteral(
+        "        esac\n"
+        "    fi\n"
+        "    COMPREPLY=($(compgen -W \"$words\" -- \"$cur\"))\n"
+        "}\n"
+        "complete -o default -F _palomir_skin palomir-skin\n");
+    return script;
+}
+
+} // namespace
+
 int runCli(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     if (args.isEmpty()) {
@@ -163,6 +199,10 @@ int runCli(const QStringList &args, QTextStream &out, QTextStream &err)
             return 0;
         }
         out << overallHelp();
+        return 0;
+    }
+    if (name == QLatin1String("--bash-completion")) {
+        out << bashCompletion();
         return 0;
     }
     if (name == QLatin1String("--version")) {

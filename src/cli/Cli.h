@@ -6,7 +6,3 @@
 // The command line's entry point, apart from main() so tests can call it.
 // Returns the exit code; `out` gets results, `err` one line per failure.
 int runCli(const QStringList &args, QTextStream &out, QTextStream &err);
-
-// The commands, and each one's options (with "--"), as the completion offers them.
-QStringList cliCommandNames();
-QStringList cliCommandOptions(const QString &command);

@@ -13,6 +13,7 @@
 #include "preview/PreviewScenes.h"
 #include "skin/SkinModel.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <array>
@@ -452,13 +453,19 @@ int editCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
             err << "palomir-skin: --export " << pending.file << ": " << written.error << Qt::endl;
             return 1;
         }
+        if (parsed->verbose)
+            out << QDir::toNativeSeparators(QFileInfo(pending.file).absoluteFilePath()) << '\n';
     }
     if (saveTarget) {
         const int code = cliSaveSkin(model, *saveTarget, out, err);
         if (code != 0)
             return code;
     }
-    if (renderTarget)
-        return cliRenderSkin(model, *renderTarget, err);
+    if (renderTarget) {
+        if (const int code = cliRenderSkin(model, *renderTarget, err); code != 0)
+            return code;
+        if (parsed->verbose)
+            out << QDir::toNativeSeparators(renderTarget->path) << '\n';
+    }
     return 0;
 }

@@ -17,6 +17,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -89,6 +92,56 @@ bool printShellFindings(const QString &folder, const InterfaceTexts &texts, QTex
     return !findings.empty();
 }
 
+QString effectWord(library::ShellEffect effect)
+{
+    switch (effect) {
+    case library::ShellEffect::RefusesSkin:
+        return QStringLiteral("refuses-skin");
+    case library::ShellEffect::Halts:
+        return QStringLiteral("halts");
+    case library::ShellEffect::ReadsOtherColour:
+        return QStringLiteral("reads-other-colour");
+    case library::ShellEffect::ShowsOtherText:
+        break;
+    }
+    return QStringLiteral("shows-other-text");
+}
+
+// check --json: what the lines say, as one object whose fields --help documents.
+int printCheckJson(const QString &folder, const SkinModel &model, const InterfaceTexts &texts, QTextStream &out)
+{
+    QJsonArray report;
+    bool anyError = false;
+    for (const library::ReportRow &row : library::kReportRows) {
+        const SkinModel::ReportState state = model.indicator(fromView(row.indicator));
+        anyError = anyError || state == SkinModel::ReportState::NotDealt;
+        const QString file = fromView(row.label);
+        QString reason;
+        for (const SkinModel::LoadProblem &problem : model.loadProblems()) {
+            if (problem.file.compare(file, Qt::CaseInsensitive) == 0)
+                reason = problem.reason;
+        }
+        report.append(QJsonObject{{QStringLiteral("file"), file}, {QStringLiteral("state"), reportWord(state)},
+                                  {QStringLiteral("reason"), reason}});
+    }
+    QJsonArray shell;
+    for (const library::ShellFinding &f : library::checkSkinForShell(folder))
+        shell.append(QJsonObject{{QStringLiteral("file"), f.file},
+                                 {QStringLiteral("what"), library::shellFindingText(f, texts)},
+                                 {QStringLiteral("effect"), effectWord(f.effect)},
+                                 {QStringLiteral("mended"), f.mendedBySave}});
+    const int status = anyError ? 3 : !shell.isEmpty() ? 4 : 0;
+    const QJsonObject object{
+        {QStringLiteral("folder"), QDir::toNativeSeparators(folder)},
+        {QStringLiteral("report"), report},
+        {QStringLiteral("missing"), QJsonArray::fromStringList(library::missingSkinFiles(folder))},
+        {QStringLiteral("shell"), shell},
+        {QStringLiteral("status"), status},
+    };
+    out << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
+    return status;
+}
+
 } // namespace
 
 int checkCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
@@ -104,6 +157,11 @@ int checkCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
     SkinModel model;
     if (openFailed(cliLoadSkin(model, folder), folder, err))
         return 1;
+    if (args.has(QStringLiteral("json"))) {
+        for (const SkinModel::LoadProblem &problem : model.loadProblems())
+            err << "palomir-skin: " << problem.file << ": " << problem.reason << Qt::endl;
+        return printCheckJson(folder, model, InterfaceTexts::builtIn(), out);
+    }
     bool anyError = false;
     for (const library::ReportRow &row : library::kReportRows) {
         const SkinModel::ReportState state = model.indicator(fromView(row.indicator));
@@ -114,8 +172,12 @@ int checkCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
         err << "palomir-skin: " << problem.file << ": " << problem.reason << Qt::endl;
 
     const InterfaceTexts texts = InterfaceTexts::builtIn();
-    for (const QString &line :
-         library::FillDiagnosticList(folder, folderName(folder), texts.text(QStringLiteral("CMD05")), texts))
+    QStringList diagnosis =
+        library::FillDiagnosticList(folder, folderName(folder), texts.text(QStringLiteral("CMD05")), texts);
+    // The caption names the collection's list: a folder elsewhere goes by its name alone.
+    if (!diagnosis.isEmpty() && !folder.startsWith(QDir(AppPaths::forApplication().defaultCollectionFolder()).absolutePath() + QLatin1Char('/')))
+        diagnosis.first() = folderName(folder);
+    for (const QString &line : std::as_const(diagnosis))
         out << line << '\n';
     const bool shellFindings = printShellFindings(folder, texts, out);
     out.flush();
@@ -148,6 +210,7 @@ std::optional<SaveTarget> cliSaveTarget(const QString &parentArg, const QString 
     target.savePreview = !args.has(QStringLiteral("no-preview"));
     target.replace = args.has(QStringLiteral("replace"));
     target.allowDefaults = args.has(QStringLiteral("allow-defaults"));
+    target.verbose = args.has(QStringLiteral("verbose"));
     return target;
 }
 
@@ -200,8 +263,8 @@ int cliSaveSkin(SkinModel &model, const SaveTarget &target,
     using Outcome = library::SaveResult::Outcome;
     switch (result.outcome) {
     case Outcome::Saved:
-        out << result.progress << '\n';
-        out.flush();
+        if (target.verbose)
+            out << QDir::toNativeSeparators(QDir::cleanPath(result.folder)) << '\n';
         return 0;
     case Outcome::Refused:
         err << "palomir-skin: " << QDir::toNativeSeparators(QDir::cleanPath(result.folder)) << " exists (use --replace to replace it)"

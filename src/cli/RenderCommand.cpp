@@ -213,7 +213,6 @@ bool readRenderOptions(const CliArgs &args, RenderTarget &target, QTextStream &e
 
 int renderCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
 {
-    Q_UNUSED(out);
     if (args.positional.size() != 2) {
         err << "palomir-skin: render takes SKINDIR and OUT.png (see --help)" << Qt::endl;
         return 1;
@@ -248,7 +247,10 @@ int renderCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
     // A picture that cannot be decoded shows as the default would in the editor; say so.
     for (const auto &failure : loaded.failures)
         err << "palomir-skin: warning: " << failure.file << ": " << failure.reason << Qt::endl;
-    return cliRenderSkin(model, *target, err);
+    const int code = cliRenderSkin(model, *target, err);
+    if (code == 0 && args.has(QStringLiteral("verbose")))
+        out << QDir::toNativeSeparators(target->path) << '\n';
+    return code;
 }
 
 int cliRenderSkin(SkinModel &model, const RenderTarget &target, QTextStream &err)
