@@ -11,6 +11,34 @@ install(FILES ${CMAKE_SOURCE_DIR}/dist/${PALOMIR_APP_ID}.desktop DESTINATION ${C
 install(FILES ${CMAKE_SOURCE_DIR}/dist/${PALOMIR_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/dist/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
+# What Debian asks of a package beside the program: the copyright file and the changelog in
+# its doc folder, manual pages made from --help, and the companion's bash completion made from
+# its option table; compressed as Debian compresses them (gzip -9n: no name, no time).
+set(PALOMIR_DIST_OUT ${CMAKE_BINARY_DIR}/dist)
+find_program(PALOMIR_GZIP gzip REQUIRED)
+add_custom_command(OUTPUT ${PALOMIR_DIST_OUT}/palomir.1.gz ${PALOMIR_DIST_OUT}/palomir-skin.1.gz
+                          ${PALOMIR_DIST_OUT}/changelog.gz ${PALOMIR_DIST_OUT}/palomir-skin.bash
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PALOMIR_DIST_OUT}
+  COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:palomir> -DNAME=palomir -DVERSION=${PROJECT_VERSION}
+          "-DSUMMARY=skin editor for the graphical shell of a Nintendo DS cartridge" "-DSEE_ALSO=palomir-skin(1)"
+          -DOUTPUT=${PALOMIR_DIST_OUT}/palomir.1 -P ${CMAKE_SOURCE_DIR}/cmake/ManPage.cmake
+  COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:palomir-skin> -DNAME=palomir-skin -DVERSION=${PROJECT_VERSION}
+          "-DSUMMARY=check, convert, edit and render skins from the command line" "-DSEE_ALSO=palomir(1)"
+          -DOUTPUT=${PALOMIR_DIST_OUT}/palomir-skin.1 -P ${CMAKE_SOURCE_DIR}/cmake/ManPage.cmake
+  COMMAND ${PALOMIR_GZIP} -9nf ${PALOMIR_DIST_OUT}/palomir.1 ${PALOMIR_DIST_OUT}/palomir-skin.1
+  COMMAND ${PALOMIR_GZIP} -9nc ${CMAKE_SOURCE_DIR}/dist/debian/changelog > ${PALOMIR_DIST_OUT}/changelog.gz
+  COMMAND $<TARGET_FILE:palomir-skin> --bash-completion > ${PALOMIR_DIST_OUT}/palomir-skin.bash
+  DEPENDS palomir palomir-skin ${CMAKE_SOURCE_DIR}/cmake/ManPage.cmake ${CMAKE_SOURCE_DIR}/dist/debian/changelog
+  COMMENT "Making the manual pages, the changelog and the bash completion"
+  VERBATIM)
+add_custom_target(palomir_dist ALL DEPENDS ${PALOMIR_DIST_OUT}/palomir.1.gz ${PALOMIR_DIST_OUT}/palomir-skin.1.gz
+                                           ${PALOMIR_DIST_OUT}/changelog.gz ${PALOMIR_DIST_OUT}/palomir-skin.bash)
+set(PALOMIR_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/palomir)
+install(FILES ${CMAKE_SOURCE_DIR}/dist/debian/copyright ${PALOMIR_DIST_OUT}/changelog.gz DESTINATION ${PALOMIR_DOCDIR})
+install(FILES ${PALOMIR_DIST_OUT}/palomir.1.gz ${PALOMIR_DIST_OUT}/palomir-skin.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PALOMIR_DIST_OUT}/palomir-skin.bash DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME palomir-skin)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME palomir)
 set(CPACK_PACKAGE_VENDOR "Palomir")

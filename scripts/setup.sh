@@ -8,7 +8,7 @@ packages=(
   qt6-translations-l10n
   libbenchmark-dev
   xvfb xauth
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
 )
 
 missing=()

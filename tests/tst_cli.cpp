@@ -3,6 +3,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -41,6 +44,15 @@ private slots:
     void iniWriteWarnsAboutHaltingValues();
     void failuresGiveOneLineAndExitOne_data();
     void failuresGiveOneLineAndExitOne();
+    void everyCommandHasItsHelp();
+    void parserErrorsNameTheCommand_data();
+    void parserErrorsNameTheCommand();
+    void doubleDashEndsTheOptions();
+    void failedWritesExitOne();
+    void writersAreQuietUnlessVerbose_data();
+    void writersAreQuietUnlessVerbose();
+    void bashCompletionOffersTheOptionTable_data();
+    void bashCompletionOffersTheOptionTable();
 };
 
 void TstCli::iniReadListsEverySettingInOrder()
@@ -206,6 +218,146 @@ void TstCli::failuresGiveOneLineAndExitOne()
     QCOMPARE(r.err.count('\n'), 1);
     QVERIFY(r.err.startsWith("palomir-skin: "));
     QVERIFY(!QFile::exists(QDir::tempPath() + "/palomir-x.ini"));
+}
+
+// -h and --help anywhere among a command's arguments show that command's help and do nothing else.
+void TstCli::everyCommandHasItsHelp()
+{
+    const QString overall = runCli({"--help"}).out;
+    QTemporaryDir dir;
+    for (const char *command : {"ini-read", "ini-write", "check", "save", "render", "edit"}) {
+        const QString usage = QStringLiteral("Usage: palomir-skin %1 ").arg(QLatin1String(command));
+        QVERIFY2(overall.contains(QStringLiteral("\n  %1 [OPTIONS] ").arg(QLatin1String(command))), command);
+        for (const QStringList &args : {QStringList{command, "--help"}, QStringList{command, dir.path(), "-h", dir.filePath("x")},
+                                        QStringList{"help", command}}) {
+            const CliRun r = runCli(args);
+            QVERIFY2(r.code == 0 && r.err.isEmpty(), qPrintable(args.join(' ') + ": " + r.err));
+            QVERIFY2(r.out.startsWith(usage), qPrintable(r.out.left(80)));
+            QVERIFY(r.out.contains("\n  -h, --help\n"));
+        }
+    }
+    QVERIFY(runCli({"save", "-h"}).out.contains("\n  --allow-defaults\n"));
+    QVERIFY(runCli({"edit", "-h"}).out.contains("\n  --import C=FILE\n"));
+    QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+void TstCli::parserErrorsNameTheCommand_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("unknown option") << QStringList{"check", "--bogus", "x"} << "palomir-skin: check: Unknown option 'bogus'.";
+    QTest::newRow("unknown short option") << QStringList{"check", "-q", "x"} << "palomir-skin: check: Unknown option 'q'.";
+    QTest::newRow("missing value") << QStringList{"ini-write", "--layout"} << "palomir-skin: ini-write: Missing value after '--layout'.";
+    QTest::newRow("value to a flag") << QStringList{"save", "a", "b", "c", "--replace=yes"}
+                                     << "palomir-skin: save: Unexpected value after '--replace'.";
+    QTest::newRow("edit's option unknown to save") << QStringList{"save", "a", "b", "c", "--import", "logo=x.bmp"}
+                                                   << "palomir-skin: save: Unknown option 'import'.";
+}
+
+void TstCli::parserErrorsNameTheCommand()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, error);
+    const CliRun r = runCli(args);
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err.count('\n'), 1);
+    QVERIFY2(r.err.startsWith(error), qPrintable(r.err));
+}
+
+void TstCli::doubleDashEndsTheOptions()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("-h"));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const CliRun r = runCli({"check", "--", "-h"});
+    QDir::setCurrent(before);
+    QVERIFY2(r.out.startsWith("logo.bmp: "), qPrintable(r.err));
+    QCOMPARE(runCli({"check", "--", "--help"}).err, QString("palomir-skin: no such skin folder: --help\n"));
+}
+
+// A report that does not reach its reader is a failure: full disk, closed stream, closed pipe.
+void TstCli::failedWritesExitOne()
+{
+    const QString bin = testdata::binDir() + "/palomir-skin";
+    QTemporaryDir dir;
+    const QString codeFile = dir.filePath("code");
+    const QString ini = dir.filePath("in.ini");
+    writeRaw(ini, "[SkinInfo]\r\nTitle=" + QByteArray(200, 't') + "\r\n");
+    const auto shell = [&](const QString &script) {
+        QProcess p;
+        p.start("sh", {"-c", script, bin, codeFile, ini, dir.filePath("out.ini")});
+        p.waitForFinished(60000);
+        return CliRun{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    };
+    CliRun r = shell("\"$0\" ini-read \"$2\" > /dev/full");
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.err, QString("palomir-skin: cannot write to standard output\n"));
+    QCOMPARE(shell("\"$0\" --help >&-").code, 1);
+    // The reader is gone before the first write.
+    r = shell("(sleep 0.5; \"$0\" --help; echo $? > \"$1\") | true");
+    QCOMPARE(readAll(codeFile), QByteArray("1\n"));
+    QCOMPARE(r.err, QString("palomir-skin: cannot write to standard output\n"));
+    // A warning that cannot be shown fails the run too; the file is written all the same.
+    QCOMPARE(shell("\"$0\" ini-write --layout sp4 \"$2\" \"$3\" 2> /dev/full").code, 1);
+    QCOMPARE(shell("\"$0\" ini-write --force --layout sp4 \"$2\" \"$3\" 2> /dev/null").code, 0);
+}
+
+void TstCli::writersAreQuietUnlessVerbose_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("written"); // what --verbose names, in order
+    const QString aurore = testdata::binDir() + "/DATA/Collection/Aurore";
+    QTest::newRow("save") << QStringList{"save", aurore, "@T@", "Saved"} << QStringList{"@T@/Saved"};
+    QTest::newRow("ini-write") << QStringList{"ini-write", "--layout", "sp3", defaultIni(), "@T@/x.ini"} << QStringList{"@T@/x.ini"};
+    QTest::newRow("render") << QStringList{"render", aurore, "@T@/r.png"} << QStringList{"@T@/r.png"};
+    QTest::newRow("edit") << QStringList{"edit", aurore, "--export", "ADD=@T@/add.bmp", "--out", "@T@", "Edited", "--render", "@T@/e.png"}
+                          << QStringList{"@T@/add.bmp", "@T@/Edited", "@T@/e.png"};
+}
+
+void TstCli::writersAreQuietUnlessVerbose()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, written);
+    for (const bool verbose : {false, true}) {
+        QTemporaryDir dir;
+        const CliRun r = runCli(QStringList(args).replaceInStrings("@T@", dir.path()) + (verbose ? QStringList{"--verbose"} : QStringList{}));
+        QVERIFY2(r.code == 0 && r.err.isEmpty(), qPrintable(r.err));
+        const QStringList paths = QStringList(written).replaceInStrings("@T@", dir.path());
+        QCOMPARE(r.out, verbose ? paths.join('\n') + '\n' : QString());
+        for (const QString &path : paths)
+            QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    }
+}
+
+void TstCli::bashCompletionOffersTheOptionTable_data()
+{
+    QTest::addColumn<QString>("line"); // the words typed, the last one being completed
+    QTest::addColumn<QString>("offered");
+    QTest::newRow("command") << "palomir-skin ch" << "check";
+    QTest::newRow("global option") << "palomir-skin --v" << "--version";
+    QTest::newRow("flag") << "palomir-skin save a --re" << "--replace";
+    QTest::newRow("edit's operations") << "palomir-skin edit a --import" << "--import --import-scaled --import-commands --import-icons";
+    QTest::newRow("render's table") << "palomir-skin render --m" << "--mode --markers --menu-x";
+    QTest::newRow("check's") << "palomir-skin check --" << "--help --json";
+    QTest::newRow("a file") << "palomir-skin check x" << "";
+}
+
+void TstCli::bashCompletionOffersTheOptionTable()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, offered);
+    if (QStandardPaths::findExecutable("bash").isEmpty())
+        QSKIP("no bash");
+    const CliRun script = runCli({"--bash-completion"});
+    QCOMPARE(script.code, 0);
+    QProcess bash;
+    bash.start("bash", {"-c", script.out + "COMP_WORDS=(" + line + "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _palomir_skin; "
+                                                          "echo \"${COMPREPLY[*]}\""});
+    QVERIFY(bash.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(bash.readAllStandardError()), QString());
+    QCOMPARE(QString::fromUtf8(bash.readAllStandardOutput()), offered + '\n');
 }
 
 QTEST_GUILESS_MAIN(TstCli)

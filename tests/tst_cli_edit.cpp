@@ -38,6 +38,7 @@ private slots:
     void editedSkinReopensWithTheSamePictures();
     void failuresWriteNothing_data();
     void failuresWriteNothing();
+    void operationsApplyInTheOrderGiven();
 };
 
 void TstCliEdit::editedSkinReopensWithTheSamePictures()
@@ -141,6 +142,24 @@ void TstCliEdit::failuresWriteNothing()
     QCOMPARE(run.err.count('\n'), 1);
     QVERIFY(QDir(root + "out").isEmpty());
     QVERIFY(!QFile::exists(root + "x.png"));
+}
+
+// The same options in another order give another skin: the last --set of a key wins, and an
+// operation given as --name=value keeps its place among the others.
+void TstCliEdit::operationsApplyInTheOrderGiven()
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + QLatin1Char('/');
+    for (const auto &[name, order] : {std::pair{"First", QStringList{"--set=Title=Second", "--pick", "client=Lagon", "--set", "Title=First"}},
+                                      std::pair{"Second", QStringList{"--set", "Title=First", "--set=Title=Second"}}}) {
+        const testdata::CliRun run = testdata::runCli(QStringList{"edit", collectionSkin("Aurore")} + order
+                                                      + QStringList{"--out", root, QLatin1String(name)});
+        QVERIFY2(run.code == 0, qPrintable(run.err));
+        const QStringList ini = QDir(root + QLatin1String(name)).entryList({"*.ini", "*.INI"}, QDir::Files);
+        QCOMPARE(ini.size(), 1);
+        const testdata::CliRun read = testdata::runCli({"ini-read", root + QLatin1String(name) + '/' + ini.first()});
+        QVERIFY2(read.out.startsWith(QStringLiteral("Title=%1\n").arg(QLatin1String(name))), qPrintable(read.out.left(40)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstCliEdit)

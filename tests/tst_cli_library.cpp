@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -56,12 +59,35 @@ QByteArray bmp16(int width, int height)
     return bytes;
 }
 
+// The field paths of a check --json object: "key", "key[]" for a list of values, "key[].sub".
+QSet<QString> fieldPaths(const QJsonObject &object)
+{
+    QSet<QString> paths;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!it->isArray()) {
+            paths.insert(it.key());
+            continue;
+        }
+        paths.insert(it.key() + "[]");
+        for (const QJsonValue &item : it->toArray()) {
+            if (!item.isObject())
+                continue;
+            paths.remove(it.key() + "[]");
+            for (const QString &sub : item.toObject().keys())
+                paths.insert(it.key() + "[]." + sub);
+        }
+    }
+    return paths;
+}
+
 } // namespace
 
 class TstCliLibrary : public QObject
 {
     Q_OBJECT
 private slots:
+    void checkJson_data();
+    void checkJson();
     void checkPrintsTheReportThenTheDiagnosis();
     void saveThenCheckFindsEveryFile();
     void shellFindingsThenASaveMendsTheBitmaps();
@@ -103,12 +129,12 @@ void TstCliLibrary::saveThenCheckFindsEveryFile()
     const CliRun saved = runCli({"save", skin("Aurore"), temp.path(), "Copie"});
     QCOMPARE(saved.err, QString());
     QCOMPARE(saved.code, 0);
-    QCOMPARE(saved.out, QString("46\n"));
+    QCOMPARE(saved.out, QString()); // quiet on success
 
     const CliRun checked = runCli({"check", temp.filePath("Copie")});
     QCOMPARE(checked.code, 0);
     QCOMPARE(checked.out.split('\n', Qt::SkipEmptyParts),
-             reportLines({}) + (QStringList{"Copie (Ma Collection)", " = 0  Manquant"}));
+             reportLines({}) + (QStringList{"Copie", " = 0  Manquant"})); // not in the collection
     QVERIFY(testdata::readAll(temp.filePath("Copie/SKIN.INI")).contains("Title=Aurore\r\n"));
 }
 
@@ -200,10 +226,10 @@ void TstCliLibrary::replaceOnlyWhenAsked()
     QCOMPARE(testdata::readAll(folder + "logo.bmp"), QByteArray("by hand"));
     QCOMPARE(testdata::readAll(folder + "SKIN.INI"), QByteArray("by hand"));
 
-    const CliRun replaced = runCli({"save", skin("Aurore"), temp.path(), "Lagon", "--replace"});
+    const CliRun replaced = runCli({"save", skin("Aurore"), temp.path(), "Lagon", "--replace", "--verbose"});
     QCOMPARE(replaced.err, QString());
     QCOMPARE(replaced.code, 0);
-    QCOMPARE(replaced.out, QString("44\n"));
+    QCOMPARE(replaced.out, QDir::cleanPath(folder) + '\n');
     QVERIFY(testdata::readAll(folder + "SKIN.INI").contains("Title=Aurore"));
     QVERIFY(testdata::readAll(folder + "logo.bmp").startsWith("BM"));
 }
@@ -308,7 +334,7 @@ void TstCliLibrary::badArguments_data()
     QTest::newRow("save missing skin") << QStringList{"save", "/nonexistent/skin", "@TMP@", "Blue"} << "/nonexistent/skin";
     QTest::newRow("save missing parent") << QStringList{"save", aurore, "@TMP@/absent", "Blue"} << "absent";
     QTest::newRow("save bad layout") << QStringList{"save", aurore, "@TMP@", "Blue", "--layout", "sp5"} << "sp5";
-    QTest::newRow("save unknown option") << QStringList{"save", aurore, "@TMP@", "Blue", "--force"} << "--force";
+    QTest::newRow("save unknown option") << QStringList{"save", aurore, "@TMP@", "Blue", "--force"} << "'force'";
     QTest::newRow("name leaves the parent") << QStringList{"save", aurore, "@TMP@", "../Blue"} << "../Blue";
     QTest::newRow("name with a colon") << QStringList{"save", aurore, "@TMP@", "Blue:2"} << "Blue:2";
     QTest::newRow("name ending with a dot") << QStringList{"save", aurore, "@TMP@", "Blue."} << "Blue.";
@@ -332,6 +358,77 @@ void TstCliLibrary::badArguments()
     QVERIFY2(r.err.startsWith("palomir-skin: ") && r.err.contains(says), qPrintable(r.err));
     QCOMPARE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"parent"});
     QCOMPARE(QDir(parent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+}
+
+void TstCliLibrary::checkJson_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("status");
+    QTest::newRow("whole") << "" << 0;
+    QTest::newRow("broken and missing") << "broken" << 3;
+    QTest::newRow("refused by the shell") << "16-bit" << 4;
+}
+
+// The object holds the fields --help documents, no more, no fewer (a field of a list shows
+// where the list has an item), and says what the lines say.
+void TstCliLibrary::checkJson()
+{
+    QFETCH(QString, change);
+    QFETCH(int, status);
+    QTemporaryDir temp;
+    const QString folder = temp.filePath("Skin/");
+    QVERIFY(testdata::copyTree(skin("Aurore") + "/", folder));
+    if (change == "broken") {
+        QVERIFY(testdata::writeBytes(folder + "titlea.bmp", "BM not a picture"));
+        QVERIFY(QFile::remove(folder + "sdspeed.bmp"));
+    } else if (change == "16-bit") {
+        QVERIFY(testdata::writeBytes(folder + "logo.bmp", bmp16(256, 192)));
+    }
+    const CliRun r = runCli({"check", "--json", folder});
+    QCOMPARE(r.code, status);
+    QJsonParseError error;
+    const QJsonObject object = QJsonDocument::fromJson(r.out.toUtf8(), &error).object();
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+
+    const QString help = runCli({"check", "--help"}).out;
+    QSet<QString> documented;
+    const QRegularExpression field("^ {6,}([a-z]+(\\[\\](\\.[a-z]+)?)?)  +\\S");
+    for (const QString &line : help.split('\n')) {
+        if (const auto match = field.match(line); match.hasMatch())
+            documented.insert(match.captured(1));
+    }
+    QCOMPARE(documented.size(), 10);
+    QSet<QString> present = fieldPaths(object);
+    if (object["shell"].toArray().isEmpty()) { // an empty list shows no fields of its items
+        documented.removeIf([](const QString &path) { return path.startsWith("shell[]."); });
+        documented.insert("shell[]");
+    }
+    if (object["missing"].toArray().isEmpty())
+        present.insert("missing[]");
+    QCOMPARE(present, documented);
+
+    QCOMPARE(object["status"].toInt(), status);
+    QCOMPARE(object["folder"].toString(), folder);
+    const QJsonArray report = object["report"].toArray();
+    QCOMPARE(report.size(), qsizetype(library::kReportRows.size()));
+    for (const QJsonValue &row : report) {
+        const QString file = row["file"].toString();
+        const bool broken = change == "broken" && file == "titlea.bmp";
+        const QString state = broken ? "error" : change == "broken" && file == "sdspeed.bmp" ? "default" : "found";
+        QCOMPARE(row["state"].toString(), state);
+        QCOMPARE(row["reason"].toString(), broken ? QString("cannot be read as a picture") : QString());
+    }
+    QCOMPARE(object["missing"].toArray(), change == "broken" ? QJsonArray{"sdspeed.bmp"} : QJsonArray{});
+    const QJsonArray shell = object["shell"].toArray();
+    if (change == "16-bit") {
+        QCOMPARE(shell.size(), 1);
+        QCOMPARE(shell[0]["file"].toString(), QString("logo.bmp"));
+        QCOMPARE(shell[0]["effect"].toString(), QString("refuses-skin"));
+        QCOMPARE(shell[0]["mended"].toBool(), true);
+        QVERIFY(shell[0]["what"].toString().contains("16"));
+    } else if (change.isEmpty()) {
+        QCOMPARE(shell.size(), 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstCliLibrary)

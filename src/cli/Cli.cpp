@@ -6,67 +6,121 @@
 #include "LibraryCommands.h"
 #include "EditCommand.h"
 
+#include <vector>
+
 namespace {
 
-const char kHelpHead[] =
-    "Usage: palomir-skin COMMAND [ARGS]\n"
-    "\n"
-    "The command-line companion of the Palomir skin editor.\n"
-    "\n"
-    "Commands:\n"
-    "  ini-read FILE [--source-folder DIR]\n"
-    "      Read a skin.ini and print every setting as Name=Value lines (UTF-8):\n"
-    "      the skin information, the colour and menu keys, the menu background line,\n"
-    "      the window rectangles, the version mark, the address state and the three\n"
-    "      report indicators of the file. DIR is the skin's folder (default: FILE's).\n"
-    "\n"
-    "  ini-write --layout sp4|sp4-commented|sp3 [--url TEXT | --no-url]\n"
-    "            [--language FILE] [--force] IN OUT\n"
-    "      Read IN, then write OUT in the chosen layout. --url writes TEXT as the\n"
-    "      skin's address line, --no-url writes none; without either the address\n"
-    "      state of IN is kept. --language takes the comment texts from a language\n"
-    "      file. An existing OUT is replaced only with --force.\n"
-    "\n"
-    "  check SKINDIR...\n"
-    "      Load a skin folder as the editor opens it and print its load report, one\n"
-    "      'file: found|default|error' line per report row (default: the file is\n"
-    "      missing and the default skin's is used), then the quick diagnosis: the\n"
-    "      count of missing files and their names. Each file that could not be used\n"
-    "      (a picture that cannot be decoded or is too large, a link, which is\n"
-    "      never followed, ...) is named on standard error with the reason, and\n"
-    "      the exit status is then 3. A folder that cannot be listed is one line\n"
-    "      on standard error and exit status 1. Then one 'shell: FILE: what'\n"
-    "      line per thing the handheld's shell would refuse, halt on or misread in\n"
-    "      the files as they are on disk; exit status 4 when there is any (and no 3).\n"
-    "      With several folders, each report follows a '== SKINDIR' line, the lines\n"
-    "      on standard error name their SKINDIR, and the exit status is the worst:\n"
-    "      1, then 3, then 4.\n"
-    "\n"
-    "  save SKINDIR PARENT NAME [--layout sp4|sp4-commented|sp3] [--no-qbmenub]\n"
-    "       [--no-preview] [--replace] [--allow-defaults]\n"
-    "      Load SKINDIR, then save the whole skin as PARENT/NAME: every picture as a\n"
-    "      24-bit BMP of its exact size, SKIN.INI in the layout (default sp4), the\n"
-    "      sounds and the preview. --no-qbmenub leaves out qbmenub.bmp, --no-preview\n"
-    "      the preview copy. An existing PARENT/NAME (and its SKIN.INI) is replaced\n"
-    "      only with --replace. Prints the final progress value (46, or 44 when\n"
-    "      replacing). When SKINDIR has files that could not be used, they are\n"
-    "      listed and nothing is saved, unless --allow-defaults lets the default\n"
-    "      pictures be written in their place. Sounds that could not be copied\n"
-    "      are named on standard error.\n"
-    "\n"
-    ;
+const QList<CliOption> kLayoutOption{
+    {QStringLiteral("layout"), QStringLiteral("sp4|sp4-commented|sp3"), QStringLiteral("the layout of SKIN.INI (default sp4)")}};
+
+QList<CliOption> saveOptions()
+{
+    return kLayoutOption
+        + QList<CliOption>{
+            {QStringLiteral("no-qbmenub"), QString(), QStringLiteral("leave out qbmenub.bmp")},
+            {QStringLiteral("no-preview"), QString(), QStringLiteral("leave out the preview copy")},
+            {QStringLiteral("replace"), QString(), QStringLiteral("replace an existing PARENT/NAME (and its SKIN.INI)")},
+            {QStringLiteral("allow-defaults"), QString(),
+             QStringLiteral("save a skin with files that could not be used, the default pictures in their place")},
+            verboseOption(),
+        };
+}
+
+const std::vector<CliCommand> &commands()
+{
+    static const std::vector<CliCommand> table{
+        {QStringLiteral("ini-read"), QStringLiteral("FILE"),
+         QStringLiteral("Read a skin.ini and print every setting as Name=Value lines (UTF-8):\n"
+                        "the skin information, the colour and menu keys, the menu background line,\n"
+                        "the window rectangles, the version mark, the address state and the three\n"
+                        "report indicators of the file."),
+         {{QStringLiteral("source-folder"), QStringLiteral("DIR"), QStringLiteral("the skin's folder (default: FILE's)")}},
+         &iniReadCommand},
+        {QStringLiteral("ini-write"), QStringLiteral("--layout LAYOUT IN OUT"),
+         QStringLiteral("Read IN, then write OUT in the chosen layout. Without --url or --no-url\n"
+                        "the address state of IN is kept. Prints one warning line on standard\n"
+                        "error per key the handheld's shell would halt on, and writes it all the same."),
+         kLayoutOption
+             + QList<CliOption>{
+                 {QStringLiteral("url"), QStringLiteral("TEXT"), QStringLiteral("write TEXT as the skin's address line")},
+                 {QStringLiteral("no-url"), QString(), QStringLiteral("write no address line")},
+                 {QStringLiteral("language"), QStringLiteral("FILE"), QStringLiteral("take the comment texts from a language file")},
+                 {QStringLiteral("force"), QString(), QStringLiteral("replace an existing OUT")},
+                 verboseOption(),
+             },
+         &iniWriteCommand},
+        {QStringLiteral("check"), QStringLiteral("SKINDIR..."),
+         QStringLiteral("Load a skin folder as the editor opens it and print its load report, one\n"
+                        "'file: found|default|error' line per report row (default: the file is\n"
+                        "missing and the default skin's is used), then the quick diagnosis: the\n"
+                        "count of missing files and their names. Each file that could not be used\n"
+                        "(a picture that cannot be decoded or is too large, a link, which is\n"
+                        "never followed, ...) is named on standard error with the reason, and\n"
+                        "the exit status is then 3. A folder that cannot be listed is one line\n"
+                        "on standard error and exit status 1. Then one 'shell: FILE: what'\n"
+                        "line per thing the handheld's shell would refuse, halt on or misread in\n"
+                        "the files as they are on disk; exit status 4 when there is any (and no 3).\n"
+                        "With several folders, each report follows a '== SKINDIR' line, the lines\n"
+                        "on standard error name their SKINDIR, and the exit status is the worst:\n"
+                        "1, then 3, then 4."),
+         {{QStringLiteral("json"), QString(),
+           QStringLiteral("print one JSON object (UTF-8) in place of the lines (an array of them\n"
+                          "for several folders), with the fields:\n"
+                          "  folder           the skin folder, absolute\n"
+                          "  report[].file    a report row's file\n"
+                          "  report[].state   found, default or error\n"
+                          "  report[].reason  why the file could not be used (\"\" unless error)\n"
+                          "  missing[]        the quick diagnosis: the usual files the folder lacks\n"
+                          "  shell[].file     a file the handheld's shell would refuse, halt on or misread\n"
+                          "  shell[].what     what is wrong with it\n"
+                          "  shell[].effect   refuses-skin, halts, reads-other-colour or shows-other-text\n"
+                          "  shell[].mended   true when saving the skin with Palomir mends it\n"
+                          "  status           the exit status the command returns")}},
+         &checkCommand},
+        {QStringLiteral("save"), QStringLiteral("SKINDIR PARENT NAME"),
+         QStringLiteral("Load SKINDIR, then save the whole skin as PARENT/NAME: every picture as a\n"
+                        "24-bit BMP of its exact size, SKIN.INI, the sounds and the preview.\n"
+                        "When SKINDIR has files that could not be used, they are listed and\n"
+                        "nothing is saved, unless --allow-defaults. Sounds that could not be\n"
+                        "copied are named on standard error, and so is each skin.ini key the\n"
+                        "handheld's shell would halt on (written all the same)."),
+         saveOptions(), &saveCommand},
+        {QStringLiteral("render"), QStringLiteral("SKINDIR OUT.png"), renderDescription(),
+         renderOptions() + QList<CliOption>{verboseOption()}, &renderCommand},
+        {QStringLiteral("edit"), QStringLiteral("SKINDIR [OPERATION...] [--out PARENT NAME] [--render OUT.png]"),
+         editDescription(),
+         editOperations()
+             + QList<CliOption>{
+                 {QStringLiteral("out"), QStringLiteral("PARENT NAME"),
+                  QStringLiteral("save the edited skin as 'save' does (NAME: the next argument)")},
+                 {QStringLiteral("render"), QStringLiteral("OUT.png"), QStringLiteral("render the edited skin as 'render' does")},
+                 {QStringLiteral("window"), QStringLiteral("main|editor|photo"), QStringLiteral("the window --render draws (default main)")},
+             }
+             + saveOptions(),
+         &editCommand},
+    };
+    return table;
+}
+
+const CliCommand *commandNamed(const QString &name)
+{
+    for (const CliCommand &command : commands()) {
+        if (command.name == name)
+            return &command;
+    }
+    return nullptr;
+}
 
 const char kHelpTail[] =
-    "\n"
-    "%EDIT%"
-    "  --help\n"
-    "      Show this text.\n"
-    "\n"
+    "Global options:\n"
+    "  -h, --help\n"
+    "      Show this text; 'palomir-skin COMMAND --help' shows one command's.\n"
     "  --version\n"
     "      Show the version.\n"
+    "  --bash-completion\n"
+    "      Print the bash completion of palomir-skin, made from its option table.\n"
     "\n"
-    "save and ini-write print one warning line on standard error per skin.ini key\n"
-    "the handheld's shell would halt on, and write it all the same.\n"
+    "Arguments after '--' are never read as options.\n"
     "\n"
     "Exit status: 0 on success, 1 on failure with one line on standard error\n"
     "(save: one more line per file that could not be used); check gives 3 when it\n"
@@ -77,75 +131,104 @@ const char kHelpTail[] =
     "the DATA folder beside this program when there is one, otherwise from the installed\n"
     "data (<prefix>/share/palomir/DATA).\n";
 
+QString overallHelp()
+{
+    QString help = QStringLiteral("Usage: palomir-skin COMMAND [OPTIONS] [ARGS]\n\n"
+                                  "The command-line companion of the Palomir skin editor.\n\n"
+                                  "Commands:\n");
+    for (const CliCommand &command : commands()) {
+        help += QStringLiteral("  %1 [OPTIONS] %2\n").arg(command.name, command.arguments);
+        for (const QString &line : command.description.split(QLatin1Char('\n')))
+            help += QStringLiteral("      ") + line + QLatin1Char('\n');
+        if (!command.options.isEmpty())
+            help += QStringLiteral("      Options:\n") + optionsHelp(command.options, 8);
+        help += QLatin1Char('\n');
+    }
+    return help + QString::fromUtf8(kHelpTail);
+}
+
+QStringList cliCommandNames()
+{
+    QStringList names;
+    for (const CliCommand &command : commands())
+        names.append(command.name);
+    return names;
+}
+
+QStringList cliCommandOptions(const QString &name)
+{
+    QStringList names{QStringLiteral("--help")};
+    if (const CliCommand *command = commandNamed(name)) {
+        for (const CliOption &option : command->options)
+            names.append(QStringLiteral("--") + option.name);
+    }
+    return names;
+}
+
+// The commands and their options, offered at the cursor; anything else completes as a file.
+QString bashCompletion()
+{
+    QString script = QStringLiteral(
+        "# bash completion for palomir-skin, made by palomir-skin --bash-completion\n"
+        "_palomir_skin()\n"
+        "{\n"
+        "    local cur=${COMP_WORDS[COMP_CWORD]} words\n"
+        "    if [ \"$COMP_CWORD\" -eq 1 ]; then\n"
+        "        words=\"%1 --help --version --bash-completion\"\n"
+        "    elif [[ $cur == -* ]]; then\n"
+        "        case ${COMP_WORDS[1]} in\n").arg(cliCommandNames().join(QLatin1Char(' ')));
+    for (const QString &name : cliCommandNames())
+        script += QStringLiteral("        %1) words=\"%2\" ;;\n").arg(name, cliCommandOptions(name).join(QLatin1Char(' ')));
+    script += QStringLiteral(
+        "        esac\n"
+        "    fi\n"
+        "    COMPREPLY=($(compgen -W \"$words\" -- \"$cur\"))\n"
+        "}\n"
+        "complete -o default -F _palomir_skin palomir-skin\n");
+    return script;
+}
+
 } // namespace
 
 int runCli(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     if (args.isEmpty()) {
-        err << "palomir-skin: missing command (see --help)" << Qt::endl;
+        err << "palomir-skin: missing command (see palomir-skin --help)" << Qt::endl;
         return 1;
     }
-    const QString command = args.first();
-    const QStringList rest = args.mid(1);
-    if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
-        QString help = QString::fromUtf8(kHelpHead) + renderHelp() + QString::fromUtf8(kHelpTail);
-        help.replace(QStringLiteral("%EDIT%"), editHelp() + QLatin1Char('\n'));
-        out << help;
-        out.flush();
+    const QString name = args.first();
+    if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
+        if (args.size() == 2 && name == QLatin1String("help") && commandNamed(args[1])) {
+            out << commandHelp(*commandNamed(args[1]));
+            return 0;
+        }
+        out << overallHelp();
         return 0;
     }
-    if (command == QLatin1String("--version")) {
-        out << "palomir-skin " PALOMIR_VERSION "\n";
-        out.flush();
+    if (name == QLatin1String("--bash-completion")) {
+        out << bashCompletion();
         return 0;
+    }
+    if (name == QLatin1String("--version")) {
+        out << "palomir-skin " PALOMIR_VERSION "\n";
+        return 0;
+    }
+    const CliCommand *command = commandNamed(name);
+    if (!command) {
+        err << "palomir-skin: unknown command '" << name << "' (see palomir-skin --help)" << Qt::endl;
+        return 1;
     }
     QString error;
-    if (command == QLatin1String("ini-read")) {
-        const auto parsed = parseCliArgs(rest, {QStringLiteral("source-folder")}, {}, &error);
-        if (!parsed) {
-            err << "palomir-skin: " << error << Qt::endl;
-            return 1;
-        }
-        return iniReadCommand(*parsed, out, err);
+    bool help = false;
+    const auto parsed = parseCliArgs(args.mid(1), command->options, &error, &help);
+    if (!parsed) {
+        err << "palomir-skin: " << command->name << ": " << error << " See 'palomir-skin " << command->name << " --help'."
+            << Qt::endl;
+        return 1;
     }
-    if (command == QLatin1String("ini-write")) {
-        const auto parsed = parseCliArgs(rest, {QStringLiteral("layout"), QStringLiteral("url"), QStringLiteral("language")},
-                                         {QStringLiteral("no-url"), QStringLiteral("force")}, &error);
-        if (!parsed) {
-            err << "palomir-skin: " << error << Qt::endl;
-            return 1;
-        }
-        return iniWriteCommand(*parsed, out, err);
+    if (help) {
+        out << commandHelp(*command);
+        return 0;
     }
-    if (command == QLatin1String("check")) {
-        const auto parsed = parseCliArgs(rest, {}, {}, &error);
-        if (!parsed) {
-            err << "palomir-skin: " << error << Qt::endl;
-            return 1;
-        }
-        return checkCommand(*parsed, out, err);
-    }
-    if (command == QLatin1String("save")) {
-        const auto parsed = parseCliArgs(rest, {QStringLiteral("layout")},
-                                         {QStringLiteral("no-qbmenub"), QStringLiteral("no-preview"), QStringLiteral("replace"),
-                                          QStringLiteral("allow-defaults")},
-                                         &error);
-        if (!parsed) {
-            err << "palomir-skin: " << error << Qt::endl;
-            return 1;
-        }
-        return saveCommand(*parsed, out, err);
-    }
-    if (command == QLatin1String("render")) {
-        const auto parsed = parseCliArgs(rest, renderValueOptions(), {QStringLiteral("ds")}, &error);
-        if (!parsed) {
-            err << "palomir-skin: " << error << Qt::endl;
-            return 1;
-        }
-        return renderCommand(*parsed, out, err);
-    }
-    if (command == QLatin1String("edit"))
-        return editCommand(rest, out, err);
-    err << "palomir-skin: unknown command '" << command << "' (see --help)" << Qt::endl;
-    return 1;
+    return command->run(*parsed, out, err);
 }

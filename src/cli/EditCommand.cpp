@@ -13,6 +13,7 @@
 #include "preview/PreviewScenes.h"
 #include "skin/SkinModel.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <array>
@@ -331,71 +332,40 @@ struct EditArgs {
     std::optional<QString> render;
     QString window;
     bool allowDefaults = false;
+    bool verbose = false;
 };
 
-std::optional<EditArgs> parse(const QStringList &args, QString *error)
+std::optional<EditArgs> parse(const CliArgs &args, QString *error)
 {
-    static const QStringList kFlags = {QStringLiteral("no-qbmenub"), QStringLiteral("no-preview"), QStringLiteral("replace")};
     EditArgs parsed;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &a = args[i];
-        if (!a.startsWith(QLatin1String("--"))) {
-            if (!parsed.skinDir.isEmpty()) {
-                *error = QStringLiteral("edit takes one SKINDIR; unexpected '%1'").arg(a);
-                return std::nullopt;
-            }
-            parsed.skinDir = a;
-            continue;
-        }
-        QString name = a.mid(2);
-        std::optional<QString> inlineValue;
-        if (const qsizetype eq = name.indexOf(QLatin1Char('=')); eq >= 0) {
-            inlineValue = name.mid(eq + 1);
-            name = name.left(eq);
-        }
-        const auto takeValue = [&]() -> std::optional<QString> {
-            if (inlineValue)
-                return inlineValue;
-            if (i + 1 < args.size())
-                return args[++i];
-            *error = QStringLiteral("option --%1 needs a value").arg(name);
-            return std::nullopt;
-        };
-        if (const EditOperation *op = operationNamed(name)) {
-            const auto value = takeValue();
-            if (!value)
-                return std::nullopt;
-            parsed.steps.push_back({op, *value});
-        } else if (name == QLatin1String("out")) {
-            if (inlineValue || i + 2 >= args.size()) {
-                *error = QStringLiteral("option --out needs PARENT and NAME");
-                return std::nullopt;
-            }
-            parsed.out = std::make_pair(args[i + 1], args[i + 2]);
-            i += 2;
-        } else if (name == QLatin1String("render") || name == QLatin1String("window") || name == QLatin1String("layout")) {
-            const auto value = takeValue();
-            if (!value)
-                return std::nullopt;
-            if (name == QLatin1String("render"))
-                parsed.render = *value;
-            else if (name == QLatin1String("window"))
-                parsed.window = *value;
-            else
-                parsed.saveOptions.options.insert(name, *value);
-        } else if (kFlags.contains(name) && !inlineValue) {
-            parsed.saveOptions.options.insert(name, QString());
-        } else if (name == QLatin1String("allow-defaults") && !inlineValue) {
-            parsed.allowDefaults = true;
-        } else {
-            *error = QStringLiteral("unknown option --%1").arg(name);
-            return std::nullopt;
-        }
+    // The operations in the order given; the other options as `save` and `render` read them.
+    for (const auto &[name, value] : args.inOrder) {
+        if (const EditOperation *op = operationNamed(name))
+            parsed.steps.push_back({op, value});
+        else
+            parsed.saveOptions.options.insert(name, value);
     }
-    if (parsed.skinDir.isEmpty()) {
-        *error = QStringLiteral("edit takes a SKINDIR (see --help)");
+    if (args.positional.isEmpty()) {
+        *error = QStringLiteral("edit takes a SKINDIR (see palomir-skin edit --help)");
         return std::nullopt;
     }
+    parsed.skinDir = args.positional.first();
+    const bool out = args.has(QStringLiteral("out"));
+    if (out && args.positional.size() < 2) {
+        *error = QStringLiteral("option --out needs PARENT and NAME");
+        return std::nullopt;
+    }
+    if (args.positional.size() > (out ? 2 : 1)) {
+        *error = QStringLiteral("edit takes one SKINDIR; unexpected '%1'").arg(args.positional.last());
+        return std::nullopt;
+    }
+    if (out)
+        parsed.out = std::make_pair(args.value(QStringLiteral("out")), args.positional[1]);
+    if (args.has(QStringLiteral("render")))
+        parsed.render = args.value(QStringLiteral("render"));
+    parsed.window = args.value(QStringLiteral("window"));
+    parsed.allowDefaults = args.has(QStringLiteral("allow-defaults"));
+    parsed.verbose = args.has(QStringLiteral("verbose"));
     if (!parsed.out && !parsed.render) {
         *error = QStringLiteral("edit needs --out or --render (or both)");
         return std::nullopt;
@@ -405,27 +375,29 @@ std::optional<EditArgs> parse(const QStringList &args, QString *error)
 
 } // namespace
 
-QString editHelp()
+QString editDescription()
 {
-    QString help = QStringLiteral(
-        "  edit SKINDIR [OPERATION...] [--out PARENT NAME [save options]]\n"
-        "       [--render OUT.png [--window W]] [--allow-defaults]\n"
-        "      Open SKINDIR as the editor opens a skin, apply the operations in the\n"
-        "      order given, each as its control in the editor does, then save the skin\n"
-        "      as 'save' does (same options and output) and/or render it as 'render'\n"
-        "      does. A component C is named by its file name without .bmp (logo,\n"
-        "      qbmenu, c_file, desktop, client, c_text, ...). An operation that cannot\n"
-        "      be done stops everything before anything is written. A skin whose load\n"
-        "      had errors is saved (with the default pictures in place of the broken\n"
-        "      ones) only with --allow-defaults. Operations:\n");
-    for (const EditOperation &op : kEditOperations) {
-        const QString head = QStringLiteral("        --%1 %2").arg(fromView(op.option), fromView(op.value));
-        help += head + QLatin1Char('\n') + QStringLiteral("            ") + fromView(op.help) + QLatin1Char('\n');
-    }
-    return help;
+    return QStringLiteral(
+        "Open SKINDIR as the editor opens a skin, apply the operations in the\n"
+        "order given, each as its control in the editor does, then save the skin\n"
+        "as 'save' does (same options) and/or render it as 'render' does. A\n"
+        "component C is named by its file name without .bmp (logo, qbmenu, c_file,\n"
+        "desktop, client, c_text, ...). An operation that cannot be done stops\n"
+        "everything before anything is written. A skin whose load had errors is\n"
+        "saved (with the default pictures in place of the broken ones) only with\n"
+        "--allow-defaults. The operations are the options from --import to\n"
+        "--progress-bar; each may be given any number of times.");
 }
 
-int editCommand(const QStringList &args, QTextStream &out, QTextStream &err)
+QList<CliOption> editOperations()
+{
+    QList<CliOption> options;
+    for (const EditOperation &op : kEditOperations)
+        options.append({fromView(op.option), fromView(op.value), fromView(op.help)});
+    return options;
+}
+
+int editCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
 {
     QString error;
     const std::optional<EditArgs> parsed = parse(args, &error);
@@ -481,13 +453,19 @@ int editCommand(const QStringList &args, QTextStream &out, QTextStream &err)
             err << "palomir-skin: --export " << pending.file << ": " << written.error << Qt::endl;
             return 1;
         }
+        if (parsed->verbose)
+            out << QDir::toNativeSeparators(QFileInfo(pending.file).absoluteFilePath()) << '\n';
     }
     if (saveTarget) {
         const int code = cliSaveSkin(model, *saveTarget, out, err);
         if (code != 0)
             return code;
     }
-    if (renderTarget)
-        return cliRenderSkin(model, *renderTarget, err);
+    if (renderTarget) {
+        if (const int code = cliRenderSkin(model, *renderTarget, err); code != 0)
+            return code;
+        if (parsed->verbose)
+            out << QDir::toNativeSeparators(renderTarget->path) << '\n';
+    }
     return 0;
 }

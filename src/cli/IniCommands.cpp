@@ -133,7 +133,6 @@ int iniReadCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
 
 int iniWriteCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
 {
-    Q_UNUSED(out);
     if (args.positional.size() != 2) {
         err << "palomir-skin: ini-write takes IN and OUT (see --help)" << Qt::endl;
         return 1;
@@ -204,5 +203,7 @@ int iniWriteCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
             << (result.error.isEmpty() ? QStringLiteral("refused") : result.error) << Qt::endl;
         return 1;
     }
+    if (args.has(QStringLiteral("verbose")))
+        out << QDir::toNativeSeparators(outPath) << '\n';
     return 0;
 }

@@ -17,6 +17,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -89,11 +92,61 @@ bool printShellFindings(const QString &folder, const InterfaceTexts &texts, QTex
     return !findings.empty();
 }
 
-// One folder's report; `heading` (several folders) names the folder before its report and in
-// front of its lines on standard error. Returns the folder's exit status.
-int checkOne(const QString &argument, bool heading, const InterfaceTexts &texts, QTextStream &out, QTextStream &err)
+QString effectWord(library::ShellEffect effect)
 {
-    if (heading)
+    switch (effect) {
+    case library::ShellEffect::RefusesSkin:
+        return QStringLiteral("refuses-skin");
+    case library::ShellEffect::Halts:
+        return QStringLiteral("halts");
+    case library::ShellEffect::ReadsOtherColour:
+        return QStringLiteral("reads-other-colour");
+    case library::ShellEffect::ShowsOtherText:
+        break;
+    }
+    return QStringLiteral("shows-other-text");
+}
+
+// check --json: what the lines say, as one object whose fields --help documents.
+QJsonObject checkJson(const QString &folder, const SkinModel &model, const InterfaceTexts &texts, int *status)
+{
+    QJsonArray report;
+    bool anyError = false;
+    for (const library::ReportRow &row : library::kReportRows) {
+        const SkinModel::ReportState state = model.indicator(fromView(row.indicator));
+        anyError = anyError || state == SkinModel::ReportState::NotDealt;
+        const QString file = fromView(row.label);
+        QString reason;
+        for (const SkinModel::LoadProblem &problem : model.loadProblems()) {
+            if (problem.file.compare(file, Qt::CaseInsensitive) == 0)
+                reason = problem.reason;
+        }
+        report.append(QJsonObject{{QStringLiteral("file"), file}, {QStringLiteral("state"), reportWord(state)},
+                                  {QStringLiteral("reason"), reason}});
+    }
+    QJsonArray shell;
+    for (const library::ShellFinding &f : library::checkSkinForShell(folder))
+        shell.append(QJsonObject{{QStringLiteral("file"), f.file},
+                                 {QStringLiteral("what"), library::shellFindingText(f, texts)},
+                                 {QStringLiteral("effect"), effectWord(f.effect)},
+                                 {QStringLiteral("mended"), f.mendedBySave}});
+    *status = anyError ? 3 : !shell.isEmpty() ? 4 : 0;
+    return QJsonObject{
+        {QStringLiteral("folder"), QDir::toNativeSeparators(folder)},
+        {QStringLiteral("report"), report},
+        {QStringLiteral("missing"), QJsonArray::fromStringList(library::missingSkinFiles(folder))},
+        {QStringLiteral("shell"), shell},
+        {QStringLiteral("status"), *status},
+    };
+}
+
+// One folder's report; `heading` (several folders) names the folder before its report and in
+// front of its lines on standard error. With `json`, the folder's object is appended there
+// instead of the lines. Returns the folder's exit status.
+int checkOne(const QString &argument, bool heading, QJsonArray *json, const InterfaceTexts &texts, QTextStream &out,
+             QTextStream &err)
+{
+    if (heading && !json)
         out << "== " << argument << '\n';
     const QString errPrefix = heading ? QStringLiteral("palomir-skin: %1: ").arg(argument) : QStringLiteral("palomir-skin: ");
     const QString folder = cliSkinFolder(argument, err);
@@ -103,17 +156,26 @@ int checkOne(const QString &argument, bool heading, const InterfaceTexts &texts,
     SkinModel model;
     if (openFailed(cliLoadSkin(model, folder), folder, err))
         return 1;
+    for (const SkinModel::LoadProblem &problem : model.loadProblems())
+        err << errPrefix << problem.file << ": " << problem.reason << Qt::endl;
+    if (json) {
+        int status = 0;
+        json->append(checkJson(folder, model, texts, &status));
+        return status;
+    }
     bool anyError = false;
     for (const library::ReportRow &row : library::kReportRows) {
         const SkinModel::ReportState state = model.indicator(fromView(row.indicator));
         anyError = anyError || state == SkinModel::ReportState::NotDealt;
         out << fromView(row.label) << ": " << reportWord(state) << '\n';
     }
-    for (const SkinModel::LoadProblem &problem : model.loadProblems())
-        err << errPrefix << problem.file << ": " << problem.reason << Qt::endl;
 
-    for (const QString &line :
-         library::FillDiagnosticList(folder, folderName(folder), texts.text(QStringLiteral("CMD05")), texts))
+    QStringList diagnosis =
+        library::FillDiagnosticList(folder, folderName(folder), texts.text(QStringLiteral("CMD05")), texts);
+    // The caption names the collection's list: a folder elsewhere goes by its name alone.
+    if (!diagnosis.isEmpty() && !folder.startsWith(QDir(AppPaths::forApplication().defaultCollectionFolder()).absolutePath() + QLatin1Char('/')))
+        diagnosis.first() = folderName(folder);
+    for (const QString &line : std::as_const(diagnosis))
         out << line << '\n';
     const bool shellFindings = printShellFindings(folder, texts, out);
     out.flush();
@@ -145,11 +207,20 @@ int checkCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
     // A whole collection is checked in one start: the program's set-up is paid once.
     const InterfaceTexts texts = InterfaceTexts::builtIn();
     const bool several = args.positional.size() > 1;
+    // --json: one object for one folder, an array of them for several.
+    QJsonArray objects;
+    QJsonArray *json = args.has(QStringLiteral("json")) ? &objects : nullptr;
     int worst = 0;
     for (const QString &argument : args.positional) {
-        const int code = checkOne(argument, several, texts, out, err);
+        const int code = checkOne(argument, several, json, texts, out, err);
         if (severity(code) > severity(worst))
             worst = code;
+    }
+    if (json) {
+        const QJsonDocument document = several ? QJsonDocument(objects)
+                                               : QJsonDocument(objects.isEmpty() ? QJsonObject() : objects.first().toObject());
+        if (several || !objects.isEmpty())
+            out << QString::fromUtf8(document.toJson(QJsonDocument::Indented));
     }
     out.flush();
     return worst;
@@ -179,6 +250,7 @@ std::optional<SaveTarget> cliSaveTarget(const QString &parentArg, const QString 
     target.savePreview = !args.has(QStringLiteral("no-preview"));
     target.replace = args.has(QStringLiteral("replace"));
     target.allowDefaults = args.has(QStringLiteral("allow-defaults"));
+    target.verbose = args.has(QStringLiteral("verbose"));
     return target;
 }
 
@@ -231,8 +303,8 @@ int cliSaveSkin(SkinModel &model, const SaveTarget &target,
     using Outcome = library::SaveResult::Outcome;
     switch (result.outcome) {
     case Outcome::Saved:
-        out << result.progress << '\n';
-        out.flush();
+        if (target.verbose)
+            out << QDir::toNativeSeparators(QDir::cleanPath(result.folder)) << '\n';
         return 0;
     case Outcome::Refused:
         err << "palomir-skin: " << QDir::toNativeSeparators(QDir::cleanPath(result.folder)) << " exists (use --replace to replace it)"

@@ -34,8 +34,9 @@ struct SaveTarget {
     bool savePreview = true;
     bool replace = false;
     bool allowDefaults = false; // save a skin whose load had errors, defaults in their place
+    bool verbose = false;       // name the saved folder on standard output
 };
 // `args` holds the save options (--layout, --no-qbmenub, --no-preview, --replace, --allow-defaults).
 std::optional<SaveTarget> cliSaveTarget(const QString &parent, const QString &name, const CliArgs &args, QTextStream &err);
-// Saves the model as the editor's save does; prints the final progress value.
+// Saves the model as the editor's save does; quiet unless `target.verbose`.
 int cliSaveSkin(SkinModel &model, const SaveTarget &target, QTextStream &out, QTextStream &err);

@@ -131,39 +131,33 @@ const RenderOptionDef kRenderOptions[] = {
 
 } // namespace
 
-QStringList renderValueOptions()
+QList<CliOption> renderOptions()
 {
-    QStringList names;
+    QList<CliOption> options;
     for (const RenderOptionDef &def : kRenderOptions)
-        names.append(QString::fromLatin1(def.name));
-    return names;
+        options.append({QString::fromLatin1(def.name), QString::fromLatin1(def.value), QString::fromLatin1(def.help)});
+    options.append({QStringLiteral("ds"), QString(), QStringLiteral("the screens in the handheld's 15-bit colours, as its \"Couleurs DS\" box")});
+    return options;
 }
 
-QString renderHelp()
+QString renderDescription()
 {
     QString help = QStringLiteral(
-        "  render SKINDIR OUT.png [OPTIONS]\n"
-        "      Load a skin folder (every file it lacks taken from DATA/Defaut) and write\n"
-        "      its preview as the editor shows it: main, the main window's 273x401\n"
-        "      scene; editor, the colour editor's two screens (256x384); photo, the photo\n"
-        "      workshop's 540x563 console picture. Options:\n");
-    for (const RenderOptionDef &def : kRenderOptions) {
-        const QString head = QStringLiteral("--%1 %2").arg(QLatin1String(def.name), QLatin1String(def.value));
-        help += QStringLiteral("        %1\n            %2\n").arg(head, QLatin1String(def.help));
-    }
-    help += QStringLiteral("      Display option names for --hide and --show (comma-separated):\n");
-    QString line = QStringLiteral("       ");
+        "Load a skin folder (every file it lacks taken from DATA/Defaut) and write\n"
+        "its preview as the editor shows it: main, the main window's 273x401\n"
+        "scene; editor, the colour editor's two screens (256x384); photo, the photo\n"
+        "workshop's 540x563 console picture.\n"
+        "Display option names for --hide and --show (comma-separated):\n");
+    QString line;
     for (const preview::DisplayOptionDef &def : preview::kDisplayOptions) {
         const QString name = QString::fromLatin1(def.name.data(), qsizetype(def.name.size()));
-        if (line.size() + name.size() + 1 > 78) {
+        if (!line.isEmpty() && line.size() + name.size() + 1 > 72) {
             help += line + QLatin1Char('\n');
-            line = QStringLiteral("       ");
+            line.clear();
         }
         line += QLatin1Char(' ') + name;
     }
-    help += line + QLatin1Char('\n');
-    help += QStringLiteral("        --ds\n            the screens in the handheld's 15-bit colours, as its \"Couleurs DS\" box\n");
-    return help;
+    return help + line;
 }
 
 std::optional<RenderTarget> cliRenderTarget(const QString &outPath, const QString &which, QTextStream &err)
@@ -219,7 +213,6 @@ bool readRenderOptions(const CliArgs &args, RenderTarget &target, QTextStream &e
 
 int renderCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
 {
-    Q_UNUSED(out);
     if (args.positional.size() != 2) {
         err << "palomir-skin: render takes SKINDIR and OUT.png (see --help)" << Qt::endl;
         return 1;
@@ -254,7 +247,10 @@ int renderCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
     // A picture that cannot be decoded shows as the default would in the editor; say so.
     for (const auto &failure : loaded.failures)
         err << "palomir-skin: warning: " << failure.file << ": " << failure.reason << Qt::endl;
-    return cliRenderSkin(model, *target, err);
+    const int code = cliRenderSkin(model, *target, err);
+    if (code == 0 && args.has(QStringLiteral("verbose")))
+        out << QDir::toNativeSeparators(target->path) << '\n';
+    return code;
 }
 
 int cliRenderSkin(SkinModel &model, const RenderTarget &target, QTextStream &err)

@@ -27,7 +27,7 @@ std::optional<RenderTarget> cliRenderTarget(const QString &outPath, const QStrin
 // false, with one line on `err`, for a value that is refused.
 bool readRenderOptions(const CliArgs &args, RenderTarget &target, QTextStream &err);
 int cliRenderSkin(SkinModel &model, const RenderTarget &target, QTextStream &err);
-// The render command's options that take a value, from its table of options.
-QStringList renderValueOptions();
-// The render command's part of --help, its options included.
-QString renderHelp();
+// The render command's options, from its table of options.
+QList<CliOption> renderOptions();
+// The render command's paragraph of the help, the display option names included.
+QString renderDescription();
