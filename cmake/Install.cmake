@@ -5,6 +5,20 @@ set(PALOMIR_APP_ID org.example.palomir)
 # package test runs beside the other tests, which read the DATA copy the build refreshes).
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
+# What the package ships is built with the hardening Debian builds its packages with: stack
+# protector, fortified libc calls, full RELRO with immediate binding, position-independent
+# executables. The sanitizer and fuzz builds keep their own instrumentation instead.
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT PALOMIR_SANITIZE AND NOT PALOMIR_FUZZ)
+  include(CheckPIESupported)
+  check_pie_supported()
+  foreach(shipped palomir_core palomir_gui palomir palomir-skin)
+    target_compile_options(${shipped} PRIVATE -fstack-protector-strong $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
+  endforeach()
+  set_target_properties(palomir palomir-skin PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_link_options(palomir PRIVATE -Wl,-z,relro,-z,now)
+  target_link_options(palomir-skin PRIVATE -Wl,-z,relro,-z,now)
+endif()
+
 install(TARGETS palomir palomir-skin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/DATA/ DESTINATION ${PALOMIR_INSTALL_DATADIR})
 install(FILES ${CMAKE_SOURCE_DIR}/dist/${PALOMIR_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -27,4 +27,8 @@ for lib in libqt6widgets6 libqt6multimedia6 libc6; do
 done
 command -v lintian >/dev/null || fail "lintian is missing (bash scripts/setup.sh installs it)"
 lintian --fail-on error,warning "$deb" >"$tmp/lintian" 2>&1 || fail "lintian: $(cat "$tmp/lintian")"
+# Its hardening tags are only informational: asked for by name, any is a failure.
+lintian --display-info --tags hardening-no-bindnow,hardening-no-fortify-functions,hardening-no-pie,hardening-no-relro \
+  "$deb" >"$tmp/hardening" 2>/dev/null || true
+! grep -q "hardening-" "$tmp/hardening" || fail "lintian: $(cat "$tmp/hardening")"
 echo "package test passed: $(basename "$deb"), Depends: $depends"
