@@ -478,7 +478,7 @@ int editCommand(const QStringList &args, QTextStream &out, QTextStream &err)
     for (const PendingExport &pending : ctx.exports) {
         const FileResult written = pending.canvas.saveBmp(pending.file);
         if (!written.ok) {
-            err << "palomir-skin: --export " << pending.file << ": " << written.error << Qt::endl;
+            err << "palomir-skin: --export: " << written.error << Qt::endl;
             return 1;
         }
     }
