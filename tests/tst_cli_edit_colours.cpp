@@ -105,6 +105,9 @@ void TstCliEditColours::failuresWriteNothing_data()
     QTest::newRow("unknown mode") << QStringList{"--menu-background", "grey"};
     QTest::newRow("pick outside the collection") << QStringList{"--pick", "submenu=../Collection/Aurore"};
     QTest::newRow("pick a skin without one") << QStringList{"--pick", "submenu=Lagon"};
+    // skin.ini is Windows-1252: the text is refused, not written with "?" in its place.
+    QTest::newRow("title beyond Windows-1252") << QStringList{"--set", QString::fromUtf8("Title=\xCE\xA9mega")};
+    QTest::newRow("author beyond Windows-1252") << QStringList{"--set", QString::fromUtf8("Author=\xE6\x97\xA5\xE6\x9C\xAC")};
 }
 
 void TstCliEditColours::failuresWriteNothing()
@@ -115,6 +118,11 @@ void TstCliEditColours::failuresWriteNothing()
         testdata::runCli(QStringList{"edit", collectionSkin("Aurore")} + operation + QStringList{"--out", dir.path(), "Never"});
     QCOMPARE(run.code, 1);
     QVERIFY2(run.err.contains(operation.first()), qPrintable(run.err));
+    if (QTest::currentDataTag() == QLatin1String("title beyond Windows-1252"))
+        QVERIFY2(run.err.contains(QString::fromUtf8("Title: Windows-1252 cannot hold \xCE\xA9")), qPrintable(run.err));
+    if (QTest::currentDataTag() == QLatin1String("author beyond Windows-1252"))
+        QVERIFY2(run.err.contains(QString::fromUtf8("Author: Windows-1252 cannot hold \xE6\x97\xA5\xE6\x9C\xAC")),
+                 qPrintable(run.err));
     QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("Never"))));
 }

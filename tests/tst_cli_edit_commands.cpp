@@ -60,6 +60,12 @@ void TstCliEditCommands::refusalsWriteNothing_data()
     QTest::newRow("unknown bar size") << QStringList{"--progress-bar", "medium"};
     QTest::newRow("no such folder") << QStringList{"--import-commands", "/nonexistent/folder"};
     QTest::newRow("no such collection skin") << QStringList{"--pick", "commands=Nowhere"};
+    // Every pick names the skin the collection lacks, never taking the defaults in its place.
+    QTest::newRow("pick of a screen from no skin") << QStringList{"--pick", "desktop=Nowhere"};
+    QTest::newRow("pick of the menu bar from no skin") << QStringList{"--pick", "qbmenu=Nowhere"};
+    QTest::newRow("pick of a sound from no skin") << QStringList{"--pick", "startup=Nowhere"};
+    QTest::newRow("pick of an icon from no skin") << QStringList{"--pick", "ico/nds=Nowhere"};
+    QTest::newRow("pick of the menu background from no skin") << QStringList{"--pick", "submenu=Nowhere"};
     QTest::newRow("export of a screen") << QStringList{"--export", "logo=/tmp/x.bmp"};
     QTest::newRow("missing element file") << QStringList{"--import", "ADD=/nonexistent.bmp"};
     // The export comes first and would succeed: it is still not written.
@@ -77,6 +83,8 @@ void TstCliEditCommands::refusalsWriteNothing()
     const testdata::CliRun run = testdata::runCli(args);
     QCOMPARE(run.code, 1);
     QCOMPARE(run.err.count('\n'), 1);
+    if (operation.first() == "--pick")
+        QVERIFY2(run.err.contains("no such collection skin: Nowhere"), qPrintable(run.err));
     QVERIFY(!QFileInfo::exists(dir.path() + "/Mine"));
     QVERIFY(!QFileInfo::exists(exported));
 }

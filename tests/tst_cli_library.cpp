@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -95,6 +96,7 @@ private slots:
     void saveOptions();
     void replaceOnlyWhenAsked();
     void failureIsOneLine();
+    void deepWorkingFolderIsNeverTheRoot();
     void brokenSkinIsNamedAndNotSavedUnasked();
     void checkSeveralFoldersGivesEachReportAndTheWorstStatus_data();
     void checkSeveralFoldersGivesEachReportAndTheWorstStatus();
@@ -232,6 +234,33 @@ void TstCliLibrary::replaceOnlyWhenAsked()
     QCOMPARE(replaced.out, QDir::cleanPath(folder) + '\n');
     QVERIFY(testdata::readAll(folder + "SKIN.INI").contains("Title=Aurore"));
     QVERIFY(testdata::readAll(folder + "logo.bmp").startsWith("BM"));
+}
+
+// Relative paths are made absolute however long the working folder is: a save from a folder
+// deeper than the system's fixed path buffers never lands at the root.
+void TstCliLibrary::deepWorkingFolderIsNeverTheRoot()
+{
+    QTemporaryDir temp;
+    const QString name = QStringLiteral("PalomirDeepOut%1").arg(QCoreApplication::applicationPid());
+    const QString script = QStringLiteral(
+        "cd \"$1\" || exit 9; part=$(printf 'd%.0s' $(seq 250)); "
+        "for i in $(seq 20); do mkdir $part && cd $part || exit 9; done; "
+        "\"$2\" save \"$3\" . \"$4\"; code=$?; [ -d \"$4\" ] && echo made; "
+        "cd \"$1\" && rm -rf $part; exit $code");
+    QProcess p;
+    // bash changes folder step by step where the whole path is too long for the system.
+    p.start("bash", {"-c", script, "bash", temp.path(), testdata::binDir() + "/palomir-skin", skin("Aurore"), name});
+    QVERIFY(p.waitForFinished(60000));
+    const bool atRoot = QFileInfo::exists("/" + name);
+    if (atRoot)
+        QDir("/" + name).removeRecursively();
+    QVERIFY(!atRoot);
+    QVERIFY2(p.exitCode() != 9, "cannot make the deep folder");
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    // Saved where it was asked, or refused naming the folder it was asked for: never elsewhere.
+    QVERIFY2((p.exitCode() == 0 && out.contains("made")) || (p.exitCode() == 1 && err.contains("/" + name)),
+             qPrintable(out + err));
 }
 
 void TstCliLibrary::failureIsOneLine()

@@ -401,13 +401,15 @@ void TstComponentEditing::pick_data()
 {
     QTest::addColumn<int>("component");
     QTest::addColumn<QString>("entry");
-    QTest::addColumn<bool>("own"); // the skin's own file, else the default's
+    QTest::addColumn<bool>("own");     // the skin's own file, else the default's
+    QTest::addColumn<bool>("refused"); // no skin of the collection: nothing changes
     for (const int c : {kLogo, kBar, kFile, kDesktop, kClient, kText}) {
         const QByteArray name = componentName(c).toLatin1();
-        QTest::newRow(name + " present") << c << "Full" << true;
-        QTest::newRow(name + " upper-case file") << c << "Shouting" << true;
-        QTest::newRow(name + " missing") << c << "Empty" << false;
-        QTest::newRow(name + " plain-file entry") << c << "notes.txt" << false;
+        QTest::newRow(name + " present") << c << "Full" << true << false;
+        QTest::newRow(name + " upper-case file") << c << "Shouting" << true << false;
+        QTest::newRow(name + " missing") << c << "Empty" << false << false;
+        QTest::newRow(name + " plain-file entry") << c << "notes.txt" << false << true;
+        QTest::newRow(name + " no such skin") << c << "Nowhere" << false << true;
     }
 }
 
@@ -416,6 +418,7 @@ void TstComponentEditing::pick()
     QFETCH(int, component);
     QFETCH(QString, entry);
     QFETCH(bool, own);
+    QFETCH(bool, refused);
     QTemporaryDir dir;
     const QString collection = dir.path() + QLatin1Char('/');
     const std::string_view file = skin::kComponents[std::size_t(component)].file;
@@ -431,7 +434,13 @@ void TstComponentEditing::pick()
     const QImage source = pattern(QSize(64, 64));
     model.setComponentPicture(component, source, QPoint(3, 4));
     model.setMoveZonesActive(component, true);
+    const QImage before = model.canvas(component).image();
     const EditReport report = pickComponent(model, component, {collection, defaults()}, entry);
+    if (refused) {
+        QCOMPARE(report.error, "no such collection skin: " + entry);
+        QCOMPARE(model.canvas(component).image(), before);
+        return;
+    }
     QVERIFY2(report.ok(), qPrintable(report.error));
     QVERIFY(report.changed(component));
 

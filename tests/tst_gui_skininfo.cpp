@@ -27,6 +27,7 @@ private slots:
     void cleanup();
 
     void infoBoxesAndModelFollowEachOther();
+    void textBeyondWindows1252IsMarkedNotKept();
     void addressStateOfAReadSkinIni_data();
     void addressStateOfAReadSkinIni();
     void addressControlsWriteTheModel();
@@ -94,6 +95,25 @@ void TstGuiSkinInfo::infoBoxesAndModelFollowEachOther()
     QCOMPARE(find<QLineEdit>("LastUpdate")->text(), QString("2008/12/1"));
     QCOMPARE(find<QLabel>("PLM")->text(), QString("Palomir 2.10B"));
     QCOMPARE(changes.count(QList<QVariant>{QString("Title")}), 1);
+}
+
+// skin.ini holds Windows-1252: a character beyond it is refused as it is typed, and the box
+// names it until it is gone.
+void TstGuiSkinInfo::textBeyondWindows1252IsMarkedNotKept()
+{
+    auto *author = find<QLineEdit>("Author");
+    author->clear();
+    QTest::keyClicks(author, "Orv");
+    QCOMPARE(author->toolTip(), QString());
+    author->insert(QString::fromUtf8("\xCE\xA9"));
+    QCOMPARE(model().setting("Author"), QString("Orv"));
+    QVERIFY2(author->toolTip().contains(QString::fromUtf8("\xCE\xA9")), qPrintable(author->toolTip()));
+    QVERIFY(!author->styleSheet().isEmpty());
+    QTest::keyClick(author, Qt::Key_Backspace);
+    QTest::keyClicks(author, "a");
+    QCOMPARE(model().setting("Author"), QString("Orva"));
+    QCOMPARE(author->toolTip(), QString());
+    QVERIFY(author->styleSheet().isEmpty());
 }
 
 void TstGuiSkinInfo::addressStateOfAReadSkinIni_data()

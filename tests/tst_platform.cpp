@@ -118,6 +118,11 @@ void TstPlatform::unencodableBecomesQuestionMark()
 {
     QCOMPARE(win1252::encode(QStringLiteral("a漢b")), QByteArray("a?b"));
     QCOMPARE(win1252::encode(QString::fromUtf8("\xF0\x9F\x98\x80")), QByteArray("?"));
+    // What would be lost is named, each character once; "?" itself and the high half are kept.
+    QCOMPARE(win1252::unencodable(QString::fromUtf8("\xCE\xA9mega \xCE\xA9 \xE6\x97\xA5\xE6\x9C\xAC")),
+             QString::fromUtf8("\xCE\xA9\xE6\x97\xA5\xE6\x9C\xAC"));
+    QCOMPARE(win1252::unencodable(QString::fromUtf8("a\xF0\x9F\x98\x80" "b")), QString::fromUtf8("\xF0\x9F\x98\x80"));
+    QCOMPARE(win1252::unencodable(QStringLiteral("Caf\u00E9 \u20AC? \u0152")), QString());
 }
 
 void TstPlatform::writtenLinesEndWithCrLf()
@@ -637,6 +642,12 @@ void TstPlatform::skinPicturesWithinLimits_data()
     for (int i = 0; i < 4; ++i)
         bmpBomb[18 + i] = char((30000 >> (8 * i)) & 0xFF); // width
     QTest::newRow("bmp header promising 30000 wide") << bmpBomb << P::TooLarge << true;
+    QByteArray topDown = bmp::encode24(solid(2, 2, 0xFF000000));
+    for (int i = 0; i < 4; ++i) {
+        topDown[18 + i] = char((8000 >> (8 * i)) & 0xFF);
+        topDown[22 + i] = char((-8000 >> (8 * i)) & 0xFF); // top-down: the rows counted negative
+    }
+    QTest::newRow("top-down bmp header promising 8000x8000") << topDown << P::TooLarge << true;
     QTest::newRow("garbage") << QByteArray(512, '\x5A') << P::Unreadable << false;
 }
 
@@ -682,6 +693,17 @@ void TstPlatform::skinPictureBudgetRunsOut()
     QVERIFY(refused.image.isNull());
     QVERIFY(picture::loadFromSkin(small, budget).ok());
     QCOMPARE(budget.remaining(), 0);
+
+    // A top-down header is charged its rows too, before its pixels are read.
+    QByteArray topDown = bmp::encode24(solid(1000, 1000, 0xFF102030));
+    for (int i = 0; i < 4; ++i)
+        topDown[22 + i] = char((-1000 >> (8 * i)) & 0xFF);
+    QBuffer topDownFile(&topDown);
+    QVERIFY(topDownFile.open(QIODevice::ReadOnly));
+    picture::Budget small1(picture::decodedBytes({1000, 999}));
+    QCOMPARE(picture::loadFromSkin(&topDownFile, "desktop.bmp", small1).problem, PictureResult::Problem::OverBudget);
+    QVERIFY(topDownFile.pos() < 1000 * 1000);
+    QCOMPARE(small1.remaining(), picture::decodedBytes({1000, 999}));
 
     // The same through a device, as the fuzzer feeds it.
     QFile file(big);

@@ -719,9 +719,10 @@ void TstWriteSkinFolder::skinNames_data()
     QTest::newRow("trailing dot") << "Blue." << P::TrailingDotOrSpace;
     QTest::newRow("trailing space") << "Blue " << P::TrailingDotOrSpace;
     // Devices on Windows and FAT, whatever the case and the extension.
-    for (const char *device : {"CON", "nul", "Aux", "PRN", "COM1", "com9", "LPT1", "lpt9", "CON.txt", "nul.tar.gz", "COM1 .ini"})
-        QTest::newRow(device) << QString::fromLatin1(device) << P::DeviceName;
-    for (const char *near : {"CONSOLE", "NULL", "COM", "COM0", "COM10", "LPT", "xCON", "Aux-Blue", "ACON.txt"})
+    for (const char *device : {"CON", "nul", "Aux", "PRN", "COM1", "com9", "LPT1", "lpt9", "CON.txt", "nul.tar.gz", "COM1 .ini",
+                               "CONIN$", "conout$.txt", "COM\u00B9", "lpt\u00B3.bmp"})
+        QTest::newRow(device) << QString::fromUtf8(device) << P::DeviceName;
+    for (const char *near : {"CONSOLE", "NULL", "COM", "COM0", "COM10", "LPT", "xCON", "Aux-Blue", "ACON.txt", "CONIN"})
         QTest::newRow(near) << QString::fromLatin1(near) << P::None;
     QTest::newRow("euro sign") << QStringLiteral("\u20acuro") << P::None; // Windows-1252 has it
     QTest::newRow("polish") << QStringLiteral("\u0141\u00f3d\u017a") << P::NotWindows1252;

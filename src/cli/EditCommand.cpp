@@ -450,7 +450,7 @@ int editCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
     for (const PendingExport &pending : ctx.exports) {
         const FileResult written = pending.canvas.saveBmp(pending.file);
         if (!written.ok) {
-            err << "palomir-skin: --export " << pending.file << ": " << written.error << Qt::endl;
+            err << "palomir-skin: --export: " << written.error << Qt::endl;
             return 1;
         }
         if (parsed->verbose)

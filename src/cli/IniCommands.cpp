@@ -4,6 +4,7 @@
 #include "i18n/InterfaceTexts.h"
 #include "i18n/LanguageFile.h"
 #include "platform/FolderLookup.h"
+#include "platform/OpenFile.h"
 #include "platform/ScriptedServices.h"
 #include "platform/WebAddresses.h"
 #include "skin/SkinIniReader.h"
@@ -13,6 +14,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace {
 
@@ -163,7 +166,11 @@ int iniWriteCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
     }
 
     const QString in = args.positional[0];
-    const QString outPath = QFileInfo(args.positional[1]).absoluteFilePath();
+    const QString outPath = absolutePath(args.positional[1]);
+    if (outPath.isEmpty()) {
+        err << "palomir-skin: cannot tell the working folder: " << systemReason(errno) << Qt::endl;
+        return 1;
+    }
     const QFileInfo outInfo(outPath);
     if (!QFileInfo(outInfo.absolutePath()).isDir()) {
         err << "palomir-skin: no such folder: " << outInfo.absolutePath() << Qt::endl;
@@ -171,12 +178,14 @@ int iniWriteCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
     }
     const bool force = args.has(QStringLiteral("force"));
     // Asked the way the writer asks: regardless of case.
-    const QString existing = folderlookup::find(outInfo.absolutePath(), outInfo.fileName());
+    // A link or any other entry there is replaced (never written through), so it counts too.
+    const folderlookup::Entry entry = folderlookup::lookup(outInfo.absolutePath(), outInfo.fileName());
+    const QString existing = entry.kind == folderlookup::EntryKind::Missing ? QString() : entry.path;
     if (!existing.isEmpty() && !force) {
         err << "palomir-skin: " << existing << " exists (use --force to replace it)" << Qt::endl;
         return 1;
     }
-    if (!existing.isEmpty() && QFileInfo(existing).isDir()) {
+    if (entry.kind == folderlookup::EntryKind::Folder) {
         err << "palomir-skin: " << existing << " is a folder" << Qt::endl;
         return 1;
     }
@@ -199,8 +208,10 @@ int iniWriteCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
     context.haltingValues = haltingValuesWarning(err);
     const SkinIniWriteResult result = WriteSkinIni(model, outPath, false, context);
     if (!result.written()) {
-        err << "palomir-skin: cannot write " << outPath << ": "
-            << (result.error.isEmpty() ? QStringLiteral("refused") : result.error) << Qt::endl;
+        if (result.error.isEmpty())
+            err << "palomir-skin: cannot write " << outPath << ": refused" << Qt::endl;
+        else
+            err << "palomir-skin: " << result.error << Qt::endl;
         return 1;
     }
     if (args.has(QStringLiteral("verbose")))

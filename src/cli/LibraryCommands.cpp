@@ -10,10 +10,13 @@
 #include "library/LoadSkinComponents.h"
 #include "library/SkinName.h"
 #include "library/WriteSkinFolder.h"
+#include "platform/OpenFile.h"
 #include "platform/ScriptedServices.h"
 #include "platform/WebAddresses.h"
 #include "skin/ShellCheck.h"
 #include "skin/SkinModel.h"
+
+#include <cerrno>
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,7 +53,11 @@ QString cliSkinFolder(const QString &argument, QTextStream &err)
         err << "palomir-skin: no such skin folder: " << argument << Qt::endl;
         return {};
     }
-    QString folder = info.absoluteFilePath();
+    QString folder = absolutePath(argument);
+    if (folder.isEmpty()) {
+        err << "palomir-skin: cannot tell the working folder: " << systemReason(errno) << Qt::endl;
+        return {};
+    }
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder;
@@ -245,7 +252,13 @@ std::optional<SaveTarget> cliSaveTarget(const QString &parentArg, const QString 
         err << "palomir-skin: no such folder: " << parentArg << Qt::endl;
         return std::nullopt;
     }
-    target.parent = parentInfo.absoluteFilePath() + QLatin1Char('/');
+    target.parent = absolutePath(parentArg);
+    if (target.parent.isEmpty()) {
+        err << "palomir-skin: cannot tell the working folder: " << systemReason(errno) << Qt::endl;
+        return std::nullopt;
+    }
+    if (!target.parent.endsWith(QLatin1Char('/')))
+        target.parent += QLatin1Char('/');
     target.copyQbmenub = !args.has(QStringLiteral("no-qbmenub"));
     target.savePreview = !args.has(QStringLiteral("no-preview"));
     target.replace = args.has(QStringLiteral("replace"));

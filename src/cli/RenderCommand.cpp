@@ -5,17 +5,21 @@
 #include "library/LoadSkinComponents.h"
 #include "photo/ConsoleColours.h"
 #include "platform/FolderLookup.h"
+#include "platform/OpenFile.h"
 #include "platform/Picture.h"
+#include "platform/SafeFile.h"
 #include "platform/WebAddresses.h"
 #include "preview/DisplayOptions.h"
 #include "preview/RenderSkin.h"
 #include "skin/SkinModel.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
+
+#include <cerrno>
 
 namespace {
 
@@ -173,7 +177,11 @@ std::optional<RenderTarget> cliRenderTarget(const QString &outPath, const QStrin
         err << "palomir-skin: unknown window '" << which << "' (main, editor or photo)" << Qt::endl;
         return std::nullopt;
     }
-    target.path = QFileInfo(outPath).absoluteFilePath();
+    target.path = absolutePath(outPath);
+    if (target.path.isEmpty()) {
+        err << "palomir-skin: cannot tell the working folder: " << systemReason(errno) << Qt::endl;
+        return std::nullopt;
+    }
     target.format = QFileInfo(target.path).suffix().toLower().toLatin1();
     if (!QImageWriter::supportedImageFormats().contains(target.format)) {
         err << "palomir-skin: cannot write pictures of type '" << QString::fromLatin1(target.format)
@@ -265,19 +273,18 @@ int cliRenderSkin(SkinModel &model, const RenderTarget &target, QTextStream &err
     const QImage image = preview::renderSkin(model, target.window, render);
 
     const QString &outPath = target.path;
-    QSaveFile file(outPath);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        err << "palomir-skin: cannot write " << outPath << ": " << file.errorString() << Qt::endl;
-        return 1;
-    }
-    QImageWriter writer(&file, target.format);
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    QImageWriter writer(&encoded, target.format);
     // zlib's fastest level (PNG maps quality 85 to it): most of a render's time went into
     // compressing, for a file a little larger. BMP ignores it.
     writer.setQuality(85);
-    if (!writer.write(image) || !file.commit()) {
-        const QString why = writer.error() != QImageWriter::UnknownError ? writer.errorString() : file.errorString();
-        err << "palomir-skin: cannot write " << outPath << ": " << why << Qt::endl;
+    if (!writer.write(image)) {
+        err << "palomir-skin: cannot write " << outPath << ": " << writer.errorString() << Qt::endl;
+        return 1;
+    }
+    if (const FileResult written = writeFileAtomically(outPath, encoded.data()); !written) {
+        err << "palomir-skin: " << written.error << Qt::endl;
         return 1;
     }
     return 0;

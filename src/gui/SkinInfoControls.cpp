@@ -9,6 +9,7 @@
 #include "gui/MainWindow.h"
 #include "platform/Services.h"
 #include "platform/TextFile.h"
+#include "platform/Windows1252.h"
 #include "skin/SkinModel.h"
 
 #include <QCheckBox>
@@ -141,7 +142,10 @@ void SkinInfoControls::bindInfoBoxes()
         const QString name = kInfoNames[i];
         box->setText(model.setting(name));
         // Typed or set by the program, the text is the setting.
-        connect(box, &QLineEdit::textChanged, this, [this, name](const QString &text) { m_context.session.typeSetting(name, text); });
+        connect(box, &QLineEdit::textChanged, this, [this, box, name](const QString &text) {
+            m_context.session.typeSetting(name, text);
+            markUnencodable(box, text);
+        });
         connect(box, &QLineEdit::editingFinished, &m_context.session, &editors::EditSession::endTyping);
     }
     connect(&model, &SkinModel::settingChanged, this, [this, boxes](const QString &name) {
@@ -162,6 +166,14 @@ void SkinInfoControls::bindInfoBoxes()
     QLabel *mark = m_info.versionMark;
     mark->setText(model.versionMark());
     connect(&model, &SkinModel::versionMarkChanged, mark, &QLabel::setText);
+}
+
+void SkinInfoControls::markUnencodable(QLineEdit *box, const QString &text)
+{
+    // The session refuses such a text (skin.ini would hold "?"); the box says why it is not kept.
+    const QString lost = win1252::unencodable(text);
+    box->setStyleSheet(lost.isEmpty() ? QString() : QStringLiteral("QLineEdit { border: 1px solid red; }"));
+    box->setToolTip(lost.isEmpty() ? QString() : m_context.texts.text(QStringLiteral("Code09005")).arg(lost));
 }
 
 void SkinInfoControls::bindAddress()

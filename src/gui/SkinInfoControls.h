@@ -69,6 +69,7 @@ protected:
 
 private:
     void bindInfoBoxes();
+    void markUnencodable(QLineEdit *box, const QString &text);
     void bindAddress();
     void bindLayout();
     void showUrlButton();

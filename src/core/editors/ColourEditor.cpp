@@ -1,6 +1,7 @@
 #include "editors/ColourEditor.h"
 
 #include "editors/ColourKeyRows.h"
+#include "platform/Windows1252.h"
 #include "skin/SkinComponents.h"
 #include "skin/SkinKeys.h"
 #include "skin/SkinModel.h"
@@ -47,6 +48,11 @@ bool setColourKey(SkinModel &model, const QString &key, const QString &text)
 EditReport setSettingText(SkinModel &model, const QString &name, const QString &text)
 {
     EditReport report;
+    // skin.ini is Windows-1252: a character it cannot hold would be written as "?".
+    if (const QString lost = win1252::unencodable(text); !lost.isEmpty()) {
+        report.error = QStringLiteral("%1: Windows-1252 cannot hold %2").arg(name, lost);
+        return report;
+    }
     if (!model.setSetting(name, text))
         report.error = QStringLiteral("unknown key '%1'").arg(name);
     return report;

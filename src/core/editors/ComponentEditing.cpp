@@ -65,6 +65,17 @@ QString entryFolder(const Folders &folders, const QString &entry)
     return folderlookup::join(folders.collection, entry) + QLatin1Char('/');
 }
 
+// Why a pick of `entry` cannot be made, or "": a name that would leave the collection, or
+// one the collection lacks (never the defaults in its place).
+QString entryRefusal(const Folders &folders, const QString &entry)
+{
+    if (!isPlainEntry(entry))
+        return QStringLiteral("'%1' is no name of the collection").arg(entry);
+    if (!QFileInfo(entryFolder(folders, entry)).isDir())
+        return QStringLiteral("no such collection skin: %1").arg(entry);
+    return {};
+}
+
 int shiftOf(Mode mode)
 {
     switch (mode) {
@@ -349,8 +360,8 @@ EditReport swapMenuBars(SkinModel &model, bool ticked)
 
 EditReport pickComponent(SkinModel &model, int component, const Folders &folders, const QString &entry)
 {
-    if (!isPlainEntry(entry))
-        return refused(QStringLiteral("'%1' is no name of the collection").arg(entry));
+    if (const QString why = entryRefusal(folders, entry); !why.isEmpty())
+        return refused(why);
     if (component == kBar || component == kBarVariant)
         return pickMenuBar(model, folders, entry);
     if (const QString why = placementRefusal(model, component); !why.isEmpty())
@@ -382,8 +393,8 @@ QString soundPath(const SkinModel &model, Sound sound)
 
 EditReport pickSound(SkinModel &model, Sound sound, const Folders &folders, const QString &entry)
 {
-    if (!isPlainEntry(entry))
-        return refused(QStringLiteral("'%1' is no name of the collection").arg(entry));
+    if (const QString why = entryRefusal(folders, entry); !why.isEmpty())
+        return refused(why);
     QString path = existingFile(entryFolder(folders, entry), soundFile(sound));
     if (path.isEmpty())
         path = existingFile(folders.defaults, soundFile(sound));

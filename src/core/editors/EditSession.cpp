@@ -391,6 +391,8 @@ EditReport EditSession::pickIcon(const QString &type, const QString &entry)
         EditReport report;
         if (folder.isEmpty())
             report.error = QStringLiteral("'%1' is no name of the collection").arg(entry);
+        else if (!QFileInfo(folder).isDir())
+            report.error = QStringLiteral("no such collection skin: %1").arg(entry);
         else
             report.components = editors::pickIcon(m_model, type, folder, defaults);
         return report;

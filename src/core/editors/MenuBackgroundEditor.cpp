@@ -57,6 +57,8 @@ EditReport pickMenuBackground(SkinModel &model, const Folders &folders, const QS
         || entry.contains(QLatin1Char('/')) || entry.contains(QLatin1Char('\\')))
         return refused(QStringLiteral("'%1' is no name of the collection").arg(entry));
     const QString skinFolder = folderlookup::join(folders.collection, entry) + QLatin1Char('/');
+    if (!QFileInfo(skinFolder).isDir())
+        return refused(QStringLiteral("no such collection skin: %1").arg(entry));
     const QString path = folderlookup::find(skinFolder, QString::fromLatin1(kFile.data(), qsizetype(kFile.size())));
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return refused(QStringLiteral("the skin has no submenu.bmp"));

@@ -372,6 +372,7 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"Code09002", S::CodeText, K::Message, "Ce fichier existe déjà. Voulez-vous le remplacer ?"},
     {"Code09003", S::CodeText, K::Message, "Cette image ne peut pas être lue"},
     {"Code09004", S::CodeText, K::Message, "Le shell de la console lit cette couleur comme : %1"},
+    {"Code09005", S::CodeText, K::Message, "Windows-1252 ne peut pas contenir %1 : ce texte n'est pas gardé"},
     {"Cmt01", S::Comment, K::Message, ";Remplacer Windows par le nom de la SKIN que vous avez créée"},
     {"Cmt02", S::Comment, K::Message, ";Remplacer Ambrelin par votre nom"},
     {"Cmt03", S::Comment, K::Message, ";Remplacer la date par la date de dernière modification apportée à votre SKIN"},
@@ -428,8 +429,8 @@ constexpr int countIf(auto pred)
 }
 
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption; }) == 144);
-static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 259);
-static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 255);
+static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 260);
+static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 256);
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption && !k.builtIn.empty(); }) == 0);
 
 // Indices of kRows in key order, for a binary search.

@@ -5,12 +5,14 @@
 #include "platform/Canvas.h"
 #include "platform/FolderLookup.h"
 #include "platform/Picture.h"
+#include "platform/OpenFile.h"
 #include "preview/ComponentCopies.h"
 #include "skin/ProgressBarSize.h"
 #include "skin/SkinComponents.h"
 #include "skin/SkinModel.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
@@ -61,19 +63,39 @@ public:
     // A link is never handed out, nor anything reached through a linked folder.
     QString find(const QString &name)
     {
-        if (m_folder.isEmpty() || name.isEmpty())
+        const QString folder = folderOf(name);
+        return folder.isEmpty() ? QString() : lookUp(listing(folder).files, leafOf(name), folder);
+    }
+
+    // Why `name`, which find() did not hand out, cannot be used though the skin has it: a
+    // FIFO, device or socket under that name, or a folder on the way that cannot be listed.
+    // "" when the skin simply lacks it.
+    QString problem(const QString &name)
+    {
+        const QString folder = folderOf(name);
+        if (folder.isEmpty())
             return {};
-        const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
-        QString folder = m_folder;
-        if (slash >= 0) {
-            folder = lookUp(listing(m_folder).folders, name.left(slash), m_folder);
-            if (folder.isEmpty())
-                return {};
-        }
-        return lookUp(listing(folder).files, name.mid(slash + 1), folder);
+        Listing &listed = listing(folder);
+        if (!listed.error.isEmpty())
+            return QStringLiteral("cannot be read: the folder %1 cannot be listed: %2")
+                .arg(QFileInfo(QDir::cleanPath(folder)).fileName(), listed.error);
+        if (!lookUp(listed.others, leafOf(name), folder).isEmpty())
+            return QStringLiteral("cannot be read: not a regular file");
+        return {};
     }
 
 private:
+    // The folder that holds `name`, found regardless of case, or "" when there is none.
+    QString folderOf(const QString &name)
+    {
+        if (m_folder.isEmpty() || name.isEmpty())
+            return {};
+        const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
+        return slash < 0 ? m_folder : lookUp(listing(m_folder).folders, name.left(slash), m_folder);
+    }
+
+    static QString leafOf(const QString &name) { return name.mid(name.lastIndexOf(QLatin1Char('/')) + 1); }
+
     // The names of one kind of entry; folded only once a name is not found as spelled, which
     // a skin saved by this program never needs.
     struct Names {
@@ -85,6 +107,8 @@ private:
     struct Listing {
         Names files;
         Names folders;
+        Names others;
+        QString error;
     };
 
     static Names names(QStringList entries)
@@ -114,9 +138,10 @@ private:
     {
         auto it = m_listings.find(folder);
         if (it == m_listings.end()) {
-            folderlookup::FilesAndFolders entries = folderlookup::filesAndFolders(folder);
+            folderlookup::Entries entries = folderlookup::listEntries(folder);
             entries.folders.sort(); // the first of two folders differing in case, always the same one
-            it = m_listings.insert(folder, Listing{names(std::move(entries.files)), names(std::move(entries.folders))});
+            it = m_listings.insert(folder, Listing{names(std::move(entries.files)), names(std::move(entries.folders)),
+                                                   names(std::move(entries.others)), entries.error});
         }
         return *it;
     }
@@ -147,6 +172,8 @@ QString pictureProblem(const PictureResult &loaded)
     case PictureResult::Problem::Unreadable:
         break;
     }
+    if (loaded.error.startsWith(QLatin1String("cannot be read: ")))
+        return loaded.error; // not opened: the system's reason
     return QStringLiteral("cannot be read as a picture");
 }
 
@@ -213,8 +240,8 @@ private:
         const QFileInfo info(folder);
         if (folder.isEmpty() || !info.isDir())
             return {};
-        if (!info.isReadable() || !info.isExecutable())
-            return QStringLiteral("the skin folder cannot be listed: permission denied");
+        if (const QString why = folderlookup::listEntries(folder).error; !why.isEmpty())
+            return QStringLiteral("the skin folder cannot be listed: %1").arg(why);
         return {};
     }
 
@@ -253,6 +280,14 @@ private:
         if (!m_result.ini.linkSkipped.isEmpty()) {
             fail(QFileInfo(m_result.ini.linkSkipped).fileName(), kLinkNotRead);
             indicate("Rskin", State::NotDealt);
+        } else if (m_result.ini.defaultUsed) {
+            // A FIFO or device named skin.ini, or a folder that cannot be listed, is no
+            // missing file: the defaults stand in, and the report says why.
+            const QString name = fromView(skin::kSkinIni);
+            if (const QString why = m_sourceFiles.problem(name); !why.isEmpty()) {
+                fail(name, why);
+                indicate("Rskin", State::NotDealt);
+            }
         }
         if (m_result.ini.opened || m_result.ini.defaultUsed)
             return;
@@ -288,7 +323,7 @@ private:
         const skin::ComponentInfo &c = info(index);
         Picked picked;
         if (const QString own = m_sourceFiles.find(fromView(c.file)); !own.isEmpty()) {
-            PictureResult loaded = picture::loadFromSkin(own, m_budget);
+            PictureResult loaded = loadSkinPicture(own);
             if (loaded.ok()) {
                 picked.picture = std::move(loaded.image);
                 picked.found = true;
@@ -298,6 +333,9 @@ private:
             picked.broken = true;
         } else if (isLinkedEntry(m_source, fromView(c.file))) {
             fail(fromView(c.file), kLinkNotRead);
+            picked.broken = true;
+        } else if (const QString why = m_sourceFiles.problem(fromView(c.file)); !why.isEmpty()) {
+            fail(fromView(c.file), why);
             picked.broken = true;
         }
         const QString fallback = m_defaultFiles.find(fromView(c.defaultFile));
@@ -310,6 +348,19 @@ private:
             picked.broken = true;
         }
         return picked;
+    }
+
+    // A skin picture within the budget; one the system will not open says why in its error.
+    PictureResult loadSkinPicture(const QString &path)
+    {
+        QFile file;
+        if (const FileResult opened = openRegularFile(file, path); !opened) {
+            PictureResult refused;
+            refused.problem = PictureResult::Problem::Unreadable;
+            refused.error = QStringLiteral("cannot be read: %1").arg(opened.error);
+            return refused;
+        }
+        return picture::loadFromSkin(&file, path, m_budget);
     }
 
     // Found: the placement restarts at (0, 0). Default: drawn at (0, 0), the offset kept for
@@ -402,11 +453,12 @@ private:
     {
         const QString file = fromView(info(index).file);
         const QString path = m_sourceFiles.find(file);
-        PictureResult loaded = path.isEmpty() ? PictureResult{} : picture::loadFromSkin(path, m_budget);
+        PictureResult loaded = path.isEmpty() ? PictureResult{} : loadSkinPicture(path);
         const bool linked = path.isEmpty() && isLinkedEntry(m_source, file);
-        const bool broken = linked || (!path.isEmpty() && !loaded.ok());
+        const QString unusable = path.isEmpty() && !linked ? m_sourceFiles.problem(file) : QString();
+        const bool broken = linked || !unusable.isEmpty() || (!path.isEmpty() && !loaded.ok());
         if (broken)
-            fail(file, linked ? kLinkNotRead : pictureProblem(loaded));
+            fail(file, linked ? kLinkNotRead : !unusable.isEmpty() ? unusable : pictureProblem(loaded));
         const MenuBackgroundMode mode = loaded.ok() ? MenuBackgroundMode::Picture : MenuBackgroundMode::PlainColour;
         m_result.menuBackground = mode;
         m_model.setMenuBackgroundMode(mode);
@@ -440,7 +492,20 @@ private:
         }
     }
 
-    // Group 7. Only tested for existence: nothing is played or copied here.
+    // Why the sound at `path` cannot be copied by a save, or "": it is opened (never
+    // blocking) and its first bytes read, as the save will read it all.
+    static QString unreadableSound(const QString &path)
+    {
+        QFile file;
+        if (const FileResult opened = openRegularFile(file, path); !opened)
+            return QStringLiteral("cannot be read: %1").arg(opened.error);
+        char head[512];
+        if (file.read(head, sizeof head) < 0)
+            return QStringLiteral("cannot be read: %1").arg(file.errorString());
+        return {};
+    }
+
+    // Group 7. Each sound is opened and its first bytes read, never played or copied here.
     void sounds()
     {
         struct Sound {
@@ -456,10 +521,19 @@ private:
             indicate(sound.indicator, State::NotDealt);
         for (const Sound &sound : kSounds) {
             const QString name = fromView(sound.file);
+            QString why;
             if (const QString own = m_sourceFiles.find(name); !own.isEmpty()) {
-                (m_model.*sound.set)(own);
-                indicate(sound.indicator, State::Found);
-                continue;
+                why = unreadableSound(own);
+                if (why.isEmpty()) {
+                    (m_model.*sound.set)(own);
+                    indicate(sound.indicator, State::Found);
+                    continue;
+                }
+            } else if (isLinkedEntry(m_source, name)) {
+                // A linked sound is not the skin's: copied into a save, it would carry any file.
+                why = kLinkNotRead;
+            } else {
+                why = m_sourceFiles.problem(name);
             }
             // Never the previous skin's sound: the default's place even when the defaults
             // lack it too (as at start-up), so that a save names it as not copied.
@@ -467,11 +541,9 @@ private:
             if (fallback.isEmpty() && !m_options.defaultFolder.isEmpty())
                 fallback = folderlookup::join(m_options.defaultFolder, name);
             (m_model.*sound.set)(fallback);
-            // A linked sound is not the skin's: copied into a save, it would carry any file.
-            const bool linked = isLinkedEntry(m_source, name);
-            if (linked)
-                fail(name, kLinkNotRead);
-            indicate(sound.indicator, linked ? State::NotDealt : State::DefaultUsed);
+            if (!why.isEmpty())
+                fail(name, why);
+            indicate(sound.indicator, why.isEmpty() ? State::DefaultUsed : State::NotDealt);
         }
     }
 

@@ -21,7 +21,7 @@ QChar firstReserved(const QString &name)
 
 // Names that FAT and Windows keep for devices, whatever their case and whatever follows
 // a dot ("nul.txt" is the device too).
-constexpr std::array<QStringView, 4> kDeviceNames = {u"CON", u"NUL", u"AUX", u"PRN"};
+constexpr std::array<QStringView, 6> kDeviceNames = {u"CON", u"NUL", u"AUX", u"PRN", u"CONIN$", u"CONOUT$"};
 constexpr std::array<QStringView, 2> kNumberedDevices = {u"COM", u"LPT"};
 
 bool isDeviceName(const QString &name)
@@ -34,7 +34,9 @@ bool isDeviceName(const QString &name)
             return true;
     }
     for (QStringView device : kNumberedDevices) {
-        if (stem.size() == 4 && stem.startsWith(device, Qt::CaseInsensitive) && stem[3] >= u'1' && stem[3] <= u'9')
+        // Windows counts the superscript digits ¹ ² ³ as port numbers too.
+        if (stem.size() == 4 && stem.startsWith(device, Qt::CaseInsensitive)
+            && ((stem[3] >= u'1' && stem[3] <= u'9') || stem[3] == u'\u00B9' || stem[3] == u'\u00B2' || stem[3] == u'\u00B3'))
             return true;
     }
     return false;
@@ -109,7 +111,7 @@ QString skinNameRefusal(const QString &name, const InterfaceTexts &texts)
         return start.arg(name) + QStringLiteral("il se termine par un point ou une espace.");
     case SkinNameProblem::DeviceName:
         return start.arg(name)
-            + QStringLiteral("Windows et la carte le réservent à un périphérique (CON, NUL, AUX, PRN, COM1 à COM9, LPT1 à LPT9).");
+            + QStringLiteral("Windows et la carte le réservent à un périphérique (CON, NUL, AUX, PRN, CONIN$, CONOUT$, COM1 à COM9, LPT1 à LPT9).");
     case SkinNameProblem::NotWindows1252: {
         QStringList shown;
         for (const char32_t code : charactersOutsideWindows1252(name).toUcs4())

@@ -16,7 +16,8 @@ enum class SkinNameProblem {
     ControlCharacter,  // any control character, line breaks included
     ReservedCharacter, // < > : " / \ | ? *, which a FAT card refuses ("/" and "\" also leave the parent)
     TrailingDotOrSpace, // dropped or refused by FAT and Windows: the folder would get another name
-    DeviceName,         // CON, NUL, AUX, PRN, COM1-9, LPT1-9, with or without an extension: a device there
+    DeviceName,         // CON, NUL, AUX, PRN, CONIN$, CONOUT$, COM1-9, LPT1-9 (and ¹-³ for both), with or
+                        // without an extension: a device there
     NotWindows1252      // skin.ini holds the Title in Windows-1252: the name would not read back
 };
 

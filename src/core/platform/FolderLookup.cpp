@@ -1,8 +1,12 @@
 #include "platform/FolderLookup.h"
 
+#include "platform/OpenFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
@@ -76,16 +80,17 @@ namespace {
 // is Folder, Link or File (anything else), told by the entry itself where the disk says,
 // else by a look that does not follow links; `linkToFolder()` looks through a link, only
 // when asked.
+// Returns why the folder could not be listed, or "" when it was.
 template <typename Take>
-void eachEntry(const QString &folder, Take &&take)
+QString eachEntry(const QString &folder, Take &&take)
 {
     if (folder.isEmpty())
-        return;
+        return {};
 #ifdef Q_OS_UNIX
     const QByteArray root = QFile::encodeName(folder);
     DIR *dir = ::opendir(root.constData());
     if (!dir)
-        return;
+        return systemReason(errno);
     while (const dirent *entry = ::readdir(dir)) {
         const char *name = entry->d_name;
         if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
@@ -110,10 +115,13 @@ void eachEntry(const QString &folder, Take &&take)
         });
     }
     ::closedir(dir);
+    return {};
 #else
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::directory_iterator it(fs::path(folder.toStdWString()), ec);
+    if (ec)
+        return QString::fromStdString(ec.message());
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
         const QString name = QString::fromStdWString(it->path().filename().native());
         const QString path = join(folder, name);
@@ -125,6 +133,7 @@ void eachEntry(const QString &folder, Take &&take)
             kind = EntryKind::Folder;
         take(name, kind, [&] { return QFileInfo(path).isDir(); });
     }
+    return {};
 #endif
 }
 
@@ -142,12 +151,20 @@ QStringList entryNames(const QString &folder, bool folders)
 
 FilesAndFolders filesAndFolders(const QString &folder)
 {
-    FilesAndFolders listed;
-    eachEntry(folder, [&](const QString &name, EntryKind kind, auto &&) {
+    Entries entries = listEntries(folder);
+    return {std::move(entries.files), std::move(entries.folders)};
+}
+
+Entries listEntries(const QString &folder)
+{
+    Entries listed;
+    listed.error = eachEntry(folder, [&](const QString &name, EntryKind kind, auto &&) {
         if (kind == EntryKind::File)
             listed.files << name;
         else if (kind == EntryKind::Folder)
             listed.folders << name;
+        else if (kind == EntryKind::Other)
+            listed.others << name;
     });
     return listed;
 }

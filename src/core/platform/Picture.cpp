@@ -1,7 +1,11 @@
 #include "platform/Picture.h"
 
+#include "platform/OpenFile.h"
+
+#include <QFile>
 #include <QImageReader>
 
+#include <climits>
 #include <cstring>
 #include <optional>
 
@@ -71,11 +75,15 @@ PictureResult fromSkin(QImageReader &reader, const QString &name, Budget &budget
 {
     // The header's promise, before a pixel is decoded. A format that cannot tell its size
     // beforehand is decoded under Qt's single limit and measured afterwards.
-    const QSize promised = reader.size();
-    if (promised.isValid()) {
-        if (tooLarge(promised))
-            return failure(PictureResult::Problem::TooLarge, tooLargeReason(name, promised));
-        if (decodedBytes(promised) > budget.remaining())
+    // A negative side (a top-down BMP gives its height so) promises as many rows.
+    const QSize header = reader.size();
+    const qint64 width = qAbs(qint64(header.width()));
+    const qint64 height = qAbs(qint64(header.height()));
+    if (width > 0 && height > 0) {
+        if (width > kSkinPictureMaxSide || height > kSkinPictureMaxSide)
+            return failure(PictureResult::Problem::TooLarge,
+                           tooLargeReason(name, QSize(int(qMin<qint64>(width, INT_MAX)), int(qMin<qint64>(height, INT_MAX)))));
+        if (width * height * 4 > budget.remaining())
             return failure(PictureResult::Problem::OverBudget, overBudgetReason(name));
     }
     PictureResult result = decode(reader, name);
@@ -91,22 +99,30 @@ PictureResult fromSkin(QImageReader &reader, const QString &name, Budget &budget
 
 } // namespace
 
+// Only a regular file is read, and the open never blocks (a FIFO named like a picture).
+template <typename Decode>
+PictureResult openAndDecode(const QString &path, Decode &&decodeWith)
+{
+    QFile file;
+    if (const FileResult opened = openRegularFile(file, path); !opened)
+        return failure(PictureResult::Problem::Unreadable, QStringLiteral("cannot read picture %1: %2").arg(path, opened.error));
+    QImageReader reader(&file);
+    return decodeWith(reader);
+}
+
 PictureResult load(const QString &path)
 {
-    QImageReader reader(path);
-    return decode(reader, path);
+    return openAndDecode(path, [&](QImageReader &reader) { return decode(reader, path); });
 }
 
 PictureResult loadKeyed(const QString &path, QRgb key)
 {
-    QImageReader reader(path);
-    return decode(reader, path, key);
+    return openAndDecode(path, [&](QImageReader &reader) { return decode(reader, path, key); });
 }
 
 PictureResult loadFromSkin(const QString &path, Budget &budget)
 {
-    QImageReader reader(path);
-    return fromSkin(reader, path, budget);
+    return openAndDecode(path, [&](QImageReader &reader) { return fromSkin(reader, path, budget); });
 }
 
 PictureResult loadFromSkin(QIODevice *device, const QString &name, Budget &budget)

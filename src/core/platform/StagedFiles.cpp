@@ -1,6 +1,7 @@
 #include "platform/StagedFiles.h"
 
 #include "platform/FolderLookup.h"
+#include "platform/OpenFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,9 +64,9 @@ FileResult writeTemp(const QString &temp, const QByteArray *content, const QStri
         if (out.write(*content) != content->size())
             return failed(QStringLiteral("cannot write %1: %2").arg(temp, out.errorString()));
     } else {
-        QFile in(*source);
-        if (!in.open(QIODevice::ReadOnly))
-            return failed(QStringLiteral("cannot read %1: %2").arg(*source, in.errorString()));
+        QFile in;
+        if (const FileResult opened = openRegularFile(in, *source); !opened)
+            return failed(QStringLiteral("cannot read %1: %2").arg(*source, opened.error));
         while (!in.atEnd()) {
             const QByteArray chunk = in.read(1 << 20);
             if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
@@ -120,8 +121,7 @@ bool holdsAlready(const QString &path, qint64 size, const QByteArray *content, c
         return false;
     QFile from;
     if (source) {
-        from.setFileName(*source);
-        if (!from.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || from.size() != size)
+        if (!openRegularFile(from, *source) || from.size() != size)
             return false;
     }
     constexpr qint64 kChunk = 64 * 1024;

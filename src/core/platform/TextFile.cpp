@@ -1,5 +1,6 @@
 #include "platform/TextFile.h"
 
+#include "platform/OpenFile.h"
 #include "platform/Windows1252.h"
 
 #include <QFile>
@@ -27,10 +28,10 @@ QStringList splitLines(QByteArrayView bytes)
 
 std::optional<QStringList> readLines(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (const FileResult opened = openRegularFile(file, path); !opened) {
         if (error)
-            *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+            *error = QStringLiteral("cannot read %1: %2").arg(path, opened.error);
         return std::nullopt;
     }
     if (file.size() > kMaxTextFileSize) {

@@ -22,6 +22,11 @@ char encodeOne(char16_t c)
     return '?';
 }
 
+bool holds(char16_t c)
+{
+    return c == u'?' || encodeOne(c) != '?';
+}
+
 } // namespace
 
 namespace win1252 {
@@ -52,6 +57,22 @@ QByteArray encode(QStringView text)
         out.append(encodeOne(c.unicode()));
     }
     return out;
+}
+
+QString unencodable(QStringView text)
+{
+    QString found;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        QStringView one = text.mid(i, 1);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            one = text.mid(i++, 2);
+        else if (holds(c.unicode()))
+            continue;
+        if (!found.contains(one))
+            found += one;
+    }
+    return found;
 }
 
 } // namespace win1252

@@ -12,4 +12,8 @@ QString decode(QByteArrayView bytes);
 // A character the code page cannot hold becomes "?".
 QByteArray encode(QStringView text);
 
+// The characters of `text` the code page cannot hold, each once, in the order met; empty
+// when encode() would keep every one.
+QString unencodable(QStringView text);
+
 } // namespace win1252

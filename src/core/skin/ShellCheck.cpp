@@ -3,6 +3,7 @@
 #include "platform/StringView.h"
 #include "i18n/InterfaceTexts.h"
 #include "platform/FolderLookup.h"
+#include "platform/OpenFile.h"
 #include "platform/Services.h"
 #include "platform/TextFile.h"
 #include "skin/SkinComponents.h"
@@ -58,8 +59,8 @@ std::optional<ShellFinding> checkBitmap(const QString &path, const skin::Compone
         return ShellFinding{file, fault, std::move(args), ShellEffect::RefusesSkin, true};
     };
 
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!openRegularFile(f, path))
         return finding(ShellFault::Unreadable);
     const qint64 length = f.size();
     const QByteArray head = f.read(kFileHeaderSize + kInfoHeaderSize);
@@ -335,8 +336,8 @@ std::vector<ShellFinding> checkSkinForShell(const QString &folder)
     const QFileInfo info(ini);
     if (ini.isEmpty() || info.isSymLink() || !info.isFile())
         return findings;
-    QFile f(ini);
-    if (info.size() > textfile::kMaxTextFileSize || !f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (info.size() > textfile::kMaxTextFileSize || !openRegularFile(f, ini))
         return findings;
     const QByteArray bytes = f.readAll();
     for (ShellFinding &finding : checkSkinIniForShell(bytes))
