@@ -6,6 +6,7 @@
 #include "app/AppState.h"
 #include "i18n/InterfaceTexts.h"
 #include "gui/Controls.h"
+#include "skin/ShellCheck.h"
 #include "gui/MainWindow.h"
 #include "platform/Services.h"
 #include "platform/TextFile.h"
@@ -143,6 +144,7 @@ void SkinInfoControls::bindInfoBoxes()
         // Typed or set by the program, the text is the setting.
         connect(box, &QLineEdit::textChanged, this, [this, name](const QString &text) { m_context.session.typeSetting(name, text); });
         connect(box, &QLineEdit::editingFinished, &m_context.session, &editors::EditSession::endTyping);
+        connect(box, &QLineEdit::textChanged, this, [box, this] { markShellValue(box); });
     }
     connect(&model, &SkinModel::settingChanged, this, [this, boxes](const QString &name) {
         const auto *found = std::find(std::begin(kInfoNames), std::end(kInfoNames), name);
@@ -271,4 +273,16 @@ bool SkinInfoControls::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void SkinInfoControls::markShellValue(QLineEdit *box)
+{
+    // Stored as typed all the same: the frame only says what the card will do with it.
+    controls::markWarning(box, library::shellValueWarning(box->text(), false, m_context.texts));
+}
+
+void SkinInfoControls::followLanguage()
+{
+    for (QLineEdit *box : {m_info.title, m_info.author, m_info.lastUpdate})
+        markShellValue(box);
 }

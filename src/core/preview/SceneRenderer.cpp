@@ -2,6 +2,7 @@
 
 #include "preview/HandheldColours.h"
 #include "preview/SceneFont.h"
+#include "preview/SceneTables.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -162,8 +163,11 @@ void clipped(const Pixels &image, const QRect &r, const QImage &picture, const Q
     }
 }
 
-void text(const Pixels &image, const Element &e, const QRect &r, const QRect &clip)
+void text(const Pixels &image, const Element &e, const QRect &r, QRect clip, QPoint origin)
 {
+    // A long text stops where its window draws something else, as on the handheld.
+    if (const std::optional<int> right = textStop(e.def->name))
+        clip.setRight(std::min(clip.right(), origin.x() + *right));
     int x = r.x();
     if (e.def->align != Align::Left) {
         const int slack = r.width() - scenefont::width(e.caption);
@@ -192,7 +196,7 @@ void drawElement(const Pixels &image, const Element &e, QPoint origin, const QRe
         circle(image, r, e.colour, clip);
         break;
     case ElementKind::Text:
-        text(image, e, r, clip);
+        text(image, e, r, clip, origin);
         break;
     case ElementKind::Line:
         line(image, e.line.p1() + origin, e.line.p2() + origin, e.colour, clip);
