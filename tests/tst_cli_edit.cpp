@@ -112,6 +112,7 @@ void TstCliEdit::failuresWriteNothing_data()
     QTest::addColumn<QStringList>("operations");
     QTest::newRow("unknown component") << QStringList{"--import", "wallpaper=PHOTO"};
     QTest::newRow("unreadable picture") << QStringList{"--import", "logo=BROKEN"};
+    QTest::newRow("JPEG cut short") << QStringList{"--import", "logo=TRUNCATED"};
     QTest::newRow("move before an import") << QStringList{"--move", "logo=up"};
     QTest::newRow("bad direction") << QStringList{"--import", "logo=PHOTO", "--move", "logo=north"};
     QTest::newRow("step out of range") << QStringList{"--step", "logo=0"};
@@ -131,15 +132,23 @@ void TstCliEdit::failuresWriteNothing()
     const QString root = dir.path() + QLatin1Char('/');
     QVERIFY(gradient(QSize(50, 50)).save(root + "photo.bmp", "BMP"));
     QVERIFY(testdata::writeBytes(root + "broken.bmp", "BM no picture"));
+    // Decodes with a grey lower half: a damaged picture all the same.
+    QVERIFY(gradient(QSize(64, 64)).save(root + "whole.jpg", "JPEG"));
+    const QByteArray jpeg = testdata::readAll(root + "whole.jpg");
+    QVERIFY(testdata::writeBytes(root + "truncated.jpg", jpeg.left(jpeg.size() / 2)));
     QVERIFY(QDir().mkpath(root + "out"));
     for (QString &op : operations) {
         op.replace("PHOTO", root + "photo.bmp");
         op.replace("BROKEN", root + "broken.bmp");
+        op.replace("TRUNCATED", root + "truncated.jpg");
     }
     const testdata::CliRun run = testdata::runCli(QStringList{"edit", collectionSkin("Lagon")} + operations
                                                   + QStringList{"--out", root + "out", "X", "--render", root + "x.png"});
     QCOMPARE(run.code, 1);
-    QCOMPARE(run.err.count('\n'), 1);
+    // One line of ours; the image reader may have warned before it.
+    QStringList ours = run.err.split('\n', Qt::SkipEmptyParts);
+    ours.removeIf([](const QString &line) { return line.startsWith("qt.gui.imageio"); });
+    QCOMPARE(ours.size(), 1);
     QVERIFY(QDir(root + "out").isEmpty());
     QVERIFY(!QFile::exists(root + "x.png"));
 }

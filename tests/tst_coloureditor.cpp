@@ -225,41 +225,38 @@ void TstColourEditor::mixerBox_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("slider"); // -1: the slider stays
-    QTest::addColumn<QString>("box"); // null: the box keeps its text
 
-    QTest::newRow("300") << "300" << 255 << "255";
-    QTest::newRow("256") << "256" << 255 << "255";
-    QTest::newRow("-4") << "-4" << 0 << "0";
-    QTest::newRow("-0.2") << "-0.2" << 0 << "0";
-    QTest::newRow("abc") << "abc" << 0 << QString();
-    QTest::newRow("spaces") << " 12 " << 12 << QString();
-    QTest::newRow("only spaces") << "   " << 0 << QString();
-    QTest::newRow("12.5") << "12.5" << 12 << QString();
-    QTest::newRow("13.5") << "13.5" << 14 << QString();
-    QTest::newRow("0.5") << "0.5" << 0 << QString();
-    QTest::newRow("254.5") << "254.5" << 254 << QString();
-    QTest::newRow("255.4") << "255.4" << 255 << QString();
-    QTest::newRow("255.5") << "255.5" << -1 << QString();
-    QTest::newRow("empty") << "" << -1 << QString();
-    QTest::newRow("nan") << "nan" << 0 << QString();
-    QTest::newRow("-nan") << "-nan" << 0 << QString();
-    QTest::newRow("inf") << "inf" << 0 << QString();
-    QTest::newRow("-inf") << "-inf" << 0 << QString();
-    QTest::newRow("1e400") << "1e400" << 0 << QString();
-    QTest::newRow("French comma") << "12,5" << 0 << QString();
-    QTest::newRow("exponent") << "1e2" << 100 << QString();
-    QTest::newRow("hex") << "0x10" << 0 << QString();
+    QTest::newRow("300") << "300" << 255;
+    QTest::newRow("256") << "256" << 255;
+    QTest::newRow("-4") << "-4" << 0;
+    QTest::newRow("-0.2") << "-0.2" << 0;
+    QTest::newRow("-") << "-" << 0;
+    QTest::newRow("abc") << "abc" << 0;
+    QTest::newRow("spaces") << " 12 " << 12;
+    QTest::newRow("only spaces") << "   " << 0;
+    QTest::newRow("12.5") << "12.5" << 12;
+    QTest::newRow("13.5") << "13.5" << 14;
+    QTest::newRow("12.6") << "12.6" << 13;
+    QTest::newRow("0.5") << "0.5" << 0;
+    QTest::newRow("254.5") << "254.5" << 254;
+    QTest::newRow("255.4") << "255.4" << 255;
+    QTest::newRow("255.5") << "255.5" << 255;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("nan") << "nan" << 0;
+    QTest::newRow("-nan") << "-nan" << 0;
+    QTest::newRow("inf") << "inf" << 0;
+    QTest::newRow("-inf") << "-inf" << 0;
+    QTest::newRow("1e400") << "1e400" << 0;
+    QTest::newRow("French comma") << "12,5" << 0;
+    QTest::newRow("exponent") << "1e2" << 100;
+    QTest::newRow("hex") << "0x10" << 0;
 }
 
 void TstColourEditor::mixerBox()
 {
     QFETCH(QString, text);
     QFETCH(int, slider);
-    QFETCH(QString, box);
-    const editors::MixerBoxStep step = editors::mixerBoxStep(text);
-    QCOMPARE(step.slider.value_or(-1), slider);
-    QCOMPARE(step.boxText.value_or(QString()), box);
-    QCOMPARE(step.boxText.has_value(), !box.isNull());
+    QCOMPARE(editors::channelOfText(text).value_or(-1), slider);
 }
 
 void TstColourEditor::halfToEvenStaysDefined()

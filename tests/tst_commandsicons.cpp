@@ -1,4 +1,5 @@
 #include "editors/CommandsIcons.h"
+#include "editors/ImportGround.h"
 #include "library/LoadSkinComponents.h"
 #include "platform/Bmp.h"
 #include "platform/Picture.h"
@@ -72,7 +73,9 @@ private slots:
     void progressBarWidthKeepsThePictures();
     void smallBarsLoadSmall();
     void iconsFromAFolderOrItsIcoFolder();
+    void transparencyBecomesTheKeyGreen_data();
     void transparencyBecomesTheKeyGreen();
+    void everyKeyedElementHasAGround();
     void iconPickReportsOnlyForPth();
 };
 
@@ -258,28 +261,65 @@ void TstCommandsIcons::iconsFromAFolderOrItsIcoFolder()
     QCOMPARE(model.canvas(component("ico/gba.bmp")).image(), defaultPicture("ico/gba.bmp"));
 }
 
+// Fully transparent pixels become the key green; a soft edge is blended over the colour
+// the element stands on in the shell (its window's background key), never keyed or made opaque.
+void TstCommandsIcons::transparencyBecomesTheKeyGreen_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("groundKey");
+    QTest::newRow("icon, file window") << int(ElementKind::Icon) << "nds" << "ico/nds.bmp" << "FileSelectBG";
+    QTest::newRow("close button, title bar") << int(ElementKind::Command) << "closebtn" << "closebtn.bmp" << "TitleA_BG";
+    QTest::newRow("button, client window") << int(ElementKind::Command) << "ok" << "ok.bmp" << "ClientBG";
+}
+
 void TstCommandsIcons::transparencyBecomesTheKeyGreen()
 {
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    QFETCH(QString, groundKey);
     QTemporaryDir dir;
-    QImage png(32, 32, QImage::Format_ARGB32);
+    QImage png(12, 12, QImage::Format_ARGB32);
     png.fill(qRgba(200, 100, 50, 255));
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
             png.setPixel(x, y, qRgba(0, 0, 0, 0));
-    png.setPixel(10, 10, qRgba(255, 255, 255, 100)); // mostly transparent
-    const QString file = dir.path() + QStringLiteral("/icon.png");
-    QVERIFY(png.save(file));
+    png.setPixel(10, 10, qRgba(255, 255, 255, 102)); // 40% opaque
+    png.setPixel(11, 10, qRgba(255, 255, 255, 204)); // 80% opaque
+    const QString path = dir.path() + QStringLiteral("/soft.png");
+    QVERIFY(png.save(path));
     SkinModel model;
     loadDefault(model);
+    QVERIFY(model.setSetting(groundKey, QStringLiteral("0000C8"))); // blue 200 as the shell reads it
+    QCOMPARE(editors::groundOf(model, component(file.toLatin1())), qRgb(0, 0, 200));
 
-    QCOMPARE(int(importElement(model, ElementKind::Icon, QStringLiteral("nds"), file, defaultFolder()).error),
-             int(ElementError::None));
-    const QImage canvas = model.canvas(component("ico/nds.bmp")).image();
+    const ElementImport imported = importElement(model, ElementKind(kind), name, path, defaultFolder());
+    QCOMPARE(int(imported.error), int(ElementError::None));
+    QCOMPARE(imported.blended, 2);
+    const QImage canvas = model.canvas(component(file.toLatin1())).image();
     QCOMPARE(canvas.pixel(0, 0), skin::kKeyGreen);
-    QCOMPARE(canvas.pixel(10, 10), skin::kKeyGreen);
-    QCOMPARE(canvas.pixel(20, 20), qRgb(200, 100, 50));
+    QCOMPARE(canvas.pixel(10, 10), qRgb(102, 102, 222));
+    QCOMPARE(canvas.pixel(11, 10), qRgb(204, 204, 244));
+    QCOMPARE(canvas.pixel(6, 6), qRgb(200, 100, 50));
 }
 
+// Every command, icon and the menu background stands on a colour key the document has.
+void TstCommandsIcons::everyKeyedElementHasAGround()
+{
+    for (int i = 0; i < int(skin::kComponents.size()); ++i) {
+        const skin::ComponentKind kind = skin::kComponents[std::size_t(i)].kind;
+        const QString key = editors::groundKeyOf(i);
+        if (kind == skin::ComponentKind::Screen || kind == skin::ComponentKind::MenuBar) {
+            QVERIFY2(key.isEmpty(), qPrintable(key));
+            continue;
+        }
+        QVERIFY2(SkinModel::settingNames().contains(key), qPrintable(QString::number(i) + " " + key));
+    }
+}
+
+// Only pth reports, in its indicator; a skin that lacks the icon changes nothing.
 void TstCommandsIcons::iconPickReportsOnlyForPth()
 {
     QTemporaryDir dir;
@@ -290,15 +330,18 @@ void TstCommandsIcons::iconPickReportsOnlyForPth()
     loadDefault(model);
     model.setIndicator(QStringLiteral("Rbmp"), State::NotDealt);
 
-    QCOMPARE(int(pickIcon(model, QStringLiteral("pth"), skin, defaultFolder()).size()), 1);
+    QCOMPARE(int(pickIcon(model, QStringLiteral("pth"), skin).size()), 1);
     QCOMPARE(model.indicator(QStringLiteral("Rpth")), State::Found);
     QCOMPARE(model.canvas(component("ico/pth.bmp")).image().pixel(1, 1), qRgb(7, 7, 7));
-    // A skin without the icon: the default one, the indicator left alone except for pth.
-    pickIcon(model, QStringLiteral("bmp"), skin, defaultFolder());
-    QCOMPARE(model.indicator(QStringLiteral("Rbmp")), State::NotDealt);
-    QCOMPARE(model.canvas(component("ico/bmp.bmp")).image(), defaultPicture("ico/bmp.bmp"));
-    pickIcon(model, QStringLiteral("pth"), dir.path() + QStringLiteral("/none/"), defaultFolder());
-    QCOMPARE(model.indicator(QStringLiteral("Rpth")), State::DefaultUsed);
+    // A skin without the icon changes nothing, indicators included, and names the file.
+    const SkinModel::Document before = model.document();
+    QString missing;
+    QVERIFY(pickIcon(model, QStringLiteral("bmp"), skin, &missing).empty());
+    QCOMPARE(missing, QStringLiteral("ico/bmp.bmp"));
+    missing.clear();
+    QVERIFY(pickIcon(model, QStringLiteral("pth"), dir.path() + QStringLiteral("/none/"), &missing).empty());
+    QCOMPARE(missing, QStringLiteral("ico/pth.bmp"));
+    QVERIFY(model.document() == before);
 }
 
 QTEST_GUILESS_MAIN(TstCommandsIcons)

@@ -78,6 +78,7 @@ private slots:
     void importCutsAtTheEdges();
     void importCancelledOrUnreadableKeepsThePicture();
     void scaledImportCoversTheComponent();
+    void softEdgesBlendOverWhatThePictureStandsOn();
     void moveZones_data();
     void moveZones();
     void inactiveZonesRefuseMovesButCentreWorks();
@@ -143,17 +144,60 @@ void TstComponentEditing::importCancelledOrUnreadableKeepsThePicture()
     QVERIFY(report.components.empty());
     QVERIFY(!model.moveZonesActive(kLogo)); // a cancel leaves the pad inactive
 
-    QVERIFY(importPicture(model, kLogo, good).ok());
-    report = importPicture(model, kLogo, bad);
-    QVERIFY(!report.ok());
-    QVERIFY(report.components.empty());
-    QCOMPARE(model.canvas(kLogo).image(), before);
-    QCOMPARE(model.sourcePicture(kLogo), pattern(kScreen));
-    QVERIFY(!model.moveZonesActive(kLogo));
+    // A file that is no picture, or a JPEG cut short (it would decode with a grey lower
+    // half), changes nothing: not the picture, not the pad.
+    QImage photo(64, 64, QImage::Format_RGB32);
+    photo.fill(qRgb(200, 30, 30));
+    const QString whole = dir.filePath(QStringLiteral("whole.jpg"));
+    QVERIFY(photo.save(whole, "JPEG"));
+    QByteArray bytes = testdata::readAll(whole);
+    const QString truncated = dir.filePath(QStringLiteral("truncated.jpg"));
+    QVERIFY(testdata::writeBytes(truncated, bytes.left(bytes.size() * 2 / 3)));
+    for (const QString &unreadable : {bad, truncated}) {
+        QVERIFY(importPicture(model, kLogo, good).ok());
+        report = importPicture(model, kLogo, unreadable);
+        QVERIFY2(!report.ok(), qPrintable(unreadable));
+        QVERIFY(report.components.empty());
+        QCOMPARE(model.canvas(kLogo).image(), before);
+        QCOMPARE(model.sourcePicture(kLogo), pattern(kScreen));
+        QVERIFY(model.moveZonesActive(kLogo));
+    }
+    QVERIFY(importPicture(model, kLogo, whole).ok());
 
     // Only the placeable components import.
     QVERIFY(!importPicture(model, skin::componentIndex("ADD.bmp"), good).ok());
     QVERIFY(!importPicture(model, kBar, good).ok());
+}
+
+// A screen stands on nothing but black; the menu background on the ClientBG colour. A soft
+// edge is blended over it and counted; nothing is keyed green.
+void TstComponentEditing::softEdgesBlendOverWhatThePictureStandsOn()
+{
+    QTemporaryDir dir;
+    QImage png(20, 20, QImage::Format_ARGB32);
+    png.fill(qRgba(255, 255, 255, 0));
+    png.setPixel(5, 5, qRgba(255, 255, 255, 102));
+    png.setPixel(6, 5, qRgba(30, 60, 90, 255));
+    const QString path = dir.filePath(QStringLiteral("soft.png"));
+    QVERIFY(png.save(path));
+    SkinModel model;
+    QVERIFY(model.setSetting(QStringLiteral("ClientBG"), QStringLiteral("0000C8")));
+
+    EditReport report = importPicture(model, kLogo, path);
+    QVERIFY(report.ok());
+    QCOMPARE(report.blended, 1);
+    QImage canvas = model.canvas(kLogo).image();
+    QCOMPARE(canvas.pixel(0, 0), qRgb(0, 0, 0));
+    QCOMPARE(canvas.pixel(5, 5), qRgb(102, 102, 102));
+    QCOMPARE(canvas.pixel(6, 5), qRgb(30, 60, 90));
+
+    const int submenu = skin::componentIndex("submenu.bmp");
+    report = importPicture(model, submenu, path);
+    QVERIFY(report.ok());
+    QCOMPARE(report.blended, 1);
+    const QImage source = model.sourcePicture(submenu);
+    QCOMPARE(source.pixel(0, 0), qRgb(0, 0, 200));
+    QCOMPARE(source.pixel(5, 5), qRgb(102, 102, 222));
 }
 
 void TstComponentEditing::scaledImportCoversTheComponent()

@@ -1,5 +1,6 @@
 #include "gui/CommandsIconsWindow.h"
 #include "editors/EditSession.h"
+#include "editors/ImportGround.h"
 #include "platform/Bmp.h"
 #include "platform/Picture.h"
 #include "preview/PreviewScenes.h"
@@ -24,6 +25,8 @@ private slots:
     void anUnknownElementOpensNoDialog_data();
     void anUnknownElementOpensNoDialog();
     void exportAsksBeforeReplacing();
+    void aSoftEdgedImportSaysWhatWasBlended();
+    void anIconPickFromASkinWithoutItSaysSo();
     void progressBarOptionFollowsTheLoadedSkin();
 
 private:
@@ -116,6 +119,54 @@ void TstGuiCommands::exportAsksBeforeReplacing()
     m_services->dialogAnswers << m_dir->path() + "/missing/ADD.bmp";
     window<QPushButton>("CmdElement02")->click();
     QVERIFY(m_services->messages.last().text.startsWith(m_frame->texts().text("Code01011")));
+}
+
+// A 40% opaque icon keeps its soft pixels, and the import says how many were blended; an
+// unreadable file says so and leaves the icon as it was.
+void TstGuiCommands::aSoftEdgedImportSaysWhatWasBlended()
+{
+    start();
+    QImage png(32, 32, QImage::Format_ARGB32);
+    png.fill(qRgba(0, 0, 0, 0));
+    for (int x = 0; x < 8; ++x)
+        png.setPixel(x, 3, qRgba(255, 255, 255, 102));
+    const QString soft = m_dir->path() + "/soft.png";
+    QVERIFY(png.save(soft));
+    const int nds = skin::componentIndex("ico/nds.bmp");
+
+    window<QComboBox>("CbElement01b")->setEditText("nds");
+    m_services->dialogAnswers << soft;
+    window<QPushButton>("CmdElement01b")->click();
+    const QImage canvas = m_frame->model().canvas(nds).image();
+    QCOMPARE(canvas.pixel(0, 0), skin::kKeyGreen);
+    // 40% white over the file window's colour, where the icon stands.
+    const QRgb ground = editors::groundOf(m_frame->model(), nds);
+    const auto blend = [](int under) { return (255 * 102 + under * 153 + 127) / 255; };
+    QCOMPARE(canvas.pixel(0, 3), qRgb(blend(qRed(ground)), blend(qGreen(ground)), blend(qBlue(ground))));
+    QCOMPARE(m_services->messages.size(), 1);
+    QCOMPARE(m_services->messages.last().text, m_frame->texts().text("Code09005").arg(8));
+
+    const QString text = m_dir->path() + "/notes.png";
+    QVERIFY(testdata::writeBytes(text, "only words"));
+    m_services->dialogAnswers << text;
+    window<QPushButton>("CmdElement01b")->click();
+    QCOMPARE(m_frame->model().canvas(nds).image(), canvas);
+    QCOMPARE(m_services->messages.size(), 2);
+    QVERIFY(m_services->messages.last().text.startsWith(m_frame->texts().text("Code09003")));
+}
+
+// Lagon has no wav icon: the pick says so in the interface language and changes nothing.
+void TstGuiCommands::anIconPickFromASkinWithoutItSaysSo()
+{
+    start();
+    const SkinModel::Document before = m_frame->model().document();
+    pick("Cwav", "Lagon");
+    QCOMPARE(m_services->messages.size(), 1);
+    QCOMPARE(m_services->messages.last().text, m_frame->texts().text("Code09006").arg("Lagon", "ico/wav.bmp"));
+    QVERIFY(m_frame->model().document() == before);
+    pick("Cwav", "Aurore");
+    QCOMPARE(m_services->messages.size(), 1);
+    QVERIFY(!(m_frame->model().document() == before));
 }
 
 void TstGuiCommands::progressBarOptionFollowsTheLoadedSkin()

@@ -86,7 +86,7 @@ void TstGuiComponents::importActivatesThePadAndTheViewShowsTheCanvas()
     click("cmdimportimage01");
     QCOMPARE(m_services->dialogs.size(), 1);
     QCOMPARE(m_services->dialogs[0].title, QStringLiteral("Palomir QBX1: Importer une image"));
-    QCOMPARE(m_services->dialogs[0].filter, QStringLiteral("Importation d'image (*.jpg;*.bmp)|*.jpg;*.bmp"));
+    QCOMPARE(m_services->dialogs[0].filter, QStringLiteral("Importation d'image (*.jpg;*.jpeg;*.png;*.bmp;*.gif)|*.jpg;*.jpeg;*.png;*.bmp;*.gif"));
     QVERIFY(find("CmdHautLogo")->isVisibleTo(pad));
     QVERIFY(slider->isEnabled());
     QCOMPARE(model().canvas(kLogo).image(), picture.copy(0, 0, 256, 192));

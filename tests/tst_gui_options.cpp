@@ -1,3 +1,4 @@
+#include "editors/ImportGround.h"
 #include "gui/HomePage.h"
 #include "gui/OptionsPage.h"
 #include "gui/OptionsWindow.h"
@@ -5,6 +6,7 @@
 #include "platform/TextFile.h"
 #include "preview/DefaultGameIcon.h"
 #include "preview/PreviewScenes.h"
+#include "skin/SkinComponents.h"
 #include "support/GuiFixture.h"
 #include "support/ServicesRecord.h"
 
@@ -60,6 +62,7 @@ private slots:
     void optionsThatWouldNotReadBackAreNamed();
     void gameIcon_data();
     void gameIcon();
+    void softEdgedGameIconStandsOnTheFileWindow();
     void missingCustomIconIsForgottenAtStart();
     void newCollectionFolderFeedsEveryList();
     void languageChangesEveryWindowAndKeepsChoices();
@@ -264,7 +267,7 @@ void TstGuiOptions::gameIcon()
         m_services->dialogAnswers = {file};
         option<QPushButton>("CmdImportIcons")->click();
         QCOMPARE(m_services->dialogs.size(), 1);
-        QCOMPARE(m_services->dialogs[0].filter, QString::fromUtf8("Importation d'image (*.jpg;*.bmp;*.gif)|*.jpg;*.bmp;*.gif"));
+        QCOMPARE(m_services->dialogs[0].filter, QString::fromUtf8("Importation d'image (*.jpg;*.jpeg;*.png;*.bmp;*.gif)|*.jpg;*.jpeg;*.png;*.bmp;*.gif"));
         QVERIFY(m_frame->optionsWindow()->isEnabled());
     }
     QCOMPARE(option<QLabel>("LbIconSelect")->text(), kept ? file : QString());
@@ -288,6 +291,31 @@ void TstGuiOptions::gameIcon()
     m_frame->ApplyPreviewIcon();
     QCOMPARE(element(preview::SceneWindow::Photo, "TClienttext(3)")->caption, QString("Alias: PALOMI~1.NDS"));
     QCOMPARE(option<QLineEdit>("TxtIcons")->text(), QString("Palomir"));
+}
+
+// A round PNG icon with a soft edge: its transparent corners show the file window's colour
+// (FileSelectBG), not a black square, and its soft pixels are blended, not made solid.
+void TstGuiOptions::softEdgedGameIconStandsOnTheFileWindow()
+{
+    start();
+    QImage png(32, 32, QImage::Format_ARGB32);
+    png.fill(qRgba(0, 0, 0, 0));
+    png.setPixel(16, 16, qRgba(255, 0, 0, 255));
+    png.setPixel(17, 16, qRgba(255, 0, 0, 102));
+    const QString file = m_dir->path() + "/round.png";
+    QVERIFY(png.save(file));
+    m_services->dialogAnswers = {file};
+    option<QPushButton>("CmdImportIcons")->click();
+    option<QAbstractButton>("OptIcone02")->click();
+    m_frame->switchWindow(m_frame->optionsWindow(), m_frame->mainWindow());
+    option<QPushButton>("CmdBack")->click();
+
+    const QRgb ground = editors::groundOf(m_frame->model(), skin::componentIndex("ico/nds.bmp"));
+    const QImage shown = element(preview::SceneWindow::Main, "imgIconeJeu(1)")->picture.convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.pixel(0, 0), ground);
+    QCOMPARE(shown.pixel(16, 16), qRgb(255, 0, 0));
+    QCOMPARE(shown.pixel(17, 16), qRgb((255 * 102 + qRed(ground) * 153 + 127) / 255, (qGreen(ground) * 153 + 127) / 255,
+                                       (qBlue(ground) * 153 + 127) / 255));
 }
 
 void TstGuiOptions::missingCustomIconIsForgottenAtStart()

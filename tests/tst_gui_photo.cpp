@@ -181,11 +181,13 @@ void TstGuiPhoto::clockPictureImport()
     inPhoto<QPushButton>("CmdOpenImgHorlog")->click();
     QCOMPARE(m_services->dialogs.size(), 1);
     QCOMPARE(m_services->dialogs[0].title, QStringLiteral("Palomir QBX1: Importer une image"));
-    QCOMPARE(m_services->dialogs[0].filter, QStringLiteral("Importation d'image (*.jpg;*.bmp)|*.jpg;*.bmp"));
+    QCOMPARE(m_services->dialogs[0].filter, QStringLiteral("Importation d'image (*.jpg;*.jpeg;*.png;*.bmp;*.gif)|*.jpg;*.jpeg;*.png;*.bmp;*.gif"));
     QVERIFY(testdata::writeBytes(data() + "broken.bmp", "BM broken"));
     m_services->dialogAnswers = {data() + "broken.bmp"};
     inPhoto<QPushButton>("CmdOpenImgHorlog")->click();
     QCOMPARE(m_frame->displayOptions().photoMode(), PhotoMode::Standard);
+    QCOMPARE(m_services->messages.size(), 1); // said, in the interface language
+    QVERIFY(m_services->messages.last().text.startsWith(m_frame->texts().text("Code09003")));
     // A picture: shown in the clock mode.
     m_services->dialogAnswers = {data() + "Defaut/logo.bmp"};
     inPhoto<QPushButton>("CmdOpenImgHorlog")->click();
@@ -206,16 +208,24 @@ void TstGuiPhoto::markersFollowTitleAuthorAndColour()
     QVERIFY(!photo()->markers().showTitle);
     QVERIFY(photo()->markers().showAuthor);
 
-    // The colour boxes: out of range is brought back, an empty box changes nothing.
+    // The colour boxes, by the colour editor's rule: what is typed stays, its slider follows
+    // each keystroke, and the value read shows once the user is done; an empty box changes
+    // nothing.
     auto *red = inPhoto<QLineEdit>("Rouge01a");
-    red->setText("300");
-    QCOMPARE(inPhoto<QSlider>("Rouge01")->value(), 255);
-    QCOMPARE(red->text(), QStringLiteral("255"));
+    for (const auto &[typed, value] : std::initializer_list<std::pair<const char *, int>>{
+             {"-4", 0}, {"abc", 0}, {"1e2", 100}, {"12.5", 12}, {"300", 255}}) {
+        red->clear();
+        QTest::keyClicks(red, typed);
+        QCOMPARE(red->text(), QString(typed));
+        QCOMPARE(inPhoto<QSlider>("Rouge01")->value(), value);
+        QTest::keyClick(red, Qt::Key_Return);
+        QCOMPARE(red->text(), QString::number(value));
+    }
     QCOMPARE(inPhoto<QLineEdit>("TailleSC")->text(), QStringLiteral("FF8080"));
     QCOMPARE(photo()->markers().colour, qRgb(255, 128, 128));
     inPhoto<QLineEdit>("Vert01a")->setText("-5");
     QCOMPARE(inPhoto<QSlider>("Vert01")->value(), 0);
-    QCOMPARE(inPhoto<QLineEdit>("Vert01a")->text(), QStringLiteral("0"));
+    QCOMPARE(inPhoto<QLineEdit>("Vert01a")->text(), QStringLiteral("-5"));
     inPhoto<QLineEdit>("Bleu01a")->setText("");
     QCOMPARE(inPhoto<QSlider>("Bleu01")->value(), 128);
     QCOMPARE(photo()->markers().colour, qRgb(255, 0, 128));
@@ -256,9 +266,12 @@ void TstGuiPhoto::copyPutsThePictureOnTheClipboard()
     find<QPushButton>("CmdCopier01")->click();
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
              renderScene(m_frame->preview().scene(SceneWindow::Main)));
+    // Each copy says, in the interface language, that the clipboard holds the picture.
+    QCOMPARE(m_services->messages.size(), 1);
+    QCOMPARE(m_services->messages.last().text, m_frame->texts().text("Code09007"));
     inPhoto<QPushButton>("CmdCopier01")->click();
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), photo()->picture());
-    QVERIFY(m_services->messages.isEmpty());
+    QCOMPARE(m_services->messages.size(), 2);
 }
 
 QTEST_MAIN(TstGuiPhoto)

@@ -35,6 +35,7 @@ private slots:
     void refusedNameWritesNothing();
     void failureHidesTheBarAndFreesTheWindow();
     void cardSaveMakesTheSkinFolderThenChecksAgain();
+    void cardSaveWithoutACardSaysWhatToChoose();
     void saveAsUsesTheDialogsFolderAndName();
     void haltingValuesAreNamedBeforeTheSave();
 
@@ -278,6 +279,19 @@ void TstGuiSave::cardSaveMakesTheSkinFolderThenChecksAgain()
     QCOMPARE(check->text(), QString("Dossier: OK"));
     drives->setCurrentIndex(1);
     QCOMPARE(check->text(), QString("Dossier: Non"));
+}
+
+// No card drive chosen: the save says to choose one, and writes nothing.
+void TstGuiSave::cardSaveWithoutACardSaysWhatToChoose()
+{
+    m_services->driveList = {};
+    start();
+    setTitle("Blue");
+    find<QComboBox>("DriverCard")->setCurrentIndex(-1);
+    find<QPushButton>("CmdSaveDriverCard")->click();
+    QCOMPARE(m_services->messages.size(), 1);
+    QCOMPARE(lastText(), m_frame->texts().text("Code09010"));
+    checkFreed();
 }
 
 void TstGuiSave::saveAsUsesTheDialogsFolderAndName()

@@ -1,6 +1,7 @@
 #include "gui/QtServices.h"
 #include "library/Volumes.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 class TstGuiServices : public QObject
@@ -9,6 +10,7 @@ class TstGuiServices : public QObject
 private slots:
     void fileFilters_data();
     void fileFilters();
+    void longNamesGetPlacesToWrap();
     void userVolumes_data();
     void userVolumes();
     void cardDriveChosenAtStart_data();
@@ -26,6 +28,19 @@ void TstGuiServices::fileFilters_data()
     QTest::newRow("no description") << " (*.mp3)|*.mp3" << "*.mp3 (*.mp3)";
     QTest::newRow("description without brackets") << "Fichier|*.ini" << "Fichier (*.ini)";
     QTest::newRow("already Qt's form") << "Images (*.png *.bmp)" << "Images (*.png *.bmp)";
+}
+
+// A long name in a message gets a place to wrap every 60 characters; words and lines stay.
+void TstGuiServices::longNamesGetPlacesToWrap()
+{
+    const QString path = "/home/user/" + QString(150, 'a') + ".png";
+    const QString text = "Cette image ne peut pas être lue :\n" + path;
+    const QString broken = QtServices::breakableText(text);
+    QCOMPARE(QString(broken).remove(QChar(0x200B)), text);
+    QCOMPARE(broken.count(QChar(0x200B)), int(path.size() - 1) / 60);
+    for (const QString &part : broken.split(QRegularExpression("[\\s\\x{200B}]")))
+        QVERIFY(part.size() <= 60);
+    QCOMPARE(QtServices::breakableText("Nouveau skin"), QString("Nouveau skin"));
 }
 
 void TstGuiServices::fileFilters()

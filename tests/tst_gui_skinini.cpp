@@ -1,6 +1,8 @@
 #include "gui/Controls.h"
 #include "gui/PickerView.h"
+#include "gui/ResultWindow.h"
 #include "gui/SkinIniWindow.h"
+#include "gui/MovePad.h"
 #include "gui/TabControl.h"
 #include "preview/PreviewScenes.h"
 #include "skin/SkinComponents.h"
@@ -38,6 +40,8 @@ private slots:
     void init();
     void keyBoxesMarkWhatTheShellReadsOtherwise_data();
     void keyBoxesMarkWhatTheShellReadsOtherwise();
+    void everyValueTheShellHaltsOnIsFramed();
+    void composedTextsFollowTheLanguageAtOnce();
     void colourDialogAndPickedColourSetTheMixer();
     void cleanup();
 
@@ -98,10 +102,18 @@ void TstGuiSkinIni::typingRecolours()
 
 void TstGuiSkinIni::mixerAndPlus()
 {
+    // A box keeps what is typed, its slider follows each keystroke, and the box shows the
+    // value read once the user is done (Enter).
     auto *red = ini<QLineEdit>("Rouge01a");
-    red->setText("300");
-    QCOMPARE(ini<QSlider>("Rouge01")->value(), 255);
-    QCOMPARE(red->text(), QString("255"));
+    for (const auto &[typed, value] : std::initializer_list<std::pair<const char *, int>>{
+             {"-4", 0}, {"abc", 0}, {"1e2", 100}, {"12.5", 12}, {"300", 255}}) {
+        red->clear();
+        QTest::keyClicks(red, typed);
+        QCOMPARE(red->text(), QString(typed));
+        QCOMPARE(ini<QSlider>("Rouge01")->value(), value);
+        QTest::keyClick(red, Qt::Key_Return);
+        QCOMPARE(red->text(), QString::number(value));
+    }
     QCOMPARE(ini<QLineEdit>("TailleSC")->text(), QString("FF0000"));
     QCOMPARE(face(ini("Couleur01")), qRgb(255, 0, 0));
     ini<QLineEdit>("Vert01a")->setText("nan");
@@ -190,6 +202,24 @@ void TstGuiSkinIni::keyBoxesMarkWhatTheShellReadsOtherwise()
         QVERIFY2(box->toolTip().endsWith(shellReads), qPrintable(box->toolTip()));
 }
 
+// A value of 128 characters or more halts the shell: framed in every box that writes one, its
+// tooltip saying so, as the save's question will; a short value is not.
+void TstGuiSkinIni::everyValueTheShellHaltsOnIsFramed()
+{
+    const QString halting = m_frame->texts().text("Code09008").arg(300);
+    for (const char *name : {"DesktopBG", "ClientBG", "menu_background", "OverrideY", "Title", "Author"}) {
+        QLineEdit *box = m_frame->skinIniWindow()->findChild<QLineEdit *>(QLatin1String(name));
+        if (!box) // the skin information boxes are on the main window
+            box = find<QLineEdit>(name);
+        box->setText(QString(300, '7'));
+        QVERIFY2(box->styleSheet().contains("red"), name);
+        QCOMPARE(box->toolTip(), halting);
+        box->setText("7");
+        QVERIFY2(!box->styleSheet().contains("red") || QString(name).endsWith("BG"), name);
+        QVERIFY(box->toolTip() != halting);
+    }
+}
+
 void TstGuiSkinIni::colourDialogAndPickedColourSetTheMixer()
 {
     // A cancelled dialog changes nothing.
@@ -218,10 +248,17 @@ void TstGuiSkinIni::rectangleSelector()
     QLineEdit *boxes[] = {ini<QLineEdit>("OverrideX"), ini<QLineEdit>("OverrideY"), ini<QLineEdit>("OverrideW"),
                           ini<QLineEdit>("OverrideH")};
 
-    // "Défaut" with the prompt: "?" four times, and "Modifier" stores nothing.
+    // The picture list of the viewer shows its prompt too, not its first entry.
+    QCOMPARE(ini<QComboBox>("CbImageSimple")->currentIndex(), -1);
+    QCOMPARE(ini<QComboBox>("CbImageSimple")->placeholderText(), QString("Sélectionnez une fenêtre"));
+
+    // "Défaut" with the prompt says a window must be chosen and fills nothing; "Modifier"
+    // stores nothing.
     const WindowRect before = model().windowRect(0);
     ini<QPushButton>("OverrideDefault")->click();
-    QCOMPARE(boxes[0]->text(), QString("?"));
+    QCOMPARE(m_services->messages.size(), 1);
+    QCOMPARE(m_services->messages.last().text, m_frame->texts().text("Code09009"));
+    QCOMPARE(boxes[0]->text(), QString());
     ini<QPushButton>("OverrideChange")->click();
     QCOMPARE(model().windowRect(0), before);
 
@@ -240,16 +277,20 @@ void TstGuiSkinIni::rectangleSelector()
     select->setCurrentIndex(0);
     emit select->activated(0);
     QCOMPARE(boxes[2]->text(), model().windowRect(0).w);
+    QCOMPARE(ini<QLabel>("OverrideName")->text(), select->itemText(0)); // the bar names the section
     boxes[0]->setText("5");
     boxes[1]->setText(" 12");
     ini<QPushButton>("OverrideChange")->click();
     QCOMPARE(model().windowRect(0).x, QString("5"));
     QCOMPARE(model().windowRect(0).y, QString(" 12"));
 
-    // Reopening the skin shows the prompt again and keeps the boxes.
+    // Reopening the skin shows the prompt again, with empty boxes and bar: they held the
+    // section chosen before.
     find<QPushButton>("CmdReloadSkin")->click();
     QCOMPARE(select->currentText(), QString("Sélectionnez une fenêtre"));
-    QCOMPARE(boxes[0]->text(), QString("5"));
+    for (QLineEdit *box : boxes)
+        QCOMPARE(box->text(), QString());
+    QCOMPARE(ini<QLabel>("OverrideName")->text(), QString());
 }
 
 void TstGuiSkinIni::menuBackgroundControls()
@@ -263,6 +304,18 @@ void TstGuiSkinIni::menuBackgroundControls()
     QVERIFY(ini("CmdImportImagesubmenu")->isEnabled());
     QVERIFY(ini("Cbsunmenu")->isEnabled());
     QVERIFY(ini<QComboBox>("Cbsunmenu")->findText("Aurore") >= 0); // filled from the collection
+    // Lagon has no submenu.bmp: the pick says so and changes nothing.
+    {
+        const SkinModel::Document before = model().document();
+        auto *list = ini<QComboBox>("Cbsunmenu");
+        const int lagon = list->findText("Lagon");
+        QVERIFY(lagon >= 0);
+        list->setCurrentIndex(lagon);
+        emit list->activated(lagon);
+        QVERIFY(!m_services->messages.isEmpty());
+        QCOMPARE(m_services->messages.last().text, m_frame->texts().text("Code09006").arg("Lagon", "submenu.bmp"));
+        QVERIFY(model().document() == before);
+    }
 
     // A cancelled import leaves the zones inactive.
     ini<QPushButton>("CmdImportImagesubmenu")->click();
@@ -278,7 +331,19 @@ void TstGuiSkinIni::menuBackgroundControls()
     QVERIFY(!ini("CmdGauchesubmenu")->isHidden());
     QCOMPARE(ini<QLabel>("Imgsubmenu")->pixmap().toImage().pixel(100, 100), qRgb(255, 0, 0));
     ini<QSlider>("SliderS")->setValue(50);
-    ini<QPushButton>("CmdGauchesubmenu")->click();
+    auto *pad = ini<MovePad>("Image2");
+    QTest::mouseClick(ini("CmdGauchesubmenu"), Qt::LeftButton);
+    QCOMPARE(model().placementOffset(submenu), QPoint(50, 0));
+    QVERIFY(pad->zonesActive());
+
+    // A cancelled import makes the pad inactive: its arrows look so and do nothing, the
+    // placement stays; only its centre resets.
+    ini<QPushButton>("CmdImportImagesubmenu")->click();
+    QVERIFY(!pad->zonesActive());
+    QVERIFY(ini("CmdGauchesubmenu")->isHidden());
+    const QImage shown = pad->grab().toImage();
+    QVERIFY(shown.pixelColor(32, 8) != pad->palette().buttonText().color()); // the up arrow is greyed
+    QTest::mouseClick(pad, Qt::LeftButton, {}, QPoint(5, 32)); // where the left arrow is
     QCOMPARE(model().placementOffset(submenu), QPoint(50, 0));
     const QImage crop = m_frame->preview().scene(preview::SceneWindow::Editor).find("ImgsubmenuA")->picture;
     QCOMPARE(crop.pixel(60, 10), qRgb(255, 0, 0));
@@ -291,8 +356,32 @@ void TstGuiSkinIni::menuBackgroundControls()
     QVERIFY(m_frame->preview().scene(preview::SceneWindow::Main).find("ImgsubmenuA")->picture.pixel(60, 10) != qRgb(255, 0, 0));
     picture->click();
     QCOMPARE(m_frame->preview().scene(preview::SceneWindow::Main).find("ImgsubmenuA")->picture.pixel(60, 10), qRgb(255, 0, 0));
-    ini<ClickableLabel>("Image2")->clicked();
+    QTest::mouseClick(pad, Qt::LeftButton, {}, QPoint(32, 32));
     QCOMPARE(model().placementOffset(submenu), QPoint(0, 0));
+}
+
+// What the windows compose themselves (the report's shell lines, the boxes' warnings) is in
+// the new language at once, not after the next load.
+void TstGuiSkinIni::composedTextsFollowTheLanguageAtOnce()
+{
+    auto *colour = m_frame->skinIniWindow()->findChild<QLineEdit *>("FileSelectBG");
+    auto *title = m_frame->mainWindow()->findChild<QLineEdit *>("Title");
+    auto *summary = m_frame->resultWindow()->findChild<QLabel *>("ShellSummary");
+    QVERIFY(colour && title && summary);
+    colour->setText("FF00");
+    title->setText(QString(200, 't'));
+    const QString frenchSummary = summary->text();
+    QVERIFY(!frenchSummary.isEmpty());
+
+    m_frame->state().LanguageFile = data() + "Language/English.ini";
+    m_frame->ApplyLanguageFile();
+    const InterfaceTexts &texts = m_frame->texts();
+    QCOMPARE(texts.text("Code09004"), QString("The handheld's shell reads this colour as: %1"));
+    QCOMPARE(colour->toolTip(), texts.text("Code09004").arg("FF00"));
+    QCOMPARE(title->toolTip(), texts.text("Code09008").arg(200));
+    QVERIFY(summary->text() != frenchSummary);
+    QVERIFY(summary->text() == texts.text("Code02001") || summary->text().startsWith(texts.text("Code02002").section('%', 0, 0)));
+    QCOMPARE(m_frame->mainWindow()->findChild<QLabel *>("LbURL")->text(), QString("URL found in the skin.ini:"));
 }
 
 // Renders every page in French and in English for a look (PALOMIR_SHOTS=folder).

@@ -20,7 +20,7 @@ bool isCaption(const QString &key)
 // Every caption key is present, nothing else is, and no message key strays among them.
 void checkShape(const LanguageFileContent &content)
 {
-    QCOMPARE(content.captions.size(), 144);
+    QCOMPARE(content.captions.size(), 145);
     for (auto it = content.captions.cbegin(); it != content.captions.cend(); ++it)
         QVERIFY2(isCaption(it.key()), qPrintable(it.key()));
     for (auto it = content.messages.cbegin(); it != content.messages.cend(); ++it) {
@@ -178,7 +178,7 @@ private slots:
         }
         const LanguageFileContent content = languagefile::parse(lines);
         checkShape(content);
-        QCOMPARE(content.messages.size(), 260);
+        QCOMPARE(content.messages.size(), 267);
         for (const auto &key : i18n::kTextKeys) {
             const auto &table = key.kind == i18n::KeyKind::Caption ? content.captions : content.messages;
             QCOMPARE(table.value(name(key)), name(key) + " text");

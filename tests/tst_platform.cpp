@@ -70,6 +70,8 @@ private slots:
 
     void picturesLoadOrFailCleanly_data();
     void picturesLoadOrFailCleanly();
+    void transparencySettledOverTheGround_data();
+    void transparencySettledOverTheGround();
     void skinPicturesWithinLimits_data();
     void skinPicturesWithinLimits();
     void skinPictureBudgetRunsOut();
@@ -622,6 +624,41 @@ void TstPlatform::picturesLoadOrFailCleanly()
     } else {
         QVERIFY(!r.error.isEmpty());
     }
+}
+
+// Fully transparent pixels take the key, partly transparent ones are blended over the
+// ground (a soft edge stays soft), opaque ones stay; only the blended ones are counted.
+void TstPlatform::transparencySettledOverTheGround_data()
+{
+    QTest::addColumn<QRgb>("pixel");
+    QTest::addColumn<QRgb>("expected");
+    QTest::addColumn<int>("blended");
+    QTest::newRow("transparent") << qRgba(255, 255, 255, 0) << 0xFF00FF00u << 0;
+    QTest::newRow("40% white") << qRgba(255, 255, 255, 102) << qRgb(102, 102, 222) << 1;
+    QTest::newRow("60% red") << qRgba(255, 0, 0, 153) << qRgb(153, 0, 80) << 1;
+    QTest::newRow("almost opaque") << qRgba(10, 20, 30, 254) << qRgb(10, 20, 31) << 1;
+    QTest::newRow("almost transparent") << qRgba(255, 255, 255, 1) << qRgb(1, 1, 200) << 1;
+    QTest::newRow("opaque") << qRgba(10, 20, 30, 255) << qRgb(10, 20, 30) << 0;
+}
+
+void TstPlatform::transparencySettledOverTheGround()
+{
+    QFETCH(QRgb, pixel);
+    QFETCH(QRgb, expected);
+    QFETCH(int, blended);
+    QTemporaryDir dir;
+    QImage png(3, 2, QImage::Format_ARGB32);
+    png.fill(qRgba(1, 2, 3, 255));
+    png.setPixel(1, 1, pixel);
+    const QString file = dir.filePath("soft.png");
+    QVERIFY(png.save(file));
+
+    const PictureResult keyed = picture::loadOver(file, 0xFF00FF00u, qRgb(0, 0, 200));
+    QVERIFY(keyed.ok());
+    QCOMPARE(keyed.image.format(), QImage::Format_RGB32);
+    QCOMPARE(keyed.image.pixel(1, 1), expected);
+    QCOMPARE(keyed.image.pixel(0, 0), qRgb(1, 2, 3));
+    QCOMPARE(keyed.blended, blended);
 }
 
 // A skin's picture is judged by its header before it is decoded: the bomb of a few

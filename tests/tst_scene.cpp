@@ -1,4 +1,5 @@
 #include "preview/PreviewScenes.h"
+#include "preview/SceneFont.h"
 #include "preview/SceneRenderer.h"
 #include "preview/SceneTables.h"
 #include "skin/SkinComponents.h"
@@ -67,6 +68,9 @@ private slots:
     void elementKindsDraw();
     void progressBarIsCutAndInFront();
     void captionsReachTheThreeScenes();
+    void accentedLettersKeepTheirAccents();
+    void longTextsStopWhereTheirWindowDoes_data();
+    void longTextsStopWhereTheirWindowDoes();
     void changeSignalOnlyOnRealChanges();
 };
 
@@ -409,6 +413,70 @@ void TstScene::changeSignalOnlyOnRealChanges()
     QCOMPARE(main.size(), 1);
     QVERIFY(!preview.scene(SceneWindow::Main).setVisible("ImgSaveA", true)); // not in this scene
     QCOMPARE(main.size(), 1);
+}
+
+// Every accented letter the language files use is drawn with its accent, in the same pixel
+// style, never as its bare base letter; a capital's accent stands above it.
+void TstScene::accentedLettersKeepTheirAccents()
+{
+    namespace font = preview::scenefont;
+    const auto drawn = [](const QString &text) {
+        QImage image(40, 16, QImage::Format_RGB32);
+        image.fill(0xFF000000);
+        font::draw(image, 2, 3, text, 0xFFFFFFFF, image.rect());
+        return image;
+    };
+    const QString accented = QString::fromUtf8("éèêàâçôûîïëùÉÈÊÀÂÇÔÛÎÏËÙ");
+    QSet<QByteArray> shapes;
+    for (const QChar c : accented) {
+        const QChar base = c.decomposition().at(0);
+        const QImage letter = drawn(QString(c));
+        QVERIFY2(letter != drawn(QString(base)), qPrintable(QString(c)));
+        shapes.insert(QByteArray(reinterpret_cast<const char *>(letter.constBits()), letter.sizeInBytes()));
+        QVERIFY(font::width(QString(c)) >= font::width(QString(base)));
+    }
+    QCOMPARE(shapes.size(), int(accented.size())); // no two alike
+    // A capital's accent is above the capital's top row; the cedilla under the baseline.
+    const QImage capital = drawn(QString::fromUtf8("É"));
+    bool above = false;
+    for (int x = 0; x < capital.width(); ++x)
+        above = above || capital.pixel(x, 2) == 0xFFFFFFFFu;
+    QVERIFY(above);
+    QVERIFY(drawn(QString::fromUtf8("ç")).copy(0, 10, 40, 2) != drawn("c").copy(0, 10, 40, 2));
+    QCOMPARE(font::width(QString::fromUtf8("fenêtres")), font::width("fenetres"));
+}
+
+// A long name stops before the title bar's close button and inside the information window,
+// as the shell's windows cut it; a short one is drawn as before.
+void TstScene::longTextsStopWhereTheirWindowDoes_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("lastColumn");
+    QTest::newRow("title bar") << "TTitleA_Text" << 43 << 221;
+    QTest::newRow("information window") << "TClienttext(5)" << 134 << 227;
+}
+
+void TstScene::longTextsStopWhereTheirWindowDoes()
+{
+    QFETCH(QString, element);
+    QFETCH(int, y);
+    QFETCH(int, lastColumn);
+    Scene scene(SceneWindow::Main);
+    QVERIFY(scene.setColour(element, 0xFFFF00FF)); // seen on whatever stands behind it
+    QVERIFY(scene.setCaption(element, "i"));
+    const QImage shortName = renderScene(scene);
+    QVERIFY(scene.setCaption(element, QString(300, 'W')));
+    const QImage longName = renderScene(scene);
+    bool drawnUpToTheStop = false;
+    for (int row = y; row < y + 12; ++row) {
+        for (int x = lastColumn + 1; x < kScreenWidth; ++x)
+            QCOMPARE(pixel(longName, scene, Screen::Bottom, x, row), pixel(shortName, scene, Screen::Bottom, x, row));
+        for (int x = lastColumn - 5; x <= lastColumn; ++x)
+            drawnUpToTheStop = drawnUpToTheStop
+                || pixel(longName, scene, Screen::Bottom, x, row) != pixel(shortName, scene, Screen::Bottom, x, row);
+    }
+    QVERIFY(drawnUpToTheStop);
 }
 
 QTEST_GUILESS_MAIN(TstScene)

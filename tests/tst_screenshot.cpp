@@ -54,8 +54,6 @@ private slots:
     void calibrationLimits();
     void consoleColours();
     void brokenConsolePictureFallsBack();
-    void markerChannelBoxes_data();
-    void markerChannelBoxes();
 };
 
 void TstScreenshot::fileNames_data()
@@ -183,31 +181,6 @@ void TstScreenshot::brokenConsolePictureFallsBack()
     QVERIFY(QFile::remove(program.paths.defaultConsolePicture()));
     const QImage current = gradient(QSize(8, 8));
     QCOMPARE(photo::consolePicture(program.paths, QStringLiteral("DS Lite Blue"), current), current);
-}
-
-void TstScreenshot::markerChannelBoxes_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("value"); // -1: nothing
-    QTest::addColumn<QString>("rewrite");
-    QTest::newRow("empty") << "" << -1 << "";
-    QTest::newRow("number") << " 77 " << 77 << "";
-    QTest::newRow("300") << "300" << 255 << "255";
-    QTest::newRow("-5") << "-5" << 0 << "0";
-    QTest::newRow("text") << "abc" << 0 << "";
-    QTest::newRow("infinite") << "1e999" << 0 << "";
-    QTest::newRow("nan") << "nan" << 0 << "";
-    QTest::newRow("fraction") << "12.6" << 13 << "";
-}
-
-void TstScreenshot::markerChannelBoxes()
-{
-    QFETCH(QString, text);
-    QFETCH(int, value);
-    QFETCH(QString, rewrite);
-    const photo::ChannelEntry entry = photo::channelFromText(text);
-    QCOMPARE(entry.value.value_or(-1), value);
-    QCOMPARE(entry.rewrite.value_or(QString()), rewrite);
 }
 
 QTEST_GUILESS_MAIN(TstScreenshot)

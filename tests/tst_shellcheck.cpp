@@ -242,6 +242,18 @@ void TstShellCheck::haltingKeysOfASave()
     const QStringList lines =
         SkinIniLines(model, SkinIniLayout::Sp4, InterfaceTexts::builtIn(), programVersionCaption(), webaddress::forum());
     QCOMPARE(library::haltingSkinIniKeys(lines), (QStringList{"Title", "LastUpdate"}));
+    QVERIFY(library::shellHaltsOnValue(QString(128, 'x')));
+    QVERIFY(!library::shellHaltsOnValue(QString(127, 'x')));
+
+    // A key of every window rectangle is named with its section.
+    WindowRect help = model.windowRect(1);
+    help.y = QString(300, '7');
+    model.setWindowRect(1, help);
+    const QStringList rects =
+        SkinIniLines(model, SkinIniLayout::Sp4, InterfaceTexts::builtIn(), programVersionCaption(), webaddress::forum());
+    QCOMPARE(library::haltingSkinIniKeys(rects),
+             (QStringList{"Title", "LastUpdate", "[OverrideWindowRect_Help] y"}));
+    model.setWindowRect(1, model.windowRect(0));
 
     model.setSetting("Title", "T");
     model.setSetting("LastUpdate", "1");

@@ -30,10 +30,10 @@ private slots:
             if (key.kind == KeyKind::Message && key.builtIn.empty())
                 messagesWithoutText << name(key);
         }
-        QCOMPARE(int(i18n::kTextKeys.size()), 404);
-        QCOMPARE(captions, 144);
-        QCOMPARE(messages, 260);
-        QCOMPARE(builtIn, 256);
+        QCOMPARE(int(i18n::kTextKeys.size()), 412);
+        QCOMPARE(captions, 145);
+        QCOMPARE(messages, 267);
+        QCOMPARE(builtIn, 263);
         QCOMPARE(captionsWithText, 0);
         QCOMPARE(messagesWithoutText, (QStringList{"Ligne11003", "CMD90", "Code01058", "Code01059"}));
     }
@@ -50,7 +50,7 @@ private slots:
 
         QTest::newRow("Tabs") << int(Section::Tabs) << "[Tabs]" << "Onglet01" << "Onglet14" << 14 << QStringList{};
         QTest::newRow("Title") << int(Section::Title) << "[Title]" << "Titre01" << "Titre12" << 12 << QStringList{};
-        QTest::newRow("SubTitle") << int(Section::SubTitle) << "[SubTitle]" << "STitre01" << "STitreShell" << 47
+        QTest::newRow("SubTitle") << int(Section::SubTitle) << "[SubTitle]" << "STitre01" << "STitreURL" << 48
                                   << QStringList{};
         QTest::newRow("LigneText") << int(Section::LigneText) << "[LigneText]" << "Ligne02001" << "Ligne11003" << 73
                                    << QStringList{"Ligne06001", "Ligne06002", "Ligne06003",
@@ -58,7 +58,7 @@ private slots:
         QTest::newRow("Command") << int(Section::Command) << "[Command]" << "CMD01" << "CMDAbandon" << 114
                                  << QStringList{"*"};
         QTest::newRow("Skin") << int(Section::Skin) << "[Skin]" << "Skin01" << "Skin04" << 4 << QStringList{};
-        QTest::newRow("CodeText") << int(Section::CodeText) << "[CodeText]" << "Code01001" << "Code09005" << 95
+        QTest::newRow("CodeText") << int(Section::CodeText) << "[CodeText]" << "Code01001" << "Code09012" << 102
                                   << QStringList{"*"};
         QTest::newRow("Comment") << int(Section::Comment) << "[Comment]" << "Cmt01" << "Cmt45" << 45
                                  << QStringList{"*"};
@@ -154,7 +154,7 @@ private slots:
             QCOMPARE(value.isEmpty(), key.builtIn.empty());
             filled += value.isEmpty() ? 0 : 1;
         }
-        QCOMPARE(filled, 256);
+        QCOMPARE(filled, 263);
     }
 };
 

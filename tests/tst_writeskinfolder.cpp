@@ -258,8 +258,9 @@ void TstWriteSkinFolder::replacingAsksTwice_data()
     QTest::addColumn<QStringList>("notices");
     QTest::newRow("replace all") << QList<bool>{true, true} << Outcome::Saved << true << true
                                  << QStringList{text("Code01020")};
+    // One closing message says what was written and what was not.
     QTest::newRow("keep SKIN.INI") << QList<bool>{true, false} << Outcome::Saved << true << false
-                                   << QStringList{text("Code01009"), text("Code01020")};
+                                   << QStringList{text("Code01020") + QLatin1Char('\n') + text("Code09011")};
     QTest::newRow("keep the skin") << QList<bool>{false} << Outcome::Refused << false << false
                                    << QStringList{text("Code01009")};
 }

@@ -444,6 +444,9 @@ int editCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
             err << "palomir-skin: --" << fromView(step.op->option) << ' ' << step.value << ": " << report.error << Qt::endl;
             return 1;
         }
+        if (report.blended > 0)
+            out << "--" << fromView(step.op->option) << ' ' << step.value << ": " << report.blended
+                << " partly transparent pixels blended over the colour they stand on" << Qt::endl;
     }
 
     // Every operation succeeded: only now is anything written.

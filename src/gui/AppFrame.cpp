@@ -201,12 +201,20 @@ void AppFrame::connectControllers()
     connect(m_session.get(), &editors::EditSession::loaded, this, [this](const library::LoadSkinResult &result) {
         m_result->setReportFolder(QDir::toNativeSeparators(result.reportFolder));
         // What the handheld's shell would make of the files as they are on disk.
-        const std::vector<library::ShellFinding> findings = library::checkSkinForShell(m_model.sourceFolder());
-        QStringList lines;
-        for (const library::ShellFinding &finding : findings)
-            lines << library::shellFindingLine(finding, m_texts);
-        m_result->setShellFindings(library::shellSummary(findings.size(), m_texts), lines);
+        m_shellFindings = library::checkSkinForShell(m_model.sourceFolder());
+        showShellFindings();
     });
+}
+
+void AppFrame::showShellFindings()
+{
+    // Nothing is checked before a skin is loaded.
+    if (m_model.sourceFolder().isEmpty())
+        return;
+    QStringList lines;
+    for (const library::ShellFinding &finding : m_shellFindings)
+        lines << library::shellFindingLine(finding, m_texts);
+    m_result->setShellFindings(library::shellSummary(m_shellFindings.size(), m_texts), lines);
 }
 
 void AppFrame::switchWindow(FrameWindow *to, FrameWindow *from)
@@ -328,6 +336,11 @@ void AppFrame::ApplyLanguageFile()
     // The card labels show their last check again, in the new texts.
     for (QLabel *check : {m_main->savePage().save.cardCheck, m_main->homePage().cardCheck})
         drivelists::showLastCardCheck(check, m_texts);
+    // Texts the windows composed themselves follow at once, not at the next load.
+    m_result->showLoadProblems();
+    showShellFindings();
+    m_skinIniEditor->followLanguage();
+    m_skinInfo->followLanguage();
     qttranslations::use(m_state.Language);
 }
 

@@ -7,6 +7,7 @@
 #include "gui/EditorContext.h"
 #include "gui/WindowLists.h"
 #include "i18n/InterfaceTexts.h"
+#include "skin/ShellCheck.h"
 #include "skin/SkinModel.h"
 
 #include <QObject>
@@ -133,6 +134,8 @@ private:
     // The folders picks come from and how a skin loads, as the options stand.
     editors::SessionEnvironment sessionEnvironment() const;
     void openReportWindow();
+    // The report's "Shell" frame, in the interface texts now in use.
+    void showShellFindings();
     void endProgram();
     // The lists a rebuild fills, in every window.
     std::vector<WindowLists::List> listControls() const;
@@ -144,6 +147,7 @@ private:
     AppState m_state;
     InterfaceTexts m_texts;
     SkinModel m_model;
+    std::vector<library::ShellFinding> m_shellFindings; // of the skin last loaded, as on disk
     // Made before the windows, which show its scenes, and ended after them.
     std::unique_ptr<preview::PreviewScenes> m_preview;
     std::unique_ptr<editors::EditSession> m_session;

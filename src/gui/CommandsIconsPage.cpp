@@ -126,7 +126,7 @@ void CommandsIconsPage::importIcons()
 {
     const std::optional<QString> chosen =
         m_context.services.openFileDialog(dialogTitle(TitlePrefix::PalomirQbx1, text("Code01024")), QString(),
-                                          text("Code01025") + QStringLiteral(" (*.jpg;*.bmp;*.png)|*.jpg;*.bmp;*.png"));
+                                          pictureFilter(m_context.texts));
     if (!chosen)
         return;
     const DisabledWhile disabled(&m_window);
@@ -137,7 +137,7 @@ void CommandsIconsPage::pickIcon(const QString &type, const QString &name)
 {
     if (name.isEmpty())
         return;
-    m_context.session.pickIcon(type, name);
+    tellPick(m_context, m_context.session.pickIcon(type, name), name);
 }
 
 void CommandsIconsPage::importElement(ElementKind kind, const QString &name, const QString &file)
@@ -148,16 +148,14 @@ void CommandsIconsPage::importElement(ElementKind kind, const QString &name, con
     if (path.isEmpty()) {
         const std::optional<QString> chosen = m_context.services.openFileDialog(
             dialogTitle(TitlePrefix::PalomirQbx1, text("Code01024")), name,
-            text("Code01025") + QStringLiteral(" (*.jpg;*.bmp;*.png)|*.jpg;*.bmp;*.png"));
+            pictureFilter(m_context.texts));
         if (!chosen)
             return;
         path = QDir::fromNativeSeparators(*chosen);
     }
     const DisabledWhile disabled(&m_window);
     // The name was checked above: what fails here is the picture.
-    if (!m_context.session.importElement(kind, name, path).ok())
-        m_context.services.notify(QStringLiteral("Palomir: Error"),
-                                  text("Code09003") + QStringLiteral(" :\n") + QDir::toNativeSeparators(path));
+    tellImport(m_context, m_context.session.importElement(kind, name, path), path);
 }
 
 void CommandsIconsPage::exportElement(ElementKind kind)

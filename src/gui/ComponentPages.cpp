@@ -203,7 +203,7 @@ void buildLaunchPage(QWidget *page, ComponentPagesView &view)
     for (std::size_t row = 0; row < kSounds.size(); ++row)
         buildSoundFrame(page, row, view);
     wrappedLabel(page, "Ligne02005", QRect(kFrameX, 424, kFrameWidth, 34),
-                 QStringLiteral("Les testes audio nécessite Window Media Player pour pouvoir tester les fichiers."));
+                 QStringLiteral("Les tests audio ont besoin d'une sortie son qui fonctionne pour lire les fichiers."));
 
     // The player: 256x45 under the start screen.
     ComponentPagesView::Player &p = view.player;
@@ -493,7 +493,7 @@ std::optional<QString> ComponentPages::askPicture()
 {
     const std::optional<QString> path = m_context.services.openFileDialog(
         dialogTitle(TitlePrefix::PalomirQbx1, text("Code01024")), m_pictureFolder,
-        text("Code01025") + QStringLiteral(" (*.jpg;*.bmp)|*.jpg;*.bmp"));
+        pictureFilter(m_context.texts));
     if (path)
         m_pictureFolder = QFileInfo(*path).absolutePath();
     return path;
@@ -502,12 +502,12 @@ std::optional<QString> ComponentPages::askPicture()
 void ComponentPages::importPicture(int component, bool scaled)
 {
     // The pad goes inactive before the dialog, and stays so on a cancel.
-    m_context.session.importPicture(component, [this] { return askPicture(); }, scaled);
+    importAndTell(m_context, component, [this] { return askPicture(); }, scaled);
 }
 
 void ComponentPages::importPictureFile(int component, const QString &path, bool scaled)
 {
-    m_context.session.importPictureFile(component, path, scaled);
+    tellImport(m_context, m_context.session.importPictureFile(component, path, scaled), path);
 }
 
 void ComponentPages::importMenuBar()
@@ -518,7 +518,7 @@ void ComponentPages::importMenuBar()
 
 void ComponentPages::importMenuBarFile(const QString &path)
 {
-    m_context.session.importMenuBar(path);
+    tellImport(m_context, m_context.session.importMenuBar(path), path);
 }
 
 void ComponentPages::pick(int component, const QString &entry)

@@ -122,6 +122,12 @@ void setTextColour(QWidget *widget, QRgb rgb)
     widget->setPalette(palette);
 }
 
+void markWarning(QWidget *box, const QString &warning)
+{
+    box->setStyleSheet(warning.isEmpty() ? QString() : QStringLiteral("QLineEdit { border: 1px solid red; }"));
+    box->setToolTip(warning);
+}
+
 } // namespace controls
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)

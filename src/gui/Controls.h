@@ -37,6 +37,9 @@ void setBold(QWidget *widget);
 // Fills the widget (and a button's face) with `rgb`.
 void setBackground(QWidget *widget, QRgb rgb);
 void setTextColour(QWidget *widget, QRgb rgb);
+// A red frame round a box whose value the handheld's shell would stumble on, with `warning`
+// as its tooltip; an empty warning takes both away.
+void markWarning(QWidget *box, const QString &warning);
 
 // Light red face of every "Retour" button.
 constexpr QRgb kBackButtonRgb = 0xFF8080;

@@ -306,7 +306,7 @@ void OptionsPage::openCollectionFolder(const QString &folder)
 
 void OptionsPage::showIcon(const QString &file)
 {
-    const optionscommands::GameIconChoice icon = optionscommands::chooseGameIcon(file);
+    const optionscommands::GameIconChoice icon = optionscommands::chooseGameIcon(m_context.model, file);
     m_second.customIcon->setPixmap(QPixmap::fromImage(icon.picture));
     m_second.iconFile->setText(icon.file);
     m_context.state.IconDirectory = icon.file;
@@ -321,7 +321,7 @@ void OptionsPage::importIcon()
 {
     const std::optional<QString> chosen = m_context.services.openFileDialog(
         dialogTitle(TitlePrefix::PalomirQbx1, text("Code01024")), QString(),
-        text("Code01025") + QStringLiteral(" (*.jpg;*.bmp;*.gif)|*.jpg;*.bmp;*.gif"));
+        pictureFilter(m_context.texts));
     if (!chosen)
         return;
     const DisabledWhile disabled(&m_window);

@@ -1,5 +1,6 @@
 #include "gui/PhotoWorkshop.h"
 
+#include "editors/ColourEditor.h"
 #include "i18n/DialogTitle.h"
 #include "platform/StringView.h"
 #include "app/AppState.h"
@@ -19,9 +20,8 @@
 #include "skin/SkinModel.h"
 
 #include <QCheckBox>
-#include <QClipboard>
+#include <QDir>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -173,6 +173,7 @@ PhotoWorkshop::PhotoWorkshop(const EditorContext &context, PhotoWindow &window, 
         const PhotoPagesView::Channel &channel = pages.channels[std::size_t(i)];
         connect(channel.slider, &QSlider::valueChanged, this, &PhotoWorkshop::sliderMoved);
         connect(channel.box, &QLineEdit::textChanged, this, [this, i] { channelTyped(i); });
+        connect(channel.box, &QLineEdit::editingFinished, this, [this, i] { channelDone(i); });
     }
     connect(pages.hex, &QLineEdit::textChanged, this, [this] {
         PhotoMarkers markers = m_window.markers();
@@ -215,13 +216,16 @@ void PhotoWorkshop::importClockPicture()
 {
     const std::optional<QString> file =
         m_c.services.openFileDialog(dialogTitle(TitlePrefix::PalomirQbx1, text("Code01024")), QString(),
-                                    text("Code01025") + QStringLiteral(" (*.jpg;*.bmp)|*.jpg;*.bmp"));
+                                    pictureFilter(m_c.texts));
     if (!file)
         return;
-    // A picture that cannot be read leaves the old one and the mode.
+    // A picture that cannot be read leaves the old one and the mode, and says so.
     const PictureResult clock = picture::load(*file);
-    if (!clock.ok())
+    if (!clock.ok()) {
+        m_c.services.notify(QStringLiteral("Palomir: Error"),
+                            text("Code09003") + QStringLiteral(" :\n") + QDir::toNativeSeparators(*file));
         return;
+    }
     m_c.scenes.scene(SceneWindow::Photo).setPicture(QStringLiteral("ImgHorlogeHaut"), clock.image);
     m_options.setPhotoMode(PhotoMode::Clock);
 }
@@ -250,7 +254,7 @@ void PhotoWorkshop::sliderMoved()
     for (int i = 0; i < 3; ++i) {
         const PhotoPagesView::Channel &channel = m_pages.channels[std::size_t(i)];
         rgb[i] = channel.slider->value();
-        if (channel.box->text() != QString::number(rgb[i])) {
+        if (i != m_typedChannel && channel.box->text() != QString::number(rgb[i])) {
             const QSignalBlocker blocker(channel.box);
             channel.box->setText(QString::number(rgb[i]));
         }
@@ -262,16 +266,23 @@ void PhotoWorkshop::sliderMoved()
 
 void PhotoWorkshop::channelTyped(int channel)
 {
-    QLineEdit *box = m_pages.channels[std::size_t(channel)].box;
-    QSlider *slider = m_pages.channels[std::size_t(channel)].slider;
-    const photo::ChannelEntry entry = photo::channelFromText(box->text());
-    if (!entry.value)
+    // Read as typed; the text stays the user's until they are done.
+    const std::optional<int> value = editors::channelOfText(m_pages.channels[std::size_t(channel)].box->text());
+    if (!value)
         return;
-    if (entry.rewrite) {
-        const QSignalBlocker blocker(box);
-        box->setText(*entry.rewrite);
+    m_typedChannel = channel;
+    m_pages.channels[std::size_t(channel)].slider->setValue(*value);
+    m_typedChannel = -1;
+}
+
+void PhotoWorkshop::channelDone(int channel)
+{
+    const PhotoPagesView::Channel &c = m_pages.channels[std::size_t(channel)];
+    const QString shown = QString::number(c.slider->value());
+    if (c.box->text() != shown) {
+        const QSignalBlocker blocker(c.box);
+        c.box->setText(shown);
     }
-    slider->setValue(*entry.value);
 }
 
 void PhotoWorkshop::showCalibration()
@@ -310,5 +321,5 @@ void PhotoWorkshop::takeScreenshot()
 
 void PhotoWorkshop::copyPicture()
 {
-    QGuiApplication::clipboard()->setImage(m_window.picture());
+    ::copyPicture(m_c, m_window.picture());
 }

@@ -92,6 +92,7 @@ private:
     void showMode(preview::PhotoMode mode);
     void sliderMoved();
     void channelTyped(int channel);
+    void channelDone(int channel);
     void showCalibration();
     void updateMarkers();
     QString text(const char *key) const;
@@ -102,4 +103,5 @@ private:
     preview::DisplayOptions &m_options;
     std::unique_ptr<DisplayOptionsBinding> m_binding;
     QRgb m_swatch = 0xFF808080; // the colour the swatch shows
+    int m_typedChannel = -1;    // the box being typed in: its slider does not rewrite it
 };

@@ -3,7 +3,7 @@
 #include "app/AppState.h"
 #include "gui/Controls.h"
 #include "gui/EditorContext.h"
-#include "platform/Picture.h"
+#include "editors/ImportGround.h"
 #include "preview/DefaultGameIcon.h"
 #include "preview/PreviewScenes.h"
 
@@ -22,7 +22,7 @@ void apply(const EditorContext &context, const QString &alias, QWidget *iconLabe
     }
     // The custom icon: its picture, or the default one when its file is gone or unreadable;
     // its label, "Palomir" while none was given.
-    const PictureResult icon = state.IconDirectory.isEmpty() ? PictureResult{} : picture::load(state.IconDirectory);
+    const PictureResult icon = state.IconDirectory.isEmpty() ? PictureResult{} : editors::loadGameIcon(context.model, state.IconDirectory);
     scenes.setGameIcon(icon.ok() ? icon.image : preview::defaultGameIcon());
     const QString label = state.IconName.trimmed();
     scenes.showCustomIconLabel(label.isEmpty() ? QString::fromLatin1(preview::kDefaultIconLabel) : label);

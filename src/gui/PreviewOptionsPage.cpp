@@ -7,9 +7,7 @@
 #include "preview/SceneRenderer.h"
 #include "skin/SkinModel.h"
 
-#include <QClipboard>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QPushButton>
 
 using namespace preview;
@@ -58,5 +56,5 @@ void PreviewOptionsPage::takeScreenshot()
 
 void PreviewOptionsPage::copyPicture()
 {
-    QGuiApplication::clipboard()->setImage(renderScene(m_c.scenes.scene(SceneWindow::Main)));
+    ::copyPicture(m_c, renderScene(m_c.scenes.scene(SceneWindow::Main)));
 }

@@ -74,10 +74,27 @@ std::optional<QString> QtServices::saveFileDialog(const QString &title, const QS
                                                QFileDialog::DontConfirmOverwrite));
 }
 
+QString QtServices::breakableText(const QString &text, int run)
+{
+    QString broken;
+    broken.reserve(text.size() + text.size() / run);
+    int unbroken = 0;
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            unbroken = 0;
+        } else if (++unbroken > run) {
+            broken += QChar(0x200B); // zero-width space: a line may break here
+            unbroken = 1;
+        }
+        broken += c;
+    }
+    return broken;
+}
+
 Services::Answer QtServices::message(const QString &title, const QString &text, Buttons buttons, Icon icon)
 {
     const bool yesNo = buttons == Buttons::YesNo;
-    QMessageBox box(icon == Icon::Question ? QMessageBox::Question : QMessageBox::Information, title, text,
+    QMessageBox box(icon == Icon::Question ? QMessageBox::Question : QMessageBox::Information, title, breakableText(text),
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok | QMessageBox::Cancel,
                     dialogParent());
     box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);

@@ -32,6 +32,9 @@ public:
 
     // "Description (*.a;*.b)|*.a;*.b" as a Qt name filter: "Description (*.a *.b)".
     static QString qtFileFilter(const QString &filter);
+    // A message's text with a place to wrap in every unbroken run longer than `run` characters
+    // (a long file name), so that the box wraps it instead of growing past the screen.
+    static QString breakableText(const QString &text, int run = 60);
 
 private:
     // The output outlives the player that plays on it.

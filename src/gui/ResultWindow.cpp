@@ -135,7 +135,9 @@ void ResultWindow::showLoadProblems()
     QStringList files;
     for (const SkinModel::LoadProblem &problem : problems)
         files << problem.file;
-    m_problems->setText(m_texts.text(QStringLiteral("Code01060")) + QLatin1Char(' ') + files.join(QStringLiteral(", ")));
+    m_problems->setText(problems.isEmpty() ? QString()
+                                           : m_texts.text(QStringLiteral("Code01060")) + QLatin1Char(' ')
+                                                 + files.join(QStringLiteral(", ")));
     m_problems->setToolTip(files.join(QLatin1Char('\n')));
     m_problems->setVisible(!problems.isEmpty());
 }

@@ -31,12 +31,14 @@ public:
     // The indicator square of a report row ("Rlogo", "RPLM", ...), or nullptr.
     QLabel *indicator(const QString &name) const { return m_indicators.value(name); }
 
+    // The line naming the files the last load could not use, in the texts now in use.
+    void showLoadProblems();
+
 signals:
     void backRequested();
 
 private:
     void showIndicator(const QString &name, SkinModel::ReportState state);
-    void showLoadProblems();
 
     const SkinModel &m_model;
     const InterfaceTexts &m_texts;

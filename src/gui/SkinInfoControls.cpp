@@ -6,6 +6,7 @@
 #include "app/AppState.h"
 #include "i18n/InterfaceTexts.h"
 #include "gui/Controls.h"
+#include "skin/ShellCheck.h"
 #include "gui/MainWindow.h"
 #include "platform/Services.h"
 #include "platform/TextFile.h"
@@ -147,6 +148,7 @@ void SkinInfoControls::bindInfoBoxes()
             markUnencodable(box, text);
         });
         connect(box, &QLineEdit::editingFinished, &m_context.session, &editors::EditSession::endTyping);
+        connect(box, &QLineEdit::textChanged, this, [box, this] { markShellValue(box); });
     }
     connect(&model, &SkinModel::settingChanged, this, [this, boxes](const QString &name) {
         const auto *found = std::find(std::begin(kInfoNames), std::end(kInfoNames), name);
@@ -173,7 +175,7 @@ void SkinInfoControls::markUnencodable(QLineEdit *box, const QString &text)
     // The session refuses such a text (skin.ini would hold "?"); the box says why it is not kept.
     const QString lost = win1252::unencodable(text);
     box->setStyleSheet(lost.isEmpty() ? QString() : QStringLiteral("QLineEdit { border: 1px solid red; }"));
-    box->setToolTip(lost.isEmpty() ? QString() : m_context.texts.text(QStringLiteral("Code09005")).arg(lost));
+    box->setToolTip(lost.isEmpty() ? QString() : m_context.texts.text(QStringLiteral("Code09012")).arg(lost));
 }
 
 void SkinInfoControls::bindAddress()
@@ -283,4 +285,16 @@ bool SkinInfoControls::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void SkinInfoControls::markShellValue(QLineEdit *box)
+{
+    // Stored as typed all the same: the frame only says what the card will do with it.
+    controls::markWarning(box, library::shellValueWarning(box->text(), false, m_context.texts));
+}
+
+void SkinInfoControls::followLanguage()
+{
+    for (QLineEdit *box : {m_info.title, m_info.author, m_info.lastUpdate})
+        markShellValue(box);
 }

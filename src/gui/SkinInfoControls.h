@@ -63,6 +63,8 @@ public:
     void useMyUrl();
     // CmdURL and the URL label: the detected address, opened only on Yes to the question.
     void openDetectedUrl();
+    // The boxes' warnings written again in the interface texts now in use.
+    void followLanguage();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -73,6 +75,7 @@ private:
     void bindAddress();
     void bindLayout();
     void showUrlButton();
+    void markShellValue(QLineEdit *box);
     void showLayout();
 
     EditorContext m_context;

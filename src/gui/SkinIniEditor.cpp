@@ -10,6 +10,7 @@
 #include "editors/MenuBackgroundEditor.h"
 #include "editors/WindowRectEditor.h"
 #include "gui/Controls.h"
+#include "gui/MovePad.h"
 #include "gui/PickerView.h"
 #include "skin/ShellCheck.h"
 #include "gui/SkinIniWindow.h"
@@ -32,10 +33,6 @@
 namespace {
 
 const int kSubmenu = skin::componentIndex("submenu.bmp");
-
-// In the order of the window's move zones.
-constexpr editors::Direction kZoneDirections[] = {editors::Direction::Up, editors::Direction::Down,
-                                                  editors::Direction::Left, editors::Direction::Right};
 
 // The row of a colour key's box; null for any other setting.
 const SkinIniWindow::ColourKey *colourKey(const SkinIniWindow &window, const QString &key)
@@ -74,7 +71,7 @@ void SkinIniEditor::bindKeys()
         QLineEdit *box = row.box;
         connect(box, &QLineEdit::textChanged, this, [this, key](const QString &text) { m_context.session.typeSetting(key, text); });
         connect(box, &QLineEdit::editingFinished, &session, &editors::EditSession::endTyping);
-        connect(box, &QLineEdit::textChanged, this, [this, box](const QString &text) { markShellReading(box, text); });
+        connect(box, &QLineEdit::textChanged, this, [this, box](const QString &text) { markShellReading(box, text, true); });
         connect(row.plus, &QPushButton::clicked, this,
                 [this, key] { m_context.session.dropMixerColour(key, m_window.mixer().hex->text()); });
         if (row.row->key == skin::kIcoSelectKey) {
@@ -88,19 +85,26 @@ void SkinIniEditor::bindKeys()
     connect(m_window.keys().menuBackground, &QLineEdit::textChanged, this,
             [this, line](const QString &text) { m_context.session.typeSetting(line, text); });
     connect(m_window.keys().menuBackground, &QLineEdit::editingFinished, &session, &editors::EditSession::endTyping);
+    connect(m_window.keys().menuBackground, &QLineEdit::textChanged, this,
+            [this](const QString &text) { markShellReading(m_window.keys().menuBackground, text, false); });
     showSetting(line);
     connect(&model, &SkinModel::settingChanged, this, &SkinIniEditor::showSetting);
     connect(&m_context.scenes, &preview::PreviewScenes::swatchChanged, this, &SkinIniEditor::showSwatch);
 }
 
-void SkinIniEditor::markShellReading(QLineEdit *box, const QString &text)
+void SkinIniEditor::followLanguage()
 {
-    // Stored as typed all the same: the mark only says the card will show another colour.
-    const std::optional<QString> read = library::shellMisreadsColour(text);
-    box->setStyleSheet(read ? QStringLiteral("QLineEdit { border: 1px solid red; }") : QString());
-    box->setToolTip(read ? m_context.texts.text(QStringLiteral("Code09004"))
-                               .arg(read->isEmpty() ? QStringLiteral("-") : *read)
-                         : QString());
+    for (const SkinIniWindow::ColourKey &row : m_window.keys().rows)
+        markShellReading(row.box, row.box->text(), true);
+    markShellReading(m_window.keys().menuBackground, m_window.keys().menuBackground->text(), false);
+    for (QLineEdit *box : m_window.rectangles().boxes)
+        markShellReading(box, box->text(), false);
+}
+
+void SkinIniEditor::markShellReading(QLineEdit *box, const QString &text, bool colourKey)
+{
+    // Stored as typed all the same: the mark only says what the card will do with it.
+    controls::markWarning(box, library::shellValueWarning(text, colourKey, m_context.texts));
 }
 
 void SkinIniEditor::showSetting(const QString &name)
@@ -138,6 +142,7 @@ void SkinIniEditor::bindMixer()
     for (int i = 0; i < 3; ++i) {
         connect(mixer.sliders[std::size_t(i)], &QSlider::valueChanged, this, [this, i](int value) { mixerSliderMoved(i, value); });
         connect(mixer.boxes[std::size_t(i)], &QLineEdit::textChanged, this, [this, i](const QString &text) { mixerBoxEdited(i, text); });
+        connect(mixer.boxes[std::size_t(i)], &QLineEdit::editingFinished, this, [this, i] { mixerBoxDone(i); });
     }
     connect(mixer.chooseButton, &QPushButton::clicked, this, [this] {
         if (const std::optional<QRgb> chosen =
@@ -165,18 +170,26 @@ void SkinIniEditor::mixerSliderMoved(int channel, int value)
 {
     const SkinIniWindow::Mixer &mixer = m_window.mixer();
     m_mixer.setChannel(channel, value);
-    setTextIfDifferent(mixer.boxes[std::size_t(channel)], QString::number(value));
+    if (channel != m_typedChannel)
+        setTextIfDifferent(mixer.boxes[std::size_t(channel)], QString::number(value));
     controls::setBackground(mixer.swatch, m_mixer.colour() & 0xFFFFFF);
     setTextIfDifferent(mixer.hex, m_mixer.hexRgb());
 }
 
 void SkinIniEditor::mixerBoxEdited(int channel, const QString &text)
 {
-    const editors::MixerBoxStep step = editors::mixerBoxStep(text);
-    if (step.slider)
-        m_window.mixer().sliders[std::size_t(channel)]->setValue(*step.slider);
-    if (step.boxText)
-        setTextIfDifferent(m_window.mixer().boxes[std::size_t(channel)], *step.boxText);
+    // Read as typed; the text stays the user's until they are done.
+    const std::optional<int> value = editors::channelOfText(text);
+    if (!value)
+        return;
+    m_typedChannel = channel;
+    m_window.mixer().sliders[std::size_t(channel)]->setValue(*value);
+    m_typedChannel = -1;
+}
+
+void SkinIniEditor::mixerBoxDone(int channel)
+{
+    setTextIfDifferent(m_window.mixer().boxes[std::size_t(channel)], QString::number(m_mixer.channel(channel)));
 }
 
 // --- Picker ------------------------------------------------------------------------------------
@@ -225,15 +238,18 @@ void SkinIniEditor::bindRectangles()
     if (selector->lineEdit())
         selector->lineEdit()->installEventFilter(this);
     // Only a real choice shows the values; typing shows nothing.
-    connect(selector, &QComboBox::activated, this, [this](int index) {
+    connect(selector, &QComboBox::activated, this, [this, selector](int index) {
         showWindowRect(index);
-        m_window.rectangles().name->clear();
+        // The bar names the section whose values the boxes hold.
+        m_window.rectangles().name->setText(selector->itemText(index));
     });
     // An undo or a redo shows in the boxes of the section they hold (a load leaves them).
     connect(&m_context.session, &editors::EditSession::stepApplied, this, [this, selector] {
         if (const int index = editors::windowRectSection(selector->currentText()); index >= 0)
             showWindowRect(index);
     });
+    for (QLineEdit *box : rectangles.boxes)
+        connect(box, &QLineEdit::textChanged, this, [this, box](const QString &text) { markShellReading(box, text, false); });
     const auto boxes = [this] {
         WindowRect rect;
         for (int i = 0; i < 4; ++i)
@@ -243,6 +259,11 @@ void SkinIniEditor::bindRectangles()
     connect(rectangles.changeButton, &QPushButton::clicked, this,
             [this, selector, boxes] { m_context.session.storeWindowRect(selector->currentText(), boxes()); });
     connect(rectangles.defaultButton, &QPushButton::clicked, this, [this, selector] {
+        // A text naming no section has no default values: said, and the boxes stay.
+        if (editors::windowRectSection(selector->currentText()) < 0) {
+            m_context.services.notify(QStringLiteral("Palomir"), m_context.texts.text(QStringLiteral("Code09009")));
+            return;
+        }
         const WindowRect rect = editors::defaultWindowRect(selector->currentText());
         for (int i = 0; i < 4; ++i)
             setTextIfDifferent(m_window.rectangles().boxes[std::size_t(i)], rect.field(std::size_t(i)));
@@ -259,9 +280,13 @@ void SkinIniEditor::showWindowRect(int index)
 void SkinIniEditor::resetRectangleSelector()
 {
     QComboBox *selector = m_window.rectangles().selector;
-    // Back to no choice, showing the prompt; a change of language alone keeps the choice.
+    // Back to no choice, showing the prompt, with empty boxes: they held the section chosen
+    // before. A change of language alone keeps the choice.
     selector->setCurrentIndex(-1);
     controls::setCaption(selector, m_context.texts.text(QStringLiteral("CMD61")));
+    for (QLineEdit *box : m_window.rectangles().boxes)
+        box->clear();
+    m_window.rectangles().name->clear();
 }
 
 // --- Menu background ---------------------------------------------------------------------------
@@ -277,11 +302,9 @@ void SkinIniEditor::bindMenuBackground()
             [this] { m_context.session.setMenuBackgroundMode(MenuBackgroundMode::Picture); });
     connect(background.importButton, &QPushButton::clicked, this, [this] {
         // The zones go inactive before the dialog, and stay so on a cancel.
-        m_context.session.importPicture(kSubmenu, [this] {
+        importAndTell(m_context, kSubmenu, [this] {
             return m_context.services.openFileDialog(dialogTitle(TitlePrefix::PalomirQbx1, m_context.texts, "Code01024"),
-                                                     QString(),
-                                                     m_context.texts.text(QStringLiteral("Code01025"))
-                                                         + QStringLiteral(" (*.jpg;*.bmp)|*.jpg;*.bmp"));
+                                                     QString(), pictureFilter(m_context.texts));
         });
     });
     QSlider *step = background.stepSlider;
@@ -294,12 +317,9 @@ void SkinIniEditor::bindMenuBackground()
         if (index == kSubmenu && step->value() != value)
             step->setValue(value);
     });
-    for (std::size_t i = 0; i < background.zones.size(); ++i) {
-        const editors::Direction direction = kZoneDirections[i];
-        connect(background.zones[i], &QPushButton::clicked, this,
-                [this, direction] { m_context.session.movePicture(kSubmenu, direction); });
-    }
-    connect(background.pad, &ClickableLabel::clicked, this, [this] { m_context.session.centrePicture(kSubmenu); });
+    connect(background.pad, &MovePad::moved, this,
+            [this](editors::Direction direction) { m_context.session.movePicture(kSubmenu, direction); });
+    connect(background.pad, &MovePad::centred, this, [this] { m_context.session.centrePicture(kSubmenu); });
     QComboBox *list = background.list;
     connect(&session, &editors::EditSession::stepApplied, list, [list](const editors::EditReport &report) {
         if (report.changed(kSubmenu))
@@ -308,7 +328,7 @@ void SkinIniEditor::bindMenuBackground()
     connect(list, &QComboBox::activated, this, [this, list](int index) {
         if (index < 0)
             return;
-        m_context.session.pickComponent(kSubmenu, list->itemText(index));
+        tellPick(m_context, m_context.session.pickComponent(kSubmenu, list->itemText(index)), list->itemText(index));
     });
 
     connect(&model, &SkinModel::menuBackgroundModeChanged, this, &SkinIniEditor::showMenuBackgroundState);
@@ -334,7 +354,6 @@ void SkinIniEditor::showMenuBackgroundState()
     background.list->setEnabled(picture);
     background.importButton->setEnabled(picture);
     const bool active = model.moveZonesActive(kSubmenu);
-    for (QPushButton *zone : background.zones)
-        zone->setVisible(active);
+    background.pad->setZonesActive(active);
     background.stepSlider->setEnabled(active);
 }

@@ -22,6 +22,8 @@ public:
 
     // After a skin.ini has been read: the selector shows its prompt again, the boxes stay.
     void resetRectangleSelector();
+    // The boxes' warnings written again in the interface texts now in use.
+    void followLanguage();
     const editors::ColourMixer &mixer() const { return m_mixer; }
     bool picking() const { return m_picking; }
 
@@ -38,12 +40,13 @@ private:
     void showSetting(const QString &name);
     // A key box whose text the handheld's shell reads as another colour is framed in red,
     // its tooltip saying what the shell reads.
-    void markShellReading(QLineEdit *box, const QString &text);
+    void markShellReading(QLineEdit *box, const QString &text, bool colourKey);
     // The three sliders (and so the boxes and the swatch) set to `colour`.
     void setMixer(QRgb colour);
     void showSwatch(const QString &key, QRgb colour);
     void mixerSliderMoved(int channel, int value);
     void mixerBoxEdited(int channel, const QString &text);
+    void mixerBoxDone(int channel);
     void togglePicking();
     void sample(QPointF position);
     // The section's rectangle in the four boxes.
@@ -53,6 +56,7 @@ private:
     EditorContext m_context;
     SkinIniWindow &m_window;
     editors::ColourMixer m_mixer;
+    int m_typedChannel = -1; // the mixer box being typed in: its slider does not rewrite it
     bool m_picking = false;
     // The key box whose leaving is a step of its own.
     QLineEdit *m_icoSelectBox = nullptr;

@@ -7,6 +7,7 @@
 #include "gui/UndoControls.h"
 #include "gui/Controls.h"
 #include "gui/HandheldColoursBox.h"
+#include "gui/MovePad.h"
 #include "gui/PickerView.h"
 #include "gui/SceneView.h"
 #include "gui/TabControl.h"
@@ -59,34 +60,6 @@ QLabel *swatch(QWidget *parent, std::string_view name, const QRect &geometry)
     box->setFrameStyle(QFrame::Box | QFrame::Plain);
     setBackground(box, 0x000000);
     return box;
-}
-
-// The move pad: a round centre button ringed by four arrow segments.
-QPixmap movePad()
-{
-    QPixmap pad(65, 65);
-    pad.fill(QColor(0xC0, 0xC0, 0xC0));
-    QPainter p(&pad);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(QColor(0x90, 0x90, 0x90));
-    p.drawEllipse(QRectF(1, 1, 63, 63));
-    p.setBrush(QColor(0xE0, 0xE0, 0xE0));
-    p.drawEllipse(QRectF(20, 20, 25, 25));
-    p.setBrush(Qt::black);
-    const auto arrow = [&](QPointF a, QPointF b, QPointF c) {
-        QPainterPath path;
-        path.moveTo(a);
-        path.lineTo(b);
-        path.lineTo(c);
-        path.closeSubpath();
-        p.drawPath(path);
-    };
-    arrow({32.5, 4}, {26, 13}, {39, 13});
-    arrow({32.5, 61}, {26, 52}, {39, 52});
-    arrow({4, 32.5}, {13, 26}, {13, 39});
-    arrow({61, 32.5}, {52, 26}, {52, 39});
-    return pad;
 }
 
 } // namespace
@@ -160,24 +133,10 @@ void SkinIniWindow::buildMenuBackground(QWidget *page)
     import->setEnabled(false);
     v.stepSlider = slider(page, "SliderS", QRect(208, 440, 265, 25), 1, 100, 50);
     v.stepSlider->setEnabled(false);
-    auto *pad = v.pad = named(new ClickableLabel(page), std::string_view("Image2"), QRect(400, 368, 65, 65));
-    pad->setPixmap(movePad());
-    // The zones are invisible buttons over the pad's arrows.
-    const struct {
-        const char *name;
-        QRect rect;
-    } zones[] = {{"CmdHautsubmenu", QRect(16, 0, 33, 17)},
-                 {"CmdBassubmenu", QRect(16, 48, 33, 17)},
-                 {"CmdGauchesubmenu", QRect(0, 16, 17, 33)},
-                 {"CmdDroitesubmenu", QRect(48, 16, 17, 33)}};
-    for (std::size_t i = 0; i < std::size(zones); ++i) {
-        const auto &zone = zones[i];
-        auto *b = v.zones[i] = named(new QPushButton(pad), std::string_view(zone.name), zone.rect);
-        b->setFlat(true);
-        b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
-        b->setCursor(Qt::PointingHandCursor);
-        b->hide();
-    }
+    // The same pad as the wizard pages': its arrows do nothing and look inactive while the
+    // picture cannot be moved.
+    v.pad = new MovePad(page, "Image2", QPoint(400, 368),
+                        {"CmdHautsubmenu", "CmdBassubmenu", "CmdGauchesubmenu", "CmdDroitesubmenu"});
 }
 
 void SkinIniWindow::buildRectangles(QWidget *page)
@@ -222,6 +181,8 @@ void SkinIniWindow::buildPicker(QWidget *page)
     QComboBox *pictures = v.pictures = dropDown(page, "CbImageSimple", QRect(8, 200, 465, 21));
     for (std::string_view entry : editors::kViewerEntries)
         pictures->addItem(fromUtf8View(entry));
+    // Nothing is chosen at first: the prompt shows, not the first entry.
+    pictures->setCurrentIndex(-1);
     setCaption(pictures, QStringLiteral("Sélectionnez une fenêtre"));
     // Until a picture is chosen the viewer shows a plain grey screen.
     QImage blank(256, 192, QImage::Format_RGB32);

@@ -7,6 +7,7 @@
 #include <array>
 
 class ClickableLabel;
+class MovePad;
 class PickerView;
 class QCheckBox;
 class QComboBox;
@@ -50,8 +51,7 @@ public:
         QRadioButton *pictureOption = nullptr;
         QPushButton *importButton = nullptr;
         QSlider *stepSlider = nullptr;
-        ClickableLabel *pad = nullptr;
-        std::array<QPushButton *, 4> zones{}; // up, down, left, right
+        MovePad *pad = nullptr; // Image2
     };
     // The window rectangles on page 4.
     struct Rectangles {

@@ -82,6 +82,7 @@ constexpr CaptionTarget kOthers[] = {
     {"Onglet07", kMain, "CmdOB"},
     {"Onglet08", kMain, "CmdON"},
     {"STitre40", kMain, "CmdMonURL"},
+    {"STitreURL", kMain, "LbURL"},
     {"STitre41", kCommands, "STitre41b"},
     {"Ligne06001", kMain, "LbResultatCheckFolder"},
     {"Ligne06001", kMain, "LbResultatCheckFolder2"},

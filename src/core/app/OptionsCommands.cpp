@@ -1,5 +1,6 @@
 #include "app/OptionsCommands.h"
 
+#include "editors/ImportGround.h"
 #include "i18n/DialogTitle.h"
 #include "app/ErrorDetected.h"
 #include "i18n/InterfaceTexts.h"
@@ -43,10 +44,11 @@ OptionsFileResult saveOptions(const AppState &state, const AppPaths &paths, Serv
     return result;
 }
 
-GameIconChoice chooseGameIcon(const QString &file)
+GameIconChoice chooseGameIcon(const SkinModel &model, const QString &file)
 {
     if (!file.isEmpty() && QFileInfo(file).isFile()) {
-        const PictureResult picture = picture::load(file);
+        // As the scenes will show it: its transparency settled over the file window.
+        const PictureResult picture = editors::loadGameIcon(model, file);
         if (picture.ok())
             return {picture.image, file};
     }

@@ -9,6 +9,7 @@
 
 class InterfaceTexts;
 class Services;
+class SkinModel;
 
 // The options window's commands that do not depend on its controls, shared with the
 // photo workshop's "Enregistrer".
@@ -30,6 +31,6 @@ struct GameIconChoice {
     QImage picture;
     QString file; // empty: the default picture stands in
 };
-GameIconChoice chooseGameIcon(const QString &file);
+GameIconChoice chooseGameIcon(const SkinModel &model, const QString &file);
 
 } // namespace optionscommands

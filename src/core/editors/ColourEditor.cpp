@@ -8,6 +8,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -98,10 +99,10 @@ std::optional<int> roundHalfToEven(double value)
     return int(rounded);
 }
 
-MixerBoxStep mixerBoxStep(const QString &text)
+std::optional<int> channelOfText(const QString &text)
 {
     if (text.isEmpty())
-        return {};
+        return std::nullopt;
     QLocale c = QLocale::c();
     c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
@@ -109,14 +110,11 @@ MixerBoxStep mixerBoxStep(const QString &text)
     // "nan" and "inf" read as numbers; they count as unreadable.
     if (!ok || !std::isfinite(number))
         number = 0.0;
-    if (number < 0.0)
-        return {0, QStringLiteral("0")};
-    if (number >= 256.0)
-        return {255, QStringLiteral("255")};
-    const std::optional<int> rounded = roundHalfToEven(number);
-    if (!rounded || *rounded > 255)
-        return {};
-    return {*rounded, std::nullopt};
+    if (number <= 0.0)
+        return 0;
+    if (number >= 255.0)
+        return 255;
+    return std::clamp(roundHalfToEven(number).value_or(0), 0, 255);
 }
 
 std::optional<QRgb> pickerSample(const QImage &shown, QPointF position)

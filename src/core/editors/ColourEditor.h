@@ -53,17 +53,13 @@ private:
     int m_channels[3] = {0, 0, 0};
 };
 
-// What a channel box's text does to its slider and to itself.
-struct MixerBoxStep {
-    std::optional<int> slider;      // the value to set; nothing when the slider stays
-    std::optional<QString> boxText; // the box's new text; nothing when it keeps its own
-};
-
-// An empty text does nothing. Otherwise the trimmed text is read as a number in the C locale
-// (a fraction allowed); anything that is no finite number counts as 0. Below 0: slider and
-// box 0; 256 and above: 255; in between the number rounded to the nearest integer, a half
-// going to the even neighbour (12.5 gives 12), and a result of 256 changes nothing.
-MixerBoxStep mixerBoxStep(const QString &text);
+// A channel box's text read for its slider; both mixers (the colour editor's and the photo
+// workshop's) use this one rule. Nothing for an empty text. Otherwise the trimmed text is read
+// as a number in the C locale (a fraction and an exponent allowed); anything that is no finite
+// number counts as 0; the number is rounded to the nearest integer, a half going to the even
+// neighbour (12.5 gives 12), and kept within 0..255. The box's text is never rewritten while
+// it is typed: only when the user is done does it show the value read.
+std::optional<int> channelOfText(const QString &text);
 
 // Half to even, for finite values in a range an int holds; nothing for any other value.
 std::optional<int> roundHalfToEven(double value);

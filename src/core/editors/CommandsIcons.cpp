@@ -1,5 +1,6 @@
 #include "editors/CommandsIcons.h"
 
+#include "editors/ImportGround.h"
 #include "platform/StringView.h"
 #include "platform/Bmp.h"
 #include "platform/FolderLookup.h"
@@ -57,9 +58,9 @@ QString existingFile(const QString &folder, const QString &name)
 }
 
 // Transparency becomes the key green: commands and icons are shown through it.
-PictureResult loadElementPicture(const QString &path)
+PictureResult loadElementPicture(const SkinModel &model, int index, const QString &path)
 {
-    return picture::loadKeyed(path, skin::kKeyGreen);
+    return loadForComponent(model, index, path);
 }
 
 // The component's own file from `folder`, else the default skin's; true when its own was used.
@@ -67,13 +68,13 @@ bool loadWithFallback(SkinModel &model, int index, const QString &folder, const 
 {
     const QString own = existingFile(folder, fromView(info(index).file));
     if (!own.isEmpty()) {
-        if (const PictureResult picture = loadElementPicture(own); picture.ok()) {
+        if (const PictureResult picture = loadElementPicture(model, index, own); picture.ok()) {
             model.setComponentPicture(index, picture.image);
             return true;
         }
     }
     const QString fallback = existingFile(defaultFolder, fromView(info(index).defaultFile));
-    if (const PictureResult picture = fallback.isEmpty() ? PictureResult{} : loadElementPicture(fallback); picture.ok())
+    if (const PictureResult picture = fallback.isEmpty() ? PictureResult{} : loadElementPicture(model, index, fallback); picture.ok())
         model.setComponentPicture(index, picture.image);
     return false;
 }
@@ -138,7 +139,7 @@ std::vector<int> loadIcons(SkinModel &model, const QString &folder, const QStrin
     const std::vector<int> icons = indexesOf(ElementKind::Icon);
     for (int index : icons) {
         const QString own = existingFile(folder, elementName(index) + QStringLiteral(".bmp"));
-        const PictureResult picture = own.isEmpty() ? PictureResult{} : loadElementPicture(own);
+        const PictureResult picture = own.isEmpty() ? PictureResult{} : loadElementPicture(model, index, own);
         if (picture.ok())
             model.setComponentPicture(index, picture.image);
         else
@@ -147,27 +148,20 @@ std::vector<int> loadIcons(SkinModel &model, const QString &folder, const QStrin
     return icons;
 }
 
-std::vector<int> pickIcon(SkinModel &model, const QString &type, const QString &skinFolder,
-                          const QString &defaultFolder)
+std::vector<int> pickIcon(SkinModel &model, const QString &type, const QString &skinFolder, QString *missing)
 {
     const int index = elementIndex(ElementKind::Icon, type);
     if (index < 0)
         return {};
-    const bool reports = type == QLatin1String("pth");
-    const QString indicator = fromView(info(index).indicator);
-    if (reports)
-        model.setIndicator(indicator, State::NotDealt);
     const QString own = existingFile(skinFolder, fromView(info(index).file));
-    PictureResult picture = own.isEmpty() ? PictureResult{} : loadElementPicture(own);
-    const bool found = picture.ok();
-    if (!found) {
-        const QString fallback = existingFile(defaultFolder, fromView(info(index).defaultFile));
-        picture = fallback.isEmpty() ? PictureResult{} : loadElementPicture(fallback);
-    }
-    if (reports)
-        model.setIndicator(indicator, found ? State::Found : State::DefaultUsed);
-    if (!picture.ok())
+    const PictureResult picture = own.isEmpty() ? PictureResult{} : loadElementPicture(model, index, own);
+    if (!picture.ok()) {
+        if (missing)
+            *missing = fromView(info(index).file);
         return {};
+    }
+    if (type == QLatin1String("pth"))
+        model.setIndicator(fromView(info(index).indicator), State::Found);
     model.setComponentPicture(index, picture.image);
     return {index};
 }
@@ -191,7 +185,7 @@ ElementImport importElement(SkinModel &model, ElementKind kind, const QString &n
     QString path = file;
     if (!QFileInfo(file).isFile())
         path = existingFile(defaultFolder, fromView(info(index).defaultFile));
-    const PictureResult picture = path.isEmpty() ? PictureResult{} : loadElementPicture(path);
+    const PictureResult picture = path.isEmpty() ? PictureResult{} : loadElementPicture(model, index, path);
     if (!picture.ok()) {
         result.error = ElementError::Unreadable;
         result.detail = picture.error;
@@ -199,6 +193,7 @@ ElementImport importElement(SkinModel &model, ElementKind kind, const QString &n
     }
     model.setComponentPicture(index, picture.image);
     result.changed = {index};
+    result.blended = picture.blended;
     return result;
 }
 

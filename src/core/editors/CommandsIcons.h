@@ -36,20 +36,23 @@ QString iconFolderOfFile(const QString &file);
 // The ten icons from `folder`, each missing or unreadable one from the default skin's; no
 // indicator changes.
 std::vector<int> loadIcons(SkinModel &model, const QString &folder, const QString &defaultFolder);
-// One icon from the collection skin `skinFolder` ("ico/" + type), else the default one, else
-// nothing changes. Only "pth" reports, in its indicator.
+// One icon from the collection skin `skinFolder` ("ico/" + type). A skin that lacks it, or
+// whose file cannot be read, changes nothing and names the file in `missing`. Only "pth"
+// reports, in its indicator.
 std::vector<int> pickIcon(SkinModel &model, const QString &type, const QString &skinFolder,
-                          const QString &defaultFolder);
+                          QString *missing = nullptr);
 
 enum class ElementError { None, NoName, UnknownName, Unreadable };
 struct ElementImport {
     ElementError error = ElementError::None;
     QString detail; // why a picture could not be read
     std::vector<int> changed;
+    int blended = 0; // partly transparent pixels blended over the element's ground
 };
 // One command or icon from a picture file: a transparent area of the picture becomes the key
-// green; a file that does not exist gives the default skin's picture. A name that is none of
-// the list's changes nothing.
+// green and a partly transparent one is blended over the element's ground (ImportGround.h); a
+// file that does not exist gives the default skin's picture. A name that is none of the list's
+// changes nothing.
 ElementImport importElement(SkinModel &model, ElementKind kind, const QString &name, const QString &file,
                             const QString &defaultFolder);
 

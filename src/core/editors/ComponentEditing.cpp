@@ -1,5 +1,6 @@
 #include "editors/ComponentEditing.h"
 
+#include "editors/ImportGround.h"
 #include "platform/StringView.h"
 #include "platform/Canvas.h"
 #include "platform/FolderLookup.h"
@@ -117,14 +118,18 @@ EditReport importDecoded(SkinModel &model, int component, const std::optional<QS
         return refused(why);
     EditReport report;
     ChangeRecorder recorder(model, report);
-    model.setMoveZonesActive(component, false);
-    if (!path)
+    if (!path) {
+        model.setMoveZonesActive(component, false);
         return report;
-    PictureResult loaded = picture::load(*path);
+    }
+    // Decoded first: a file that is no picture changes nothing, the pad included.
+    PictureResult loaded = loadForComponent(model, component, *path);
     if (!loaded.ok()) {
         report.error = loaded.error;
         return report;
     }
+    model.setMoveZonesActive(component, false);
+    report.blended = loaded.blended;
     QImage picture = std::move(loaded.image);
     if (scaled) {
         const QSize size(info(component).width, info(component).height);
@@ -145,13 +150,18 @@ struct BarPair {
     bool ownVariant = false;
 };
 
-std::optional<QImage> decode(const QString &path, QString *error)
+// The picture for `component`, its transparency settled as every import's; `blended` adds up
+// the pixels blended over the ground.
+std::optional<QImage> decode(const SkinModel &model, int component, const QString &path, QString *error,
+                             int *blended = nullptr)
 {
-    PictureResult loaded = picture::load(path);
+    PictureResult loaded = loadForComponent(model, component, path);
     if (!loaded.ok()) {
         *error = loaded.error;
         return std::nullopt;
     }
+    if (blended)
+        *blended += loaded.blended;
     return std::move(loaded.image);
 }
 
@@ -182,13 +192,16 @@ EditReport applyBars(SkinModel &model, const BarPair &bars)
 EditReport applyBarFiles(SkinModel &model, const QString &barPath, const QString &variantPath, bool ownVariant)
 {
     QString error;
-    const std::optional<QImage> bar = decode(barPath, &error);
+    int blended = 0;
+    const std::optional<QImage> bar = decode(model, kBar, barPath, &error, &blended);
     if (!bar)
         return refused(error);
-    const std::optional<QImage> variant = decode(variantPath, &error);
+    const std::optional<QImage> variant = decode(model, kBarVariant, variantPath, &error, &blended);
     if (!variant)
         return refused(error);
-    return applyBars(model, BarPair{*bar, *variant, ownVariant});
+    EditReport report = applyBars(model, BarPair{*bar, *variant, ownVariant});
+    report.blended = blended;
+    return report;
 }
 
 QString defaultBarPath(const QString &defaultFolder, QString *error)
@@ -375,7 +388,7 @@ EditReport pickComponent(SkinModel &model, int component, const Folders &folders
     if (path.isEmpty())
         return refused(QStringLiteral("%1 is missing from %2 and from the default skin").arg(fromView(info(component).file), entry));
     QString error;
-    const std::optional<QImage> picture = decode(path, &error);
+    const std::optional<QImage> picture = decode(model, component, path, &error);
     if (!picture)
         return refused(error);
 

@@ -17,6 +17,8 @@ struct EditReport {
     QString error;               // why the action was refused or ended early; empty on success
     std::vector<int> components; // canvases whose pixels or placement changed, in order
     QString play;                // a sound the player should play now
+    int blended = 0;             // partly transparent pixels an import blended over their ground
+    QString missing;             // the file a collection pick's skin lacks (nothing changed)
 
     bool ok() const { return error.isEmpty(); }
     bool changed(int component) const

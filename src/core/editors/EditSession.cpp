@@ -199,7 +199,11 @@ EditReport EditSession::importPicture(int component, const FileChooser &choose, 
 
 EditReport EditSession::importPictureFile(int component, const QString &path, bool scaled)
 {
-    return importPicture(component, [&path] { return std::optional<QString>(path); }, scaled);
+    // No dialog: a file that cannot be read leaves everything as it was, the pad included.
+    return edit(componentStep("CMDPasImporter", component, true), [&] {
+        return scaled ? editors::importPictureScaled(m_model, component, path)
+                      : editors::importPicture(m_model, component, path);
+    });
 }
 
 EditReport EditSession::movePicture(int component, Direction direction)
@@ -386,15 +390,14 @@ EditReport EditSession::pickCommands(const QString &entry)
 EditReport EditSession::pickIcon(const QString &type, const QString &entry)
 {
     const QString folder = collectionSkin(entry);
-    const QString defaults = m_environment.folders().defaults;
     return edit(stepName("CMDPasIcone", {type, entry}), [&] {
         EditReport report;
         if (folder.isEmpty())
             report.error = QStringLiteral("'%1' is no name of the collection").arg(entry);
         else if (!QFileInfo(folder).isDir())
             report.error = QStringLiteral("no such collection skin: %1").arg(entry);
-        else
-            report.components = editors::pickIcon(m_model, type, folder, defaults);
+        else if ((report.components = editors::pickIcon(m_model, type, folder, &report.missing)).empty())
+            report.error = QStringLiteral("%1 has no readable %2").arg(entry, report.missing);
         return report;
     });
 }
@@ -406,6 +409,7 @@ EditReport EditSession::importElement(ElementKind kind, const QString &name, con
         const ElementImport imported = editors::importElement(m_model, kind, name, file, defaults);
         EditReport report;
         report.components = imported.changed;
+        report.blended = imported.blended;
         if (imported.error != ElementError::None)
             report.error = imported.detail.isEmpty() ? QStringLiteral("cannot import %1").arg(file) : imported.detail;
         return report;

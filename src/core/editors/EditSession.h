@@ -89,6 +89,7 @@ public:
     // "Importer": the move zones go inactive before `choose` asks; a cancel or a file that
     // cannot be read records no step (the zones stay inactive); otherwise one step.
     EditReport importPicture(int component, const FileChooser &choose, bool scaled = false);
+    // A file given without a dialog (a drop): one that cannot be read changes nothing.
     EditReport importPictureFile(int component, const QString &path, bool scaled = false);
     EditReport movePicture(int component, Direction direction);
     EditReport movePictureBy(int component, QPoint delta);

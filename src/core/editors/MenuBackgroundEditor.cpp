@@ -1,5 +1,6 @@
 #include "editors/MenuBackgroundEditor.h"
 
+#include "editors/ImportGround.h"
 #include "platform/FolderLookup.h"
 #include "platform/Picture.h"
 #include "skin/SkinComponents.h"
@@ -60,9 +61,12 @@ EditReport pickMenuBackground(SkinModel &model, const Folders &folders, const QS
     if (!QFileInfo(skinFolder).isDir())
         return refused(QStringLiteral("no such collection skin: %1").arg(entry));
     const QString path = folderlookup::find(skinFolder, QString::fromLatin1(kFile.data(), qsizetype(kFile.size())));
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return refused(QStringLiteral("the skin has no submenu.bmp"));
-    const PictureResult loaded = picture::load(path);
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        EditReport report = refused(QStringLiteral("the skin has no submenu.bmp"));
+        report.missing = QString::fromLatin1(kFile.data(), qsizetype(kFile.size()));
+        return report;
+    }
+    const PictureResult loaded = loadForComponent(model, kSubmenu, path);
     if (!loaded.ok())
         return refused(QStringLiteral("submenu.bmp cannot be read: %1").arg(loaded.error));
     EditReport report;

@@ -87,6 +87,7 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"STitre45", S::SubTitle, K::Caption, ""},
     {"STitre46", S::SubTitle, K::Caption, ""},
     {"STitreShell", S::SubTitle, K::Caption, ""},
+    {"STitreURL", S::SubTitle, K::Caption, ""},
     {"Ligne02001", S::LigneText, K::Caption, ""},
     {"Ligne02002", S::LigneText, K::Caption, ""},
     {"Ligne02003", S::LigneText, K::Caption, ""},
@@ -372,7 +373,14 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"Code09002", S::CodeText, K::Message, "Ce fichier existe déjà. Voulez-vous le remplacer ?"},
     {"Code09003", S::CodeText, K::Message, "Cette image ne peut pas être lue"},
     {"Code09004", S::CodeText, K::Message, "Le shell de la console lit cette couleur comme : %1"},
-    {"Code09005", S::CodeText, K::Message, "Windows-1252 ne peut pas contenir %1 : ce texte n'est pas gardé"},
+    {"Code09005", S::CodeText, K::Message, "%1 pixels à demi transparents ont été fondus dans la couleur sur laquelle l'image sera posée"},
+    {"Code09006", S::CodeText, K::Message, "La skin %1 n'a pas de fichier %2 : rien n'a changé"},
+    {"Code09007", S::CodeText, K::Message, "L'image est copiée dans le presse-papiers"},
+    {"Code09008", S::CodeText, K::Message, "Le shell de la console s'arrête sur cette valeur : %1 caractères (127 au plus)"},
+    {"Code09009", S::CodeText, K::Message, "Choisissez d'abord une fenêtre dans la liste"},
+    {"Code09010", S::CodeText, K::Message, "Choisissez d'abord la carte dans la liste des lecteurs"},
+    {"Code09011", S::CodeText, K::Message, "Le fichier skin.ini n'a pas été remplacé : l'ancien reste dans le dossier."},
+    {"Code09012", S::CodeText, K::Message, "Windows-1252 ne peut pas contenir %1 : ce texte n'est pas gardé"},
     {"Cmt01", S::Comment, K::Message, ";Remplacer Windows par le nom de la SKIN que vous avez créée"},
     {"Cmt02", S::Comment, K::Message, ";Remplacer Ambrelin par votre nom"},
     {"Cmt03", S::Comment, K::Message, ";Remplacer la date par la date de dernière modification apportée à votre SKIN"},
@@ -428,9 +436,9 @@ constexpr int countIf(auto pred)
     return n;
 }
 
-static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption; }) == 144);
-static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 260);
-static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 256);
+static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption; }) == 145);
+static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 267);
+static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 263);
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption && !k.builtIn.empty(); }) == 0);
 
 // Indices of kRows in key order, for a binary search.

@@ -132,7 +132,10 @@ public:
         if (const FileResult committed = m_staged.commit(); !committed)
             return fail(m_staged.failedLabel().isEmpty() ? stageFolder() : m_staged.failedLabel(), committed.error);
 
+        // One closing message: what was written, and what was not.
         QString done = m_context.texts.text(QStringLiteral("Code01020"));
+        if (m_result.iniSkipped)
+            done += QLatin1Char('\n') + m_context.texts.text(QStringLiteral("Code09011"));
         if (!m_uncopiedSounds.isEmpty())
             done += QLatin1Char('\n') + m_context.texts.text(QStringLiteral("Code01062")) + QLatin1Char('\n')
                 + m_uncopiedSounds.join(QLatin1Char('\n'));
@@ -475,8 +478,14 @@ SaveResult SaveOntoCard(const SkinModel &model, const QString &volumeRoot, const
         return result;
     if (!defaultsAccepted(model, context))
         return refusedDefaults();
-    if (volumeRoot.isEmpty())
-        return folderFailure(context, QStringLiteral("no card chosen"));
+    if (volumeRoot.isEmpty()) {
+        // Nothing was tried: the user is told what to choose, not that a folder failed.
+        context.services.notify(saveTitle(context.texts), context.texts.text(QStringLiteral("Code09010")));
+        SaveResult result;
+        result.outcome = Outcome::Failed;
+        result.error = QStringLiteral("no card chosen");
+        return result;
+    }
 
     // qbshell/ or qbshell/skin/ as a link would take the save off the card.
     for (const QString &part : {QStringLiteral("qbshell"), QStringLiteral("qbshell/skin")}) {

@@ -4,9 +4,6 @@
 #include "library/FolderListing.h"
 #include "platform/Picture.h"
 
-
-#include <cmath>
-
 namespace photo {
 
 QStringList consoleColourNames(const AppPaths &paths)
@@ -28,29 +25,6 @@ QImage consolePicture(const AppPaths &paths, const QString &name, const QImage &
     }
     const PictureResult fallback = picture::load(paths.defaultConsolePicture());
     return fallback.ok() ? fallback.image : current;
-}
-
-ChannelEntry channelFromText(const QString &text)
-{
-    ChannelEntry entry;
-    if (text.isEmpty())
-        return entry;
-    bool ok = false;
-    const double number = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(number)) {
-        entry.value = 0;
-        return entry;
-    }
-    if (number < 0) {
-        entry.value = 0;
-        entry.rewrite = QStringLiteral("0");
-    } else if (number > 255) {
-        entry.value = 255;
-        entry.rewrite = QStringLiteral("255");
-    } else {
-        entry.value = int(std::lround(number));
-    }
-    return entry;
 }
 
 } // namespace photo

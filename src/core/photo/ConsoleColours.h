@@ -4,11 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 class AppPaths;
 
-// The photo workshop's console pictures and marker colour boxes.
+// The photo workshop's console pictures.
 namespace photo {
 
 // The console colours: the names of the *.jpg pictures of the DS Colors folder, without
@@ -19,15 +17,6 @@ QStringList consoleColourNames(const AppPaths &paths);
 // fallback console when that can be read, else `current` (the background keeps its picture).
 // A picture that exists but cannot be decoded counts as missing.
 QImage consolePicture(const AppPaths &paths, const QString &name, const QImage &current);
-
-// A marker colour box's text read for its slider: nothing for an empty box; the number
-// (rounded) within 0..255; a text that is not a finite number gives 0. `rewrite` is the
-// box's new text when the number had to be brought into range.
-struct ChannelEntry {
-    std::optional<int> value;
-    std::optional<QString> rewrite;
-};
-ChannelEntry channelFromText(const QString &text);
 
 // The screen openings of a console picture: the whole-picture size the photo workshop shows.
 inline constexpr int kConsoleWidth = 540;

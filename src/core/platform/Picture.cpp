@@ -42,18 +42,91 @@ QString overBudgetReason(const QString &name)
         .arg(kSkinLoadBudgetBytes / (1024 * 1024));
 }
 
-// Where the picture is transparent (alpha below half) it takes `key`.
-void keyTransparency(QImage &image, QRgb key)
+// Whether a JPEG's segments run to its end marker. libjpeg decodes a file cut short with a
+// grey lower part and calls it read, so the markers are walked: through each segment by its
+// length, through entropy-coded data to the next marker (a stuffed FF00 or a restart marker
+// is data). Bytes after the end marker (an appended video) are not looked at.
+bool jpegComplete(const QByteArray &bytes)
 {
-    image = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            row[x] = qAlpha(row[x]) < 128 ? key : (row[x] | 0xFF000000u);
+    const auto at = [&bytes](qsizetype i) { return uchar(bytes[i]); };
+    const qsizetype n = bytes.size();
+    qsizetype i = 2; // after the start marker
+    while (i < n) {
+        if (at(i) != 0xFF)
+            return false;
+        while (i < n && at(i) == 0xFF)
+            ++i;
+        if (i >= n)
+            return false;
+        const uchar marker = at(i++);
+        if (marker == 0xD9)
+            return true;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue;
+        if (i + 2 > n)
+            return false;
+        i += (qsizetype(at(i)) << 8 | at(i + 1));
+        if (marker != 0xDA)
+            continue;
+        // The scan's data, up to the next marker that is not data.
+        while (i + 1 < n && !(at(i) == 0xFF && at(i + 1) != 0x00 && !(at(i + 1) >= 0xD0 && at(i + 1) <= 0xD7)))
+            ++i;
     }
+    return false;
 }
 
-PictureResult decode(QImageReader &reader, const QString &name, std::optional<QRgb> key = std::nullopt)
+// A JPEG (known by its first bytes, whatever its name) whose end is missing.
+bool cutShort(QImageReader &reader)
+{
+    QByteArray bytes;
+    if (!reader.fileName().isEmpty()) {
+        QFile file(reader.fileName());
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        bytes = file.readAll();
+    } else if (QIODevice *device = reader.device(); device && !device->isSequential() && device->seek(0)) {
+        bytes = device->readAll();
+    }
+    return bytes.startsWith("\xFF\xD8\xFF") && !jpegComplete(bytes);
+}
+
+struct Ground {
+    QRgb key;
+    QRgb colour;
+};
+
+int blendChannel(int over, int under, int alpha)
+{
+    return (over * alpha + under * (255 - alpha) + 127) / 255;
+}
+
+// Transparent pixels take the key, partly transparent ones the blend over the ground; returns
+// how many were blended.
+int settleTransparency(QImage &image, Ground ground)
+{
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    int blended = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = row[x];
+            const int alpha = qAlpha(pixel);
+            if (alpha == 255)
+                continue;
+            if (alpha == 0) {
+                row[x] = ground.key | 0xFF000000u;
+                continue;
+            }
+            row[x] = qRgb(blendChannel(qRed(pixel), qRed(ground.colour), alpha),
+                          blendChannel(qGreen(pixel), qGreen(ground.colour), alpha),
+                          blendChannel(qBlue(pixel), qBlue(ground.colour), alpha));
+            ++blended;
+        }
+    }
+    return blended;
+}
+
+PictureResult decode(QImageReader &reader, const QString &name, std::optional<Ground> ground = std::nullopt)
 {
     QImageReader::setAllocationLimit(kAllocationLimitMiB);
     reader.setAutoTransform(false);
@@ -62,9 +135,15 @@ PictureResult decode(QImageReader &reader, const QString &name, std::optional<QR
         return failure(PictureResult::Problem::Unreadable,
                        QStringLiteral("cannot read picture %1: %2").arg(name, reader.errorString()));
     }
-    if (key && image.hasAlphaChannel())
-        keyTransparency(image, *key);
+    if (cutShort(reader)) {
+        return failure(PictureResult::Problem::Unreadable,
+                       QStringLiteral("cannot read picture %1: the file ends before the picture does").arg(name));
+    }
+    int blended = 0;
+    if (ground && image.hasAlphaChannel())
+        blended = settleTransparency(image, *ground);
     PictureResult result;
+    result.blended = blended;
     result.image = image.convertToFormat(QImage::Format_RGB32);
     if (result.image.isNull())
         return failure(PictureResult::Problem::Unreadable, QStringLiteral("cannot read picture %1: out of memory").arg(name));
@@ -115,9 +194,9 @@ PictureResult load(const QString &path)
     return openAndDecode(path, [&](QImageReader &reader) { return decode(reader, path); });
 }
 
-PictureResult loadKeyed(const QString &path, QRgb key)
+PictureResult loadOver(const QString &path, QRgb key, QRgb ground)
 {
-    return openAndDecode(path, [&](QImageReader &reader) { return decode(reader, path, key); });
+    return openAndDecode(path, [&](QImageReader &reader) { return decode(reader, path, Ground{key, ground}); });
 }
 
 PictureResult loadFromSkin(const QString &path, Budget &budget)

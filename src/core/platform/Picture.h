@@ -17,6 +17,7 @@ struct PictureResult {
     QImage image; // Format_RGB32 on success
     QString error;
     Problem problem = Problem::None;
+    int blended = 0; // partly transparent pixels blended over their ground (loadOver)
     bool ok() const { return !image.isNull(); }
 };
 
@@ -55,9 +56,11 @@ inline qint64 decodedBytes(QSize size) { return qint64(size.width()) * size.heig
 
 // A picture the user chose on purpose (a photo to import): only Qt's single limit applies.
 PictureResult load(const QString &path);
-// As load, but where the picture is transparent (alpha below half) it takes `key`, the
-// colour the shell shows as transparent, instead of the black a plain load gives.
-PictureResult loadKeyed(const QString &path, QRgb key);
+// As load, for a picture that will stand on `ground` in the shell: a fully transparent pixel
+// takes `key` (the colour the shell shows as transparent, or the ground itself where nothing
+// is keyed) and a partly transparent one is blended over `ground`, so that a soft edge stays
+// soft; `blended` counts those. A plain load would give black under every transparent pixel.
+PictureResult loadOver(const QString &path, QRgb key, QRgb ground);
 
 // A picture of a skin folder: its header is read first, and a picture promising more than
 // kSkinPictureMaxSide on a side, or more than the budget has left, is not decoded.

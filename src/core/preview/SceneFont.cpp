@@ -150,24 +150,90 @@ const Glyph *find(char16_t c)
     return nullptr;
 }
 
-const Glyph &glyphOf(QChar c)
-{
-    if (const Glyph *g = find(c.unicode()))
-        return *g;
-    // Accented letters are drawn as their base letter ("é" as "e").
-    const QString decomposed = c.decomposition();
-    if (!decomposed.isEmpty()) {
-        if (const Glyph *g = find(decomposed.at(0).unicode()))
-            return *g;
-    }
-    if (c.isSpace())
-        return *kAscii.glyphs[' '];
-    return kMissing;
-}
+// An accent drawn with a base letter: two rows over the letter (in its empty top rows for a
+// small letter, above a capital), or under the baseline for the cedilla.
+struct Mark {
+    char16_t combining;
+    std::array<std::string_view, 2> rows;
+    bool below;
+};
+
+// clang-format off
+constexpr std::array kMarks = std::to_array<Mark>({
+    {u'\u0301', {"..#", ".#."}, false},   // acute
+    {u'\u0300', {"#..", ".#."}, false},   // grave
+    {u'\u0302', {".#.", "#.#"}, false},   // circumflex
+    {u'\u0308', {"...", "#.#"}, false},   // diaeresis
+    {u'\u0303', {".#.#", "#.#."}, false}, // tilde
+    {u'\u0327', {".#", "#."}, true},      // cedilla
+});
+// clang-format on
+
+// What one character draws: a glyph, and for an accented letter its mark, both centred in a
+// width that holds them.
+struct Drawn {
+    const Glyph *base = nullptr;
+    const Mark *mark = nullptr;
+    int width = 0;
+    int baseShift = 0;
+    int markShift = 0;
+    int markTop = 0; // the glyph row of the mark's first row (negative above a capital)
+};
 
 int glyphWidth(const Glyph &g)
 {
     return int(g.rows[0].size());
+}
+
+const Mark *markOf(QChar combining)
+{
+    for (const Mark &m : kMarks)
+        if (m.combining == combining.unicode())
+            return &m;
+    return nullptr;
+}
+
+Drawn resolve(QChar c)
+{
+    Drawn d;
+    if ((d.base = find(c.unicode()))) {
+        d.width = glyphWidth(*d.base);
+        return d;
+    }
+    // An accented letter: its base letter with the accent; one whose accent the table lacks
+    // is drawn as its base letter.
+    const QString decomposed = c.decomposition();
+    if (!decomposed.isEmpty() && (d.base = find(decomposed.at(0).unicode()))) {
+        d.width = glyphWidth(*d.base);
+        d.mark = decomposed.size() == 2 ? markOf(decomposed.at(1)) : nullptr;
+        if (d.mark) {
+            const int markWidth = int(d.mark->rows[0].size());
+            d.width = std::max(d.width, markWidth);
+            d.baseShift = (d.width - glyphWidth(*d.base)) / 2;
+            d.markShift = (d.width - markWidth) / 2;
+            const bool small = d.base->ch >= u'a' && d.base->ch <= u'z';
+            d.markTop = d.mark->below ? 7 : small ? 0 : -2;
+        }
+        return d;
+    }
+    d.base = c.isSpace() ? kAscii.glyphs[' '] : &kMissing;
+    d.width = glyphWidth(*d.base);
+    return d;
+}
+
+bool lit(const Drawn &d, int row, int col)
+{
+    if (d.mark && row >= d.markTop && row < d.markTop + 2) {
+        const std::string_view bits = d.mark->rows[std::size_t(row - d.markTop)];
+        const int at = col - d.markShift;
+        // The mark's rows are the mark's alone: the dot of i and j gives way to it.
+        return at >= 0 && at < int(bits.size()) && bits[std::size_t(at)] == '#';
+    }
+    if (row < 0 || row >= kRows)
+        return false;
+    const std::string_view bits = d.base->rows[std::size_t(row)];
+    const int at = col - d.baseShift;
+    return at >= 0 && at < int(bits.size()) && bits[std::size_t(at)] == '#';
 }
 
 } // namespace
@@ -176,7 +242,7 @@ int width(const QString &text)
 {
     int total = 0;
     for (const QChar c : text)
-        total += glyphWidth(glyphOf(c)) + 1;
+        total += resolve(c).width + 1;
     return total > 0 ? total - 1 : 0;
 }
 
@@ -185,31 +251,26 @@ void draw(QImage &image, int x, int y, const QString &text, QRgb colour, const Q
     const QRect area = clip & image.rect();
     if (area.isEmpty() || text.isEmpty())
         return;
-    // The rows reached once: scanLine() checks for sharing on every call.
-    uchar *const bits = image.bits();
-    const qsizetype bytesPerLine = image.bytesPerLine();
     int pen = x;
     for (const QChar c : text) {
-        const Glyph &g = glyphOf(c);
-        const int w = glyphWidth(g);
+        const Drawn d = resolve(c);
         if (pen > area.right())
             break;
-        if (pen + w > area.left()) {
-            // The glyph's columns and rows inside the area, so the pixels need no test.
-            const int firstCol = std::max(0, area.left() - pen);
-            const int endCol = std::min(w, area.right() - pen + 1);
-            const int firstRow = std::max(0, area.top() - y);
-            const int endRow = std::min(kRows, area.bottom() - y + 1);
-            for (int row = firstRow; row < endRow; ++row) {
-                QRgb *line = reinterpret_cast<QRgb *>(bits + (y + row) * bytesPerLine) + pen;
-                const std::string_view glyphRow = g.rows[std::size_t(row)];
-                for (int col = firstCol; col < endCol; ++col) {
-                    if (glyphRow[std::size_t(col)] == '#')
-                        line[col] = colour;
+        if (pen + d.width > area.left()) {
+            // From two rows above the glyph, where a capital's accent goes.
+            for (int row = -2; row < kRows; ++row) {
+                const int py = y + row;
+                if (py < area.top() || py > area.bottom())
+                    continue;
+                auto *line = reinterpret_cast<QRgb *>(image.scanLine(py));
+                for (int col = 0; col < d.width; ++col) {
+                    const int px = pen + col;
+                    if (px >= area.left() && px <= area.right() && lit(d, row, col))
+                        line[px] = colour;
                 }
             }
         }
-        pen += w + 1;
+        pen += d.width + 1;
     }
 }
 

@@ -6,7 +6,8 @@
 
 // The one small font of the preview texts, kept as a table in the source so that a
 // render is the same on every machine: proportional, 7 pixels from the top of a capital
-// to the baseline, 2 more for descenders, one blank column between glyphs.
+// to the baseline, 2 more for descenders, one blank column between glyphs. Accented letters
+// are their base letter with the accent drawn over it (under it for the cedilla).
 namespace preview::scenefont {
 
 inline constexpr int kRows = 9;

@@ -2,6 +2,7 @@
 
 #include "preview/HandheldColours.h"
 #include "preview/SceneFont.h"
+#include "preview/SceneTables.h"
 
 #include <QRegion>
 
@@ -175,7 +176,8 @@ void clipped(const Pixels &image, const QRect &r, const QImage &picture, const Q
     }
 }
 
-// Where a text's glyphs go for the element's rectangle `r`: they may reach past it.
+// Where a text's glyphs go for the element's rectangle `r`: they may reach past it, and a
+// capital's accent stands two rows above the glyphs.
 QRect textBox(const Element &e, const QRect &r)
 {
     const int width = scenefont::width(e.caption);
@@ -184,13 +186,16 @@ QRect textBox(const Element &e, const QRect &r)
         const int slack = r.width() - width;
         x += e.def->align == Align::Centre ? slack / 2 : slack;
     }
-    return QRect(x, r.y() + scenefont::kTopOffset, width, scenefont::kRows);
+    return QRect(x, r.y() + scenefont::kTopOffset - 2, width, scenefont::kRows + 2);
 }
 
-void text(const Pixels &image, const Element &e, const QRect &r, const QRect &clip)
+void text(const Pixels &image, const Element &e, const QRect &r, QRect clip, QPoint origin)
 {
+    // A long text stops where its window draws something else, as on the handheld.
+    if (const std::optional<int> right = textStop(e.def->name))
+        clip.setRight(std::min(clip.right(), origin.x() + *right));
     const QRect box = textBox(e, r);
-    scenefont::draw(*image.image, box.x(), box.y(), e.caption, e.colour, clip);
+    scenefont::draw(*image.image, box.x(), box.y() + 2, e.caption, e.colour, clip);
 }
 
 void drawElement(const Pixels &image, const Element &e, QPoint origin, const QRect &clip)
@@ -213,7 +218,7 @@ void drawElement(const Pixels &image, const Element &e, QPoint origin, const QRe
         circle(image, r, e.colour, clip);
         break;
     case ElementKind::Text:
-        text(image, e, r, clip);
+        text(image, e, r, clip, origin);
         break;
     case ElementKind::Line:
         line(image, e.line.p1() + origin, e.line.p2() + origin, e.colour, clip);

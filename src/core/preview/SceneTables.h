@@ -3,6 +3,7 @@
 #include "preview/SceneElement.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 // The element tables of the three scenes, the colour keys bound to them, and which
@@ -232,6 +233,28 @@ constexpr int elementIndex(std::string_view name)
 } // namespace tables
 
 // The menu titles, in the order of the interface texts Skin01 to Skin04.
+// Texts of the shell's windows that stop where the window draws something else: the title
+// bar's text before its close button (columns 223-236), the information window's lines before
+// its scroll bar (column 229). `right` is the last column a text may light, in screen pixels.
+struct TextStop {
+    std::string_view element;
+    int right;
+};
+inline constexpr std::array kTextStops = std::to_array<TextStop>({
+    {"TTitleA_Text", 221}, {"TTitleA_TextShadow(0)", 221},
+    {"TClienttext(0)", 227}, {"TClienttext(1)", 227}, {"TClienttext(2)", 227},
+    {"TClienttext(3)", 227}, {"TClienttext(4)", 227}, {"TClienttext(5)", 227},
+});
+
+constexpr std::optional<int> textStop(std::string_view element)
+{
+    for (const TextStop &stop : kTextStops) {
+        if (stop.element == element)
+            return stop.right;
+    }
+    return std::nullopt;
+}
+
 inline constexpr std::array<std::string_view, 4> kMenuTitleElements = {
     "TMWC_MenuSelectText", "TMWC_MenuText1", "TMWC_MenuText2", "TMWC_MenuText3"};
 

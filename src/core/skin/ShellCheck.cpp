@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -424,14 +425,47 @@ std::optional<QString> shellMisreadsColour(const QString &text)
     return std::nullopt;
 }
 
+bool shellHaltsOnValue(const QString &value)
+{
+    // Written in Windows-1252, one byte a character.
+    return value.size() > kShellMaxField;
+}
+
+QString shellValueWarning(const QString &value, bool colourKey, const InterfaceTexts &texts)
+{
+    if (shellHaltsOnValue(value))
+        return texts.text(QStringLiteral("Code09008")).arg(value.size());
+    if (!colourKey)
+        return {};
+    const std::optional<QString> read = shellMisreadsColour(value);
+    return read ? texts.text(QStringLiteral("Code09004")).arg(read->isEmpty() ? QStringLiteral("-") : *read) : QString();
+}
+
 QStringList haltingSkinIniKeys(const QStringList &lines)
 {
+    // A key that more than one section has ("y" of every window rectangle) is named with its
+    // section: "[OverrideWindowRect_Help] y".
+    QStringList sections; // of each line
+    QHash<QString, int> keyCount;
+    QString section;
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1Char('[')))
+            section = line.trimmed();
+        sections.append(section);
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq > 0 && !line.startsWith(QLatin1Char(';')))
+            ++keyCount[line.left(eq)];
+    }
     // Written lines hold no character below 0x20, so the shell's lines are these lines.
     QStringList keys;
     for (const ShellFinding &f : checkSkinIniForShell(textfile::encodeLines(lines))) {
         if (f.effect != ShellEffect::Halts || f.fault == ShellFault::MoreFindings)
             continue;
         QString key = arg(f, 1);
+        const qsizetype line = arg(f, 0).toLongLong() - 1;
+        if (f.fault == ShellFault::LongValue && keyCount.value(key) > 1 && line >= 0 && line < sections.size()
+            && !sections.at(line).isEmpty())
+            key = sections.at(line) + QLatin1Char(' ') + key;
         if (f.fault != ShellFault::LongValue) {
             // A line without "=" or with a long key: named by its start.
             const qsizetype index = arg(f, 0).toLongLong() - 1;

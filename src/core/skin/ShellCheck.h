@@ -68,8 +68,16 @@ QString shellFindingLine(const ShellFinding &finding, const InterfaceTexts &text
 // text and for "-1".
 std::optional<QString> shellMisreadsColour(const QString &text);
 
+// Whether the shell halts on a line holding this value (128 characters or more): what the
+// editor frames in a box, as the save's question would name it.
+bool shellHaltsOnValue(const QString &value);
+// What a box holding `value` warns of, in the interface language: the shell halting on it,
+// or (for a colour key) reading another colour; empty when there is nothing to say.
+QString shellValueWarning(const QString &value, bool colourKey, const InterfaceTexts &texts);
+
 // The keys of the skin.ini a save of these lines would write that the shell halts on
-// (a key or value of 128 characters or more), each once, in line order.
+// (a key or value of 128 characters or more), each once, in line order; a key that more than
+// one section has is named with its section ("[OverrideWindowRect_Help] y").
 QStringList haltingSkinIniKeys(const QStringList &lines);
 
 // The save's question about such keys, through `services`: true to write them all the same.

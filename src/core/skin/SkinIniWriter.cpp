@@ -148,8 +148,10 @@ SkinIniWriteResult writeLayout(const SkinModel &model, const QString &target, bo
             return {SkinIniWriteResult::Outcome::Refused, {}};
     }
 
-    if (!mayReplaceSkinIni(target, layout, context))
+    if (!mayReplaceSkinIni(target, layout, context)) {
+        services.notify(title, texts.text(QStringLiteral("Code01009")));
         return {SkinIniWriteResult::Outcome::Refused, {}};
+    }
 
     const FileResult written = folderlookup::writeFile(folder, name, textfile::encodeLines(lines));
     if (!written) {
@@ -175,10 +177,8 @@ bool mayReplaceSkinIni(const QString &target, SkinIniLayout layout, const SkinIn
     // The last line names the folder, so the user knows which skin is meant.
     const QString question = texts.text(QStringLiteral("Code01007")) + QLatin1Char('\n') + replace + QLatin1Char('\n')
         + QDir::toNativeSeparators(info.path());
-    if (context.services.ask(title, question))
-        return true;
-    context.services.notify(title, texts.text(QStringLiteral("Code01009")));
-    return false;
+    // A "No" is told by the save's one closing message, with what was written.
+    return context.services.ask(title, question);
 }
 
 SkinIniLayout chosenSkinIniLayout(const SkinModel &model)

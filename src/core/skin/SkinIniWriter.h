@@ -46,7 +46,7 @@ struct SkinIniWriteResult {
 };
 
 // When `target` exists (whatever the case of its name), asks whether to replace it, naming
-// its folder; a refusal is shown. True when the file may be written.
+// its folder; a refusal is told by the caller. True when the file may be written.
 bool mayReplaceSkinIni(const QString &target, SkinIniLayout layout, const SkinIniWriteContext &context);
 
 // Writes `target` (Windows-1252, CR LF) in the chosen layout. An existing file, whatever
