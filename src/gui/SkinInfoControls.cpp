@@ -145,10 +145,9 @@ void SkinInfoControls::bindInfoBoxes()
         // Typed or set by the program, the text is the setting.
         connect(box, &QLineEdit::textChanged, this, [this, box, name](const QString &text) {
             m_context.session.typeSetting(name, text);
-            markUnencodable(box, text);
+            markShellValue(box);
         });
         connect(box, &QLineEdit::editingFinished, &m_context.session, &editors::EditSession::endTyping);
-        connect(box, &QLineEdit::textChanged, this, [box, this] { markShellValue(box); });
     }
     connect(&model, &SkinModel::settingChanged, this, [this, boxes](const QString &name) {
         const auto *found = std::find(std::begin(kInfoNames), std::end(kInfoNames), name);
@@ -168,14 +167,6 @@ void SkinInfoControls::bindInfoBoxes()
     QLabel *mark = m_info.versionMark;
     mark->setText(model.versionMark());
     connect(&model, &SkinModel::versionMarkChanged, mark, &QLabel::setText);
-}
-
-void SkinInfoControls::markUnencodable(QLineEdit *box, const QString &text)
-{
-    // The session refuses such a text (skin.ini would hold "?"); the box says why it is not kept.
-    const QString lost = win1252::unencodable(text);
-    box->setStyleSheet(lost.isEmpty() ? QString() : QStringLiteral("QLineEdit { border: 1px solid red; }"));
-    box->setToolTip(lost.isEmpty() ? QString() : m_context.texts.text(QStringLiteral("Code09012")).arg(lost));
 }
 
 void SkinInfoControls::bindAddress()
@@ -289,8 +280,14 @@ bool SkinInfoControls::eventFilter(QObject *watched, QEvent *event)
 
 void SkinInfoControls::markShellValue(QLineEdit *box)
 {
-    // Stored as typed all the same: the frame only says what the card will do with it.
-    controls::markWarning(box, library::shellValueWarning(box->text(), false, m_context.texts));
+    QStringList warnings;
+    // The session refuses a text skin.ini cannot hold (it would read "?"): the box says why.
+    if (const QString lost = win1252::unencodable(box->text()); !lost.isEmpty())
+        warnings << m_context.texts.text(QStringLiteral("Code09012")).arg(lost);
+    // A value the shell halts on is stored as typed all the same: the frame says what the card will do.
+    if (const QString halts = library::shellValueWarning(box->text(), false, m_context.texts); !halts.isEmpty())
+        warnings << halts;
+    controls::markWarning(box, warnings.join(QLatin1Char('\n')));
 }
 
 void SkinInfoControls::followLanguage()

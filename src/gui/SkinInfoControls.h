@@ -71,7 +71,6 @@ protected:
 
 private:
     void bindInfoBoxes();
-    void markUnencodable(QLineEdit *box, const QString &text);
     void bindAddress();
     void bindLayout();
     void showUrlButton();

@@ -27,8 +27,10 @@ for lib in libqt6widgets6 libqt6multimedia6 libc6; do
 done
 command -v lintian >/dev/null || fail "lintian is missing (bash scripts/setup.sh installs it)"
 lintian --fail-on error,warning "$deb" >"$tmp/lintian" 2>&1 || fail "lintian: $(cat "$tmp/lintian")"
-# Its hardening tags are only informational: asked for by name, any is a failure.
-lintian --display-info --tags hardening-no-bindnow,hardening-no-fortify-functions,hardening-no-pie,hardening-no-relro \
+# Its hardening tags are only informational: asked for by name, any is a failure. Not
+# hardening-no-fortify-functions: lintian guesses it from the functions a binary happens to
+# call, and it comes and goes with code that has no buffer to check.
+lintian --display-info --tags hardening-no-bindnow,hardening-no-pie,hardening-no-relro \
   "$deb" >"$tmp/hardening" 2>/dev/null || true
 ! grep -q "hardening-" "$tmp/hardening" || fail "lintian: $(cat "$tmp/hardening")"
 echo "package test passed: $(basename "$deb"), Depends: $depends"
