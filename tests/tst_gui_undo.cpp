@@ -3,6 +3,7 @@
 #include "preview/PreviewScenes.h"
 #include "preview/SceneRenderer.h"
 #include "gui/SkinIniWindow.h"
+#include "gui/TabControl.h"
 #include "editors/EditSession.h"
 #include "skin/SkinComponents.h"
 #include "skin/SkinKeys.h"
@@ -21,17 +22,7 @@ using Mode = SkinModel::DualScreenMode;
 
 namespace {
 
-// Presses a window's shortcut as the keyboard would.
-bool press(QWidget *window, const QKeySequence &keys)
-{
-    for (QShortcut *shortcut : window->findChildren<QShortcut *>()) {
-        if (shortcut->key() == keys && shortcut->isEnabled()) {
-            emit shortcut->activated();
-            return true;
-        }
-    }
-    return false;
-}
+using guitest::press;
 
 const QKeySequence kUndo(Qt::CTRL | Qt::Key_Z);
 const QKeySequence kRedo(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
@@ -55,6 +46,7 @@ private slots:
     void theSwapBoxThroughUndoAndReload();
     void boxesAndListsFollowAnUndo();
     void aCancelledImportDialogKeepsRedo();
+    void anUndoShowsWhereItActs();
 };
 
 void TstGuiUndo::shortcutsUndoAndRedoTheControllersEdits()
@@ -157,10 +149,11 @@ void TstGuiUndo::buttonsNameTheNextStepAndADragIsOneStep()
     MainWindow *main = m_frame->mainWindow();
     auto *undo = find<QPushButton>("CmdAnnuler");
     auto *redo = find<QPushButton>("CmdRetablir");
-    // Only the pages that edit show them.
-    main->setCurrentPage(0);
-    QVERIFY(undo->isHidden() && redo->isHidden());
-    main->setCurrentPage(2);
+    // Ctrl+Z acts on every page, so every page shows them.
+    for (int page : {0, 5, 2}) {
+        main->setCurrentPage(page);
+        QVERIFY(!undo->isHidden() && !redo->isHidden());
+    }
     QVERIFY(!undo->isHidden() && !redo->isHidden());
     QVERIFY(!undo->isEnabled() && !redo->isEnabled());
 
@@ -182,7 +175,7 @@ void TstGuiUndo::buttonsNameTheNextStepAndADragIsOneStep()
     QVERIFY(dragged != imported);
     QCOMPARE(m_frame->history().count(), 2);
     QVERIFY(undo->isEnabled() && !redo->isEnabled());
-    QCOMPARE(undo->toolTip(), QStringLiteral("Déplacer c_file"));
+    QCOMPARE(undo->toolTip(), QStringLiteral("Déplacer c_file (dans « Etape 02 »)"));
 
     // The step slider held over several values, too.
     auto *slider = find<QSlider>("Slider2a");
@@ -191,19 +184,19 @@ void TstGuiUndo::buttonsNameTheNextStepAndADragIsOneStep()
         slider->setValue(value);
     emit slider->sliderReleased();
     QCOMPARE(m_frame->history().count(), 3);
-    QCOMPARE(undo->toolTip(), QStringLiteral("Pas de c_file"));
+    QCOMPARE(undo->toolTip(), QStringLiteral("Pas de c_file (dans « Etape 02 »)"));
 
     undo->click();
     undo->click();
     QCOMPARE(model.placementOffset(file), imported);
-    QCOMPARE(undo->toolTip(), QStringLiteral("Importer c_file.bmp"));
-    QCOMPARE(redo->toolTip(), QStringLiteral("Déplacer c_file"));
+    QCOMPARE(undo->toolTip(), QStringLiteral("Importer c_file.bmp (dans « Etape 02 »)"));
+    QCOMPARE(redo->toolTip(), QStringLiteral("Déplacer c_file (dans « Etape 02 »)"));
     redo->click();
     QCOMPARE(model.placementOffset(file), dragged);
     // The advanced editor's pair follows the same history.
     auto *editorUndo = m_frame->skinIniWindow()->findChild<QPushButton *>(QStringLiteral("CmdAnnuler"));
     QVERIFY(editorUndo && editorUndo->isEnabled());
-    QCOMPARE(editorUndo->toolTip(), QStringLiteral("Déplacer c_file"));
+    QCOMPARE(editorUndo->toolTip(), QStringLiteral("Déplacer c_file (dans « Etape 02 »)"));
 }
 
 // The new user's session: a wrong picture imported and moved, Mode C, the cursor recoloured,
@@ -374,6 +367,41 @@ void TstGuiUndo::aCancelledImportDialogKeepsRedo()
     QVERIFY(!find<QSlider>("Slider1")->isEnabled()); // the pad went inactive all the same
     QVERIFY(press(m_frame->mainWindow(), kRedo));
     QCOMPARE(m_frame->model().dualScreenMode(), Mode::B);
+}
+
+// A step made on another page or in another window says so in the buttons' tooltips, in the
+// interface language, and its undo or redo brings that page into view.
+void TstGuiUndo::anUndoShowsWhereItActs()
+{
+    start();
+    MainWindow *main = m_frame->mainWindow();
+    auto *undo = find<QPushButton>("CmdAnnuler");
+    main->setCurrentPage(2);
+    control<QRadioButton>("OptDual01")->click();
+    main->setCurrentPage(0);
+    QCOMPARE(undo->toolTip(), QStringLiteral("Mode double écran C (dans « Etape 02 »)"));
+    QVERIFY(press(main, kUndo));
+    QCOMPARE(main->currentPage(), 2);
+    main->setCurrentPage(5);
+    QVERIFY(press(main, kRedoY));
+    QCOMPARE(main->currentPage(), 2);
+
+    // An edit in the advanced editor, undone from the main window, brings the editor back.
+    SkinIniWindow *editor = m_frame->skinIniWindow();
+    m_frame->switchWindow(editor, main);
+    editor->tabs()->setCurrentIndex(1);
+    auto *box = editor->findChild<QLineEdit *>(QStringLiteral("FrameBright"));
+    QVERIFY(box);
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("1"));
+    m_frame->session().endTyping();
+    m_frame->switchWindow(main, editor);
+    m_frame->state().LanguageFile = data() + QStringLiteral("Language/English.ini");
+    m_frame->ApplyLanguageFile();
+    QVERIFY2(undo->toolTip().endsWith(QStringLiteral(" (in “Edit the skin.ini file, Page 2”)")), qPrintable(undo->toolTip()));
+    QVERIFY(press(main, kUndo));
+    QVERIFY(editor->isVisible() && !main->isVisible());
+    QCOMPARE(editor->tabs()->currentIndex(), 1);
 }
 
 QTEST_MAIN(TstGuiUndo)

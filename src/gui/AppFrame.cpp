@@ -2,6 +2,7 @@
 
 #include "gui/DisabledWhile.h"
 #include "app/OptionsFile.h"
+#include "app/PageStepping.h"
 #include "app/LibraryOptions.h"
 #include "i18n/DialogTitle.h"
 #include "platform/WebAddresses.h"
@@ -48,6 +49,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
 
 #include <optional>
 
@@ -95,6 +98,7 @@ AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
     connectControllers();
     bindUndo();
     guardEdits();
+    bindKeys();
 }
 
 AppFrame::~AppFrame() = default;
@@ -131,11 +135,25 @@ FrameWindow *AppFrame::window(std::string_view name) const
     return nullptr;
 }
 
+std::vector<FrameWindow *> AppFrame::windows() const
+{
+    return {m_main.get(), m_editor.get(), m_commands.get(), m_options.get(), m_photo.get(), m_result.get()};
+}
+
+FrameWindow *AppFrame::shownWindow() const
+{
+    // The main window last: the others are shown over it only while it hides.
+    const std::vector<FrameWindow *> all = windows();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        if ((*it)->isVisible())
+            return *it;
+    }
+    return m_main.get();
+}
+
 void AppFrame::connectWindows()
 {
-    for (FrameWindow *w : {static_cast<FrameWindow *>(m_main.get()), static_cast<FrameWindow *>(m_editor.get()),
-                           static_cast<FrameWindow *>(m_commands.get()), static_cast<FrameWindow *>(m_options.get()),
-                           static_cast<FrameWindow *>(m_photo.get()), static_cast<FrameWindow *>(m_result.get())})
+    for (FrameWindow *w : windows())
         connect(w, &FrameWindow::closedByUser, this, &AppFrame::endProgram);
 
     MainWindow *main = m_main.get();
@@ -246,9 +264,7 @@ void AppFrame::endProgram()
 
 void AppFrame::guardEdits()
 {
-    for (FrameWindow *w : {static_cast<FrameWindow *>(m_main.get()), static_cast<FrameWindow *>(m_editor.get()),
-                           static_cast<FrameWindow *>(m_commands.get()), static_cast<FrameWindow *>(m_options.get()),
-                           static_cast<FrameWindow *>(m_photo.get()), static_cast<FrameWindow *>(m_result.get())})
+    for (FrameWindow *w : windows())
         w->setCloseGuard([this] { return mayDropEdits(); });
     m_home->setEditsGuard([this] { return mayDropEdits(); });
     // The main window's title says when there is something to save.
@@ -271,27 +287,142 @@ bool AppFrame::mayDropEdits()
     case Services::Answer::Discard:
         return true;
     case Services::Answer::Save:
-        if (m_savePage->saveInOwnFolder())
-            return true;
-        // No folder of its own (or the save failed): the user chooses where, on the save page.
-        if (!m_main->isVisible()) {
-            for (QWidget *w : QApplication::topLevelWidgets()) {
-                if (auto *frame = qobject_cast<FrameWindow *>(w); frame && frame->isVisible())
-                    switchWindow(m_main.get(), frame);
-            }
-        }
-        m_main->setCurrentPage(MainWindow::kPageCount - 1);
-        return false;
+        return saveDocument();
     default:
         return false;
     }
 }
 
+bool AppFrame::saveDocument()
+{
+    if (m_savePage->saveInOwnFolder())
+        return true;
+    // No folder of its own (or the save failed): the user chooses where, on the save page.
+    showPlace(QStringLiteral("%1:%2").arg(m_main->objectName()).arg(MainWindow::kPageCount - 1));
+    return false;
+}
+
+void AppFrame::quit()
+{
+    if (mayDropEdits())
+        endProgram();
+}
+
+void AppFrame::showAbout()
+{
+    const auto line = [this](const char *key, const QString &value) {
+        return editors::stepName(m_texts, key, {QDir::toNativeSeparators(value)});
+    };
+    const QStringList lines = {programVersionCaption(),
+                               QString(),
+                               line("Code09101", m_paths.installedDataFolder()),
+                               line("Code09102", m_paths.userDataFolder()),
+                               QString(),
+                               m_texts.text(QStringLiteral("Code09103")),
+                               QString(),
+                               m_texts.text(QStringLiteral("Code09104"))};
+    m_services.notify(m_texts.text(QStringLiteral("CMDHabAide")), lines.join(QLatin1Char('\n')));
+}
+
+void AppFrame::bindKeys()
+{
+    const auto key = [this](QWidget *window, const QKeySequence &keys, auto action) {
+        connect(new QShortcut(keys, window), &QShortcut::activated, this, action);
+    };
+    // "Nouveau" and "Ouvrir" as their buttons run, the question before dropping edits included.
+    key(m_main.get(), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { m_main->homePage().newButton->click(); });
+    key(m_main.get(), QKeySequence(Qt::CTRL | Qt::Key_O), [this] { m_main->homePage().openButton->click(); });
+    for (FrameWindow *w : windows()) {
+        key(w, QKeySequence(Qt::CTRL | Qt::Key_S), [this] { saveDocument(); });
+        key(w, QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { quit(); });
+        key(w, QKeySequence(Qt::Key_F1), [this] { showAbout(); });
+        auto *tabs = w->findChild<TabControl *>(QString(), Qt::FindDirectChildrenOnly);
+        if (!tabs)
+            continue;
+        // The pages in turn, as "Précédent" and "Suivant" step them.
+        const auto step = [tabs](bool forward) {
+            const int count = tabs->count();
+            const int at = tabs->currentIndex();
+            tabs->setCurrentIndex(forward ? pagestepping::nextPage(at, count) : pagestepping::previousPage(at, count));
+        };
+        key(w, QKeySequence(Qt::CTRL | Qt::Key_PageUp), [step] { step(false); });
+        key(w, QKeySequence(Qt::CTRL | Qt::Key_PageDown), [step] { step(true); });
+    }
+}
+
+QString AppFrame::currentPlace() const
+{
+    const FrameWindow *w = shownWindow();
+    const auto *tabs = w->findChild<TabControl *>(QString(), Qt::FindDirectChildrenOnly);
+    return QStringLiteral("%1:%2").arg(w->objectName()).arg(tabs ? tabs->currentIndex() : -1);
+}
+
+namespace {
+
+struct Place {
+    QString window;
+    int page = -1;
+};
+
+Place parsePlace(const QString &place)
+{
+    const qsizetype colon = place.lastIndexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return {};
+    return {place.left(colon), place.mid(colon + 1).toInt()};
+}
+
+} // namespace
+
+QString AppFrame::placeCaption(const QString &place) const
+{
+    const Place at = parsePlace(place);
+    FrameWindow *w = window(at.window.toStdString());
+    if (!w)
+        return QString();
+    const auto *tabs = w->findChild<TabControl *>(QString(), Qt::FindDirectChildrenOnly);
+    const QString page = tabs && at.page >= 0 && at.page < tabs->count() ? tabs->tabText(at.page) : QString();
+    // The advanced editor's pages are only numbered: the button that opens it names it.
+    if (w == m_editor.get()) {
+        const QString editor = m_main->findChild<QPushButton *>(QStringLiteral("CmdEditAvancee"))->text();
+        return page.isEmpty() ? editor : editor + QStringLiteral(", ") + page;
+    }
+    return page;
+}
+
+void AppFrame::showPlace(const QString &place)
+{
+    const Place at = parsePlace(place);
+    FrameWindow *w = window(at.window.toStdString());
+    if (!w)
+        return;
+    if (!w->isVisible())
+        switchWindow(w, shownWindow());
+    auto *tabs = w->findChild<TabControl *>(QString(), Qt::FindDirectChildrenOnly);
+    if (tabs && at.page >= 0 && at.page < tabs->count())
+        tabs->setCurrentIndex(at.page);
+}
+
 void AppFrame::bindUndo()
 {
-    const auto bind = [this](QWidget *window, const undocontrols::UndoButtons &buttons) {
-        undocontrols::bind(window, buttons, m_session->history(), [this] { m_session->undo(); },
-                           [this] { m_session->redo(); });
+    m_session->setPlaceOfSteps([this] { return currentPlace(); });
+    // A step made elsewhere says where, and its undo or redo shows that page.
+    const auto tip = [this](const QString &step, const QString &place) {
+        const QString where = placeCaption(place);
+        return where.isEmpty() ? step : editors::stepName(m_texts, "Code09100", {step, where});
+    };
+    const auto undo = [this] {
+        const QString place = history().undoPlace();
+        m_session->undo();
+        showPlace(place);
+    };
+    const auto redo = [this] {
+        const QString place = history().redoPlace();
+        m_session->redo();
+        showPlace(place);
+    };
+    const auto bind = [&](QWidget *window, const undocontrols::UndoButtons &buttons) {
+        m_undoTips.push_back(undocontrols::bind(window, buttons, m_session->history(), undo, redo, tip));
     };
     bind(m_main.get(), m_main->undoButtons());
     bind(m_editor.get(), m_editor->undoButtons());
@@ -341,12 +472,16 @@ void AppFrame::ApplyLanguageFile()
     showShellFindings();
     m_skinIniEditor->followLanguage();
     m_skinInfo->followLanguage();
+    for (const auto &showTips : m_undoTips)
+        showTips();
     qttranslations::use(m_state.Language);
 }
 
 void AppFrame::useBuiltInTexts()
 {
     m_texts.loadBuiltInTexts();
+    for (const auto &showTips : m_undoTips)
+        showTips();
     qttranslations::use(QStringLiteral("Français"));
 }
 

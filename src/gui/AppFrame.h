@@ -90,6 +90,21 @@ public:
     // Shows `to` and then hides `from`, so that one window is always on screen.
     void switchWindow(FrameWindow *to, FrameWindow *from);
 
+    // Ctrl+S: the skin saved into its own folder (the question of mayDropEdits' "Enregistrer");
+    // a skin with no folder of its own brings up the save page. True when it was saved.
+    bool saveDocument();
+    // Ctrl+Q: the program ends once the edits may be dropped.
+    void quit();
+    // F1: the version, where the data lives, the command line and the keys.
+    void showAbout();
+
+    // Where the user is: the window on screen and its page ("Lanceur:2"), as undo steps keep it.
+    QString currentPlace() const;
+    // A place in the interface texts ("Etape 02"); empty for none.
+    QString placeCaption(const QString &place) const;
+    // The place's window and page brought into view.
+    void showPlace(const QString &place);
+
     // Reads AppState::LanguageFile and writes its texts into every window, Qt's own texts
     // following; a file that cannot be read changes nothing.
     void ApplyLanguageFile();
@@ -131,6 +146,11 @@ private:
     void bindUndo();
     // Closing a window, opening a skin, "Nouveau" and a reload ask before edits are dropped.
     void guardEdits();
+    // Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Q, Ctrl+PgUp/PgDn and F1.
+    void bindKeys();
+    // The window on screen (the main window when none is).
+    FrameWindow *shownWindow() const;
+    std::vector<FrameWindow *> windows() const;
     // The folders picks come from and how a skin loads, as the options stand.
     editors::SessionEnvironment sessionEnvironment() const;
     void openReportWindow();
@@ -174,4 +194,6 @@ private:
 
     std::function<void()> m_exit;
     bool m_ending = false;
+    // What shows the undo buttons' tooltips again in new interface texts.
+    std::vector<std::function<void()>> m_undoTips;
 };

@@ -64,7 +64,7 @@ MainWindow::MainWindow()
         b->raise();
     }
     connect(back, &QPushButton::clicked, this, &MainWindow::stepBack);
-    // Undo and redo, between the last tab and the stepping buttons, on the pages that edit.
+    // Undo and redo, between the last tab and the stepping buttons: Ctrl+Z acts on every page.
     m_undo = undocontrols::addButtons(this, QRect(460, 8, 58, 17), QRect(522, 8, 58, 17));
     connect(next, &QPushButton::clicked, this, &MainWindow::stepOn);
 
@@ -73,13 +73,6 @@ MainWindow::MainWindow()
 
     m_tabs->setCurrentIndex(0);
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::pageEntered);
-    const auto showUndo = [this](int page) {
-        const bool editing = page >= 1 && page <= 4;
-        m_undo.undo->setVisible(editing);
-        m_undo.redo->setVisible(editing);
-    };
-    connect(m_tabs, &QTabWidget::currentChanged, this, showUndo);
-    showUndo(m_tabs->currentIndex());
 }
 
 int MainWindow::currentPage() const

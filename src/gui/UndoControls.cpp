@@ -21,8 +21,9 @@ UndoButtons addButtons(QWidget *parent, const QRect &undo, const QRect &redo)
     return buttons;
 }
 
-void bind(QWidget *window, const UndoButtons &buttons, const editors::EditHistory &history,
-          const std::function<void()> &undo, const std::function<void()> &redo)
+std::function<void()> bind(QWidget *window, const UndoButtons &buttons, const editors::EditHistory &history,
+                           const std::function<void()> &undo, const std::function<void()> &redo,
+                           const TipOf &tip)
 {
     QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), window), &QShortcut::activated, window, undo);
     for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
@@ -33,15 +34,16 @@ void bind(QWidget *window, const UndoButtons &buttons, const editors::EditHistor
     QObject::connect(undoButton, &QPushButton::clicked, window, undo);
     QObject::connect(redoButton, &QPushButton::clicked, window, redo);
     const QUndoStack &stack = history.stack();
-    const auto show = [undoButton, redoButton, &history] {
+    const auto show = [undoButton, redoButton, &history, tip] {
         undoButton->setEnabled(history.canUndo());
-        undoButton->setToolTip(history.undoText());
+        undoButton->setToolTip(history.canUndo() ? tip(history.undoText(), history.undoPlace()) : QString());
         redoButton->setEnabled(history.canRedo());
-        redoButton->setToolTip(history.redoText());
+        redoButton->setToolTip(history.canRedo() ? tip(history.redoText(), history.redoPlace()) : QString());
     };
     // Every push, undo, redo, clear or dropped step moves the index.
     QObject::connect(&stack, &QUndoStack::indexChanged, undoButton, show);
     show();
+    return show;
 }
 
 } // namespace undocontrols

@@ -7,12 +7,25 @@
 #include "platform/ScriptedServices.h"
 #include "support/TestData.h"
 
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 namespace guitest {
+
+// Presses a window's shortcut as the keyboard would; false when it has none for `keys`.
+inline bool press(QWidget *window, const QKeySequence &keys)
+{
+    for (QShortcut *shortcut : window->findChildren<QShortcut *>()) {
+        if (shortcut->key() == keys && shortcut->isEnabled()) {
+            emit shortcut->activated();
+            return true;
+        }
+    }
+    return false;
+}
 
 // Notes, for every box, whether the main window was on screen and whether it took input.
 class WatchingServices : public ScriptedServices

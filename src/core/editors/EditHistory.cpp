@@ -60,6 +60,7 @@ struct HistoryStep {
     // one box (keyed by the box), the moves of one drag (no key). -1: merges with nothing.
     int session = -1;
     QString mergeKey;
+    QString place; // where it was made; a merged step keeps the first one's
 
     static HistoryStep between(const Document &a, const Document &b)
     {
@@ -169,6 +170,8 @@ public:
         // Shared steps are never merged into: a rebuilt stack may hold this one twice.
         auto merged = std::make_shared<HistoryStep>(*m_step);
         merged->absorb(theirs);
+        if (merged->place.isEmpty())
+            merged->place = theirs.place;
         merged->forEachSkin([this](const SkinModel::Skin &skin) { m_history.m_pictures.add(skin); });
         m_step->forEachSkin([this](const SkinModel::Skin &skin) { m_history.m_pictures.remove(skin); });
         m_step = std::move(merged);
@@ -249,6 +252,8 @@ void EditHistory::commit(const QString &name)
     } else {
         endTyping();
     }
+    if (m_placeOf)
+        step->place = m_placeOf();
     m_stack.push(new HistoryCommand(*this, step, name));
     keepWithinBudget();
 }
@@ -303,6 +308,23 @@ EditReport EditHistory::take(bool forward)
         m_stack.undo();
     emit stepApplied(report);
     return report;
+}
+
+QString EditHistory::placeAt(int index) const
+{
+    if (index < 0 || index >= m_stack.count())
+        return QString();
+    return static_cast<const HistoryCommand *>(m_stack.command(index))->step()->place;
+}
+
+QString EditHistory::undoPlace() const
+{
+    return canUndo() ? placeAt(m_stack.index() - 1) : QString();
+}
+
+QString EditHistory::redoPlace() const
+{
+    return canRedo() ? placeAt(m_stack.index()) : QString();
 }
 
 void EditHistory::clear()

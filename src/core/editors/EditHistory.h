@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <type_traits>
@@ -87,6 +88,13 @@ public:
     // The names of the next steps, for the buttons' tooltips.
     QString undoText() const { return m_stack.undoText(); }
     QString redoText() const { return m_stack.redoText(); }
+    // Where the next steps were made, as the place function answered when they were
+    // recorded; empty without one.
+    QString undoPlace() const;
+    QString redoPlace() const;
+    // Asked as each step is recorded: where the user made it (a window and its page), so that
+    // an undo can say where it acts and show it. The history keeps the answer, opaque.
+    void setPlaceOfSteps(std::function<QString()> placeOf) { m_placeOf = std::move(placeOf); }
     int count() const { return m_stack.count(); }
     // Whether the document is as it was when last opened or saved.
     bool isClean() const { return m_stack.isClean(); }
@@ -151,6 +159,7 @@ private:
     void keepWithinBudget();
     // One step back, or forward again.
     EditReport take(bool forward);
+    QString placeAt(int index) const;
 
     SkinModel &m_model;
     PictureLedger m_pictures; // before the stack: its steps leave the ledger as they go
@@ -161,6 +170,7 @@ private:
     bool m_rebuilding = false;
     int m_session = 0;
     bool m_gesture = false;
+    std::function<QString()> m_placeOf;
 };
 
 // A step's name in the interface language: the text of `key` with `subjects` for its %1, %2

@@ -61,6 +61,8 @@ public:
     bool modified() const { return !m_history.isClean(); }
     // The document has just been saved as it stands.
     void markSaved() { m_history.setClean(); }
+    // Where each step is made, kept with it (EditHistory::setPlaceOfSteps).
+    void setPlaceOfSteps(std::function<QString()> placeOf) { m_history.setPlaceOfSteps(std::move(placeOf)); }
 
     // --- What is no edit of the skin ---------------------------------------------------------
     // How the next save writes skin.ini: choices of the save page.

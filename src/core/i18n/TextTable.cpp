@@ -275,6 +275,7 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"CMDSauver", S::Command, K::Message, "Enregistrer"},
     {"CMDNePasSauver", S::Command, K::Message, "Ne pas enregistrer"},
     {"CMDAbandon", S::Command, K::Message, "Annuler"},
+    {"CMDHabAide", S::Command, K::Message, "À propos de Palomir et aide"},
     {"Skin01", S::Skin, K::Caption, ""},
     {"Skin02", S::Skin, K::Caption, ""},
     {"Skin03", S::Skin, K::Caption, ""},
@@ -381,6 +382,11 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"Code09010", S::CodeText, K::Message, "Choisissez d'abord la carte dans la liste des lecteurs"},
     {"Code09011", S::CodeText, K::Message, "Le fichier skin.ini n'a pas été remplacé : l'ancien reste dans le dossier."},
     {"Code09012", S::CodeText, K::Message, "Windows-1252 ne peut pas contenir %1 : ce texte n'est pas gardé"},
+    {"Code09100", S::CodeText, K::Message, "%1 (dans « %2 »)"},
+    {"Code09101", S::CodeText, K::Message, "Données du programme (lues) : %1"},
+    {"Code09102", S::CodeText, K::Message, "Vos données (options, collection, langues, captures) : %1"},
+    {"Code09103", S::CodeText, K::Message, "Ligne de commande : palomir DOSSIER ouvre une skin au démarrage ; palomir --help et palomir-skin --help listent les commandes."},
+    {"Code09104", S::CodeText, K::Message, "Touches : Ctrl+N Nouveau, Ctrl+O Ouvrir, Ctrl+S Enregistrer, Ctrl+Q Quitter, Ctrl+Z Annuler, Ctrl+Y Rétablir, Ctrl+Page préc./suiv. page précédente/suivante, F1 cette aide."},
     {"Cmt01", S::Comment, K::Message, ";Remplacer Windows par le nom de la SKIN que vous avez créée"},
     {"Cmt02", S::Comment, K::Message, ";Remplacer Ambrelin par votre nom"},
     {"Cmt03", S::Comment, K::Message, ";Remplacer la date par la date de dernière modification apportée à votre SKIN"},
@@ -437,8 +443,8 @@ constexpr int countIf(auto pred)
 }
 
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption; }) == 145);
-static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 267);
-static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 263);
+static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 273);
+static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 269);
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption && !k.builtIn.empty(); }) == 0);
 
 // Indices of kRows in key order, for a binary search.
