@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build clang libclang-rt-14-dev
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6
+  libsndfile1-dev libmp3lame-dev
   qt6-translations-l10n
   libbenchmark-dev
   xvfb xauth

@@ -6,8 +6,13 @@
 #include "support/BuiltSkins.h"
 #include "support/CliRun.h"
 #include "support/TestData.h"
+#include "support/Tones.h"
+#include "platform/AudioProbe.h"
 
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -39,6 +44,7 @@ private slots:
     void failuresWriteNothing_data();
     void failuresWriteNothing();
     void operationsApplyInTheOrderGiven();
+    void soundsAreSavedAsMp3sTheShellPlays();
 };
 
 void TstCliEdit::editedSkinReopensWithTheSamePictures()
@@ -52,7 +58,7 @@ void TstCliEdit::editedSkinReopensWithTheSamePictures()
     QVERIFY(QImage(gradient(QSize(256, 24))).save(root + QStringLiteral("bar.bmp"), "BMP"));
     QVERIFY(QImage(gradient(QSize(256, 24)).mirrored(true, false)).save(root + QStringLiteral("BARB.BMP"), "BMP"));
     const QString tune = root + QStringLiteral("tune.mp3");
-    QVERIFY(testdata::writeBytes(tune, "ID3 tune"));
+    QVERIFY(QFile::copy(data(QStringLiteral("Collection/Lagon/startup.mp3")), tune));
     QVERIFY(QDir().mkpath(root + QStringLiteral("out")));
 
     const QStringList operations{
@@ -97,7 +103,7 @@ void TstCliEdit::editedSkinReopensWithTheSamePictures()
     }
     // The desktop shows the tall picture's rows 255 on, three rows further after the move.
     QCOMPARE(reopened.canvas(desktop).image(), gradient(QSize(256, 447)).mirrored().copy(0, 258, 256, 192));
-    QCOMPARE(testdata::readAll(saved + QStringLiteral("startup.mp3")), QByteArray("ID3 tune"));
+    QCOMPARE(testdata::readAll(saved + QStringLiteral("startup.mp3")), testdata::readAll(tune)); // an MP3 as it was
     QCOMPARE(testdata::readAll(saved + QStringLiteral("shutdown.mp3")),
              testdata::readAll(data(QStringLiteral("Defaut/shutdown.mp3")))); // Lagon has none
 
@@ -122,6 +128,10 @@ void TstCliEdit::failuresWriteNothing_data()
     QTest::newRow("pick outside the collection") << QStringList{"--pick", "logo=../Collection"};
     QTest::newRow("missing bar") << QStringList{"--import", "qbmenu=/nonexistent/bar.bmp"};
     QTest::newRow("missing sound") << QStringList{"--sound", "startup=/nonexistent/a.mp3"};
+    QTest::newRow("no sound in the file") << QStringList{"--sound", "startup=BROKEN"};
+    QTest::newRow("trim ending before its start") << QStringList{"--trim", "startup=1:0.5"};
+    QTest::newRow("trim past the sound") << QStringList{"--trim", "startup=60:"};
+    QTest::newRow("negative fade") << QStringList{"--fade", "shutdown=-1"};
     QTest::newRow("unknown option") << QStringList{"--paint", "logo"};
 }
 
@@ -169,6 +179,43 @@ void TstCliEdit::operationsApplyInTheOrderGiven()
         const testdata::CliRun read = testdata::runCli({"ini-read", root + QLatin1String(name) + '/' + ini.first()});
         QVERIFY2(read.out.startsWith(QStringLiteral("Title=%1\n").arg(QLatin1String(name))), qPrintable(read.out.left(40)));
     }
+}
+
+// Sounds of other kinds are converted at save and named with --verbose; a WAV renamed
+// startup.mp3 is named by check, and a save mends it.
+void TstCliEdit::soundsAreSavedAsMp3sTheShellPlays()
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + QLatin1Char('/');
+    const QString wav = root + "tone.wav";
+    const QString flac = root + "tone.flac";
+    QVERIFY(tones::write(wav, tones::kWav, 1.0) && tones::write(flac, tones::kFlac, 0.6, 48000, 1));
+    const testdata::CliRun saved =
+        testdata::runCli({"edit", collectionSkin("Lagon"), "--sound", "startup=" + wav, "--sound", "shutdown=" + flac,
+                          "--trim", "shutdown=0.1:", "--fade", "shutdown=0.2", "--out", root, "Sounds", "--verbose"});
+    QVERIFY2(saved.code == 0, qPrintable(saved.err));
+    QVERIFY2(saved.out.contains("startup.mp3 : " + QDir::toNativeSeparators(wav) + " (converted to MP3)"), qPrintable(saved.out));
+    QVERIFY(saved.out.contains("shutdown.mp3 : " + QDir::toNativeSeparators(flac) + " (converted to MP3)"));
+    for (const auto &[file, seconds] : {std::pair{"startup.mp3", 1.0}, std::pair{"shutdown.mp3", 0.5}}) {
+        const audio::AudioProbe probe = audio::probeAudio(testdata::readAll(root + "Sounds/" + file));
+        QCOMPARE(probe.kind, audio::AudioKind::Mpeg);
+        QVERIFY2(std::abs(probe.mpeg->seconds - seconds) <= 0.05, file);
+    }
+    QCOMPARE(testdata::runCli({"check", root + "Sounds"}).code, 0);
+
+    // The shell cannot play a renamed WAV; check says so, and a save converts it.
+    QVERIFY(QFile::remove(root + "Sounds/startup.mp3") && QFile::copy(wav, root + "Sounds/startup.mp3"));
+    const testdata::CliRun checked = testdata::runCli({"check", "--json", root + "Sounds"});
+    QCOMPARE(checked.code, 4);
+    const QJsonArray shell = QJsonDocument::fromJson(checked.out.toUtf8()).object()["shell"].toArray();
+    QCOMPARE(shell.size(), 1);
+    QCOMPARE(shell[0]["file"].toString(), QString("startup.mp3"));
+    QCOMPARE(shell[0]["effect"].toString(), QString("plays-no-sound"));
+    QVERIFY(shell[0]["what"].toString().contains("WAV"));
+    QVERIFY(shell[0]["mended"].toBool());
+    const testdata::CliRun mended = testdata::runCli({"save", root + "Sounds", root, "Mended"});
+    QVERIFY2(mended.code == 0, qPrintable(mended.err));
+    QCOMPARE(testdata::runCli({"check", root + "Mended"}).code, 0);
 }
 
 QTEST_GUILESS_MAIN(TstCliEdit)

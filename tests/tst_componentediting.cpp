@@ -587,14 +587,22 @@ void TstComponentEditing::sounds()
     const Sound other = which == Sound::Startup ? Sound::Shutdown : Sound::Startup;
     QVERIFY(soundPath(model, other).startsWith(QLatin1String("/before/")));
 
-    // An import of a file of any name and folder.
+    // An import of a sound of any name and folder.
     const QString tune = dir.filePath(QStringLiteral("My Tune.MP3"));
-    QVERIFY(testdata::writeBytes(tune, "ID3"));
+    QVERIFY(QFile::copy(defaults() + QStringLiteral("startup.mp3"), tune));
     const EditReport imported = importSound(model, which, tune);
     QVERIFY(imported.ok());
     QCOMPARE(soundPath(model, which), tune);
     QCOMPARE(imported.play, tune);
     QCOMPARE(soundToTest(model, which), tune);
+
+    // A file that holds no sound is refused, and the sound stays.
+    const QString words = dir.filePath(QStringLiteral("words.mp3"));
+    QVERIFY(testdata::writeBytes(words, QByteArray("no sound here ").repeated(50)));
+    const EditReport refused = importSound(model, which, words);
+    QVERIFY(!refused.ok());
+    QVERIFY(refused.play.isEmpty());
+    QCOMPARE(soundPath(model, which), tune);
 }
 
 void TstComponentEditing::soundImportOfAMissingFileKeepsThePath()

@@ -5,6 +5,7 @@
 #include "preview/Scene.h"
 #include "skin/SkinComponents.h"
 #include "support/GuiFixture.h"
+#include "support/Tones.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -190,13 +191,21 @@ void TstGuiComponents::soundsArePlayed()
     QCOMPARE(model().shutdownSound(), data() + QStringLiteral("Defaut/shutdown.mp3"));
     QCOMPARE(m_services->playedSounds.last(), model().shutdownSound());
 
-    const QString tune = m_dir->filePath(QStringLiteral("Tune.MP3"));
-    QVERIFY(testdata::writeBytes(tune, "ID3"));
+    // Any audio file is taken (a save converts it); a file without sound is refused, said.
+    const QString tune = m_dir->filePath(QStringLiteral("Tune.WAV"));
+    QVERIFY(tones::write(tune, tones::kWav, 0.2));
     m_services->dialogAnswers << tune;
     click("CmdImportAudioStartup");
     QCOMPARE(m_services->dialogs.last().title, QStringLiteral("Palomir QBX1: Importer un fichier audio"));
+    QVERIFY(m_services->dialogs.last().filter.contains(QStringLiteral("*.flac")));
     QCOMPARE(model().startupSound(), tune);
     QCOMPARE(m_services->playedSounds.last(), tune);
+    const QString words = m_dir->filePath(QStringLiteral("words.mp3"));
+    QVERIFY(testdata::writeBytes(words, QByteArray("no sound ").repeated(40)));
+    m_services->dialogAnswers << words;
+    click("CmdImportAudioStartup");
+    QVERIFY(m_services->messages.last().text.startsWith(QStringLiteral("Ce fichier n'est pas un son")));
+    QCOMPARE(model().startupSound(), tune);
 
     click("CmdTestA02");
     QCOMPARE(m_services->playedSounds.last(), model().shutdownSound());

@@ -1,11 +1,13 @@
 #include "i18n/InterfaceTexts.h"
 #include "i18n/LanguageFile.h"
+#include "platform/AudioConvert.h"
 #include "platform/Bmp.h"
 #include "platform/WebAddresses.h"
 #include "skin/ShellCheck.h"
 #include "skin/SkinIniWriter.h"
 #include "skin/SkinModel.h"
 #include "support/TestData.h"
+#include "support/Tones.h"
 
 #include <QBuffer>
 #include <QScopeGuard>
@@ -158,6 +160,21 @@ void TstShellCheck::hostileSkins_data()
         << QStringList{line, "Title", QString::fromUtf8("Łódź")} << ShellEffect::ShowsOtherText << false;
     QTest::newRow("undefined byte") << iniLine("SkinInfo", "Author=Ab\x81") << "skin.ini" << ShellFault::NotWindows1252
                                     << QStringList{line, "Author"} << ShellEffect::ShowsOtherText << false;
+
+    // Sounds: what the shell cannot play, and what slows its start.
+    const QString wav = m_dir.filePath("tone.wav");
+    const QString longWav = m_dir.filePath("long.wav");
+    QVERIFY(tones::write(wav, tones::kWav, 0.3) && tones::write(longWav, tones::kWav, 12, 22050, 1));
+    QTest::newRow("WAV named .mp3") << writeFile("startup.mp3", testdata::readAll(wav)) << "startup.mp3"
+                                    << ShellFault::NotMp3 << QStringList{"WAV"} << ShellEffect::PlaysNoSound << true;
+    QTest::newRow("text named .mp3") << writeFile("shutdown.mp3", QByteArray("no sound ").repeated(40)) << "shutdown.mp3"
+                                     << ShellFault::NotMp3 << QStringList{""} << ShellEffect::PlaysNoSound << false;
+    QTest::newRow("12 s") << writeFile("startup.mp3", audio::shellSoundFromFile(longWav).mp3) << "startup.mp3"
+                          << ShellFault::SlowSound << QStringList{"12.0", "64"} << ShellEffect::SlowsStart << false;
+    // Two MPEG-1 layer III frames of 192 kbit/s at 44.1 kHz, 626 bytes each.
+    const QByteArray dense = (QByteArray("\xFF\xFB\xB0\x64", 4) + QByteArray(622, '\0')).repeated(2);
+    QTest::newRow("192 kbit/s") << writeFile("shutdown.mp3", dense) << "shutdown.mp3" << ShellFault::SlowSound
+                                << QStringList{"0.1", "192"} << ShellEffect::SlowsStart << false;
 }
 
 void TstShellCheck::hostileSkins()
@@ -218,12 +235,12 @@ void TstShellCheck::everyFindingHasItsText()
 
     const QStringList four{"1", "2", "3", "4"};
     for (const InterfaceTexts &texts : {InterfaceTexts::builtIn(), english}) {
-        for (int fault = 0; fault <= int(ShellFault::MoreFindings); ++fault) {
+        for (int fault = 0; fault <= int(ShellFault::SlowSound); ++fault) {
             const QString text = library::shellFindingText({"x.bmp", ShellFault(fault), four, ShellEffect::Halts, true}, texts);
             QVERIFY2(!text.isEmpty() && !text.contains('%'), qPrintable(text));
         }
         for (ShellEffect effect : {ShellEffect::RefusesSkin, ShellEffect::Halts, ShellEffect::ReadsOtherColour,
-                                   ShellEffect::ShowsOtherText})
+                                   ShellEffect::ShowsOtherText, ShellEffect::PlaysNoSound, ShellEffect::SlowsStart})
             QVERIFY(!library::shellEffectText(effect, texts).isEmpty());
     }
     QCOMPARE(library::shellFindingText({"logo.bmp", ShellFault::BitDepth, {"16"}, ShellEffect::RefusesSkin, true}, english),

@@ -2,6 +2,7 @@
 #include "library/LoadSkinComponents.h"
 #include "library/SkinName.h"
 #include "library/WriteSkinFolder.h"
+#include "platform/AudioProbe.h"
 #include "platform/FolderLookup.h"
 #include "platform/SafeFile.h"
 #include "platform/ScriptedServices.h"
@@ -9,6 +10,7 @@
 #include "skin/SkinComponents.h"
 #include "skin/SkinModel.h"
 #include "support/TestData.h"
+#include "support/Tones.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -148,6 +150,7 @@ private slots:
     void folderFoundRegardlessOfCase();
     void crossedSoundsBothArrive();
     void goneSoundIsNamed();
+    void soundsAreConvertedAndNamed();
     void leftoverTemporaryFilesAreSwept();
     void skinNames_data();
     void skinNames();
@@ -668,6 +671,37 @@ void TstWriteSkinFolder::goneSoundIsNamed()
     QCOMPARE(run.notices(), QStringList{text("Code01020") + QLatin1Char('\n') + text("Code01062") + QLatin1Char('\n') + named});
     QVERIFY(!QFileInfo::exists(temp.filePath(QStringLiteral("Copie/startup.mp3"))));
     QVERIFY(QFileInfo::exists(temp.filePath(QStringLiteral("Copie/shutdown.mp3"))));
+}
+
+// A WAV becomes an MP3 of its length (a cut one, of the part kept); a file the decoder
+// cannot read is copied as it was; both are named in the completion box.
+void TstWriteSkinFolder::soundsAreConvertedAndNamed()
+{
+    QTemporaryDir temp;
+    const QString wav = temp.filePath(QStringLiteral("tone.wav"));
+    QVERIFY(tones::write(wav, tones::kWav, 1.2));
+    const QString words = temp.filePath(QStringLiteral("words.mp3"));
+    QVERIFY(testdata::writeBytes(words, QByteArray("no sound ").repeated(40)));
+    SkinModel model;
+    const LoadSkinResult loaded = load(model, collectionSkin(QStringLiteral("Aurore")));
+    model.setStartupSound(wav);
+    model.setShutdownSound(words);
+
+    SaveOptions options = optionsFor(loaded);
+    options.startupCut = {0.2, 0.9, 0.1};
+    Run run;
+    run.result = WriteSkinFolder(model, temp.path(), QStringLiteral("Sons"), options, run.context());
+    QCOMPARE(run.result.outcome, Outcome::Saved);
+    const QString converted = QStringLiteral("startup.mp3 : ") + QDir::toNativeSeparators(wav);
+    const QString copied = QStringLiteral("shutdown.mp3 : ") + QDir::toNativeSeparators(words);
+    QCOMPARE(run.result.convertedSounds, QStringList{converted});
+    QCOMPARE(run.result.unconvertedSounds, QStringList{copied});
+    QCOMPARE(run.notices(), QStringList{text("Code01020") + '\n' + text("Code09500") + '\n' + converted + '\n'
+                                        + text("Code09501") + '\n' + copied});
+    const audio::AudioProbe probe = audio::probeAudio(testdata::readAll(temp.filePath(QStringLiteral("Sons/startup.mp3"))));
+    QCOMPARE(probe.kind, audio::AudioKind::Mpeg);
+    QVERIFY(std::abs(probe.mpeg->seconds - 0.7) <= 0.05);
+    QCOMPARE(testdata::readAll(temp.filePath(QStringLiteral("Sons/shutdown.mp3"))), testdata::readAll(words));
 }
 
 // What an interrupted save left behind goes with the next save into that folder; a

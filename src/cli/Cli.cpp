@@ -59,7 +59,8 @@ const std::vector<CliCommand> &commands()
                         "the exit status is then 3. A folder that cannot be listed is one line\n"
                         "on standard error and exit status 1. Then one 'shell: FILE: what'\n"
                         "line per thing the handheld's shell would refuse, halt on or misread in\n"
-                        "the files as they are on disk; exit status 4 when there is any (and no 3).\n"
+                        "the files as they are on disk (and a sound it cannot play or that slows\n"
+                        "its start); exit status 4 when there is any (and no 3).\n"
                         "With several folders, each report follows a '== SKINDIR' line, the lines\n"
                         "on standard error name their SKINDIR, and the exit status is the worst:\n"
                         "1, then 3, then 4."),
@@ -73,13 +74,15 @@ const std::vector<CliCommand> &commands()
                           "  missing[]        the quick diagnosis: the usual files the folder lacks\n"
                           "  shell[].file     a file the handheld's shell would refuse, halt on or misread\n"
                           "  shell[].what     what is wrong with it\n"
-                          "  shell[].effect   refuses-skin, halts, reads-other-colour or shows-other-text\n"
+                          "  shell[].effect   refuses-skin, halts, reads-other-colour, shows-other-text,\n"
+                          "                   plays-no-sound or slows-start\n"
                           "  shell[].mended   true when saving the skin with Palomir mends it\n"
                           "  status           the exit status the command returns")}},
          &checkCommand},
         {QStringLiteral("save"), QStringLiteral("SKINDIR PARENT NAME"),
          QStringLiteral("Load SKINDIR, then save the whole skin as PARENT/NAME: every picture as a\n"
-                        "24-bit BMP of its exact size, SKIN.INI, the sounds and the preview.\n"
+                        "24-bit BMP of its exact size, SKIN.INI, the sounds (converted to MP3\n"
+                        "when they are not) and the preview.\n"
                         "When SKINDIR has files that could not be used, they are listed and\n"
                         "nothing is saved, unless --allow-defaults. Sounds that could not be\n"
                         "copied are named on standard error, and so is each skin.ini key the\n"

@@ -6,6 +6,7 @@
 #include "RenderCommand.h"
 
 #include "app/AppPaths.h"
+#include "editors/ComponentEditing.h"
 #include "editors/EditSession.h"
 #include "editors/WindowRectEditor.h"
 #include "i18n/InterfaceTexts.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -36,6 +38,8 @@ struct EditContext {
     editors::EditSession &session;
     editors::Folders &folders;
     std::vector<PendingExport> exports;
+    // What of each sound's source the save keeps; a new source starts whole.
+    std::array<audio::SoundCut, 2> cuts{};
 };
 
 using EditFunction = EditReport (*)(EditContext &, const QString &value);
@@ -192,8 +196,10 @@ EditReport pickOp(EditContext &ctx, const QString &value)
     const auto parts = assignment(value);
     if (!parts)
         return refused(QStringLiteral("expected C=SKIN"));
-    if (const auto sound = soundNamed(parts->first))
+    if (const auto sound = soundNamed(parts->first)) {
+        ctx.cuts[std::size_t(*sound)] = {};
         return ctx.session.pickSound(*sound, parts->second);
+    }
     if (parts->first == QLatin1String("commands"))
         return ctx.session.pickCommands(parts->second);
     const int c = component(parts->first);
@@ -210,7 +216,65 @@ EditReport soundOp(EditContext &ctx, const QString &value)
     const auto sound = parts ? soundNamed(parts->first) : std::nullopt;
     if (!sound)
         return refused(QStringLiteral("expected startup=FILE or shutdown=FILE"));
+    ctx.cuts[std::size_t(*sound)] = {};
     return ctx.session.importSound(*sound, parts->second);
+}
+
+// A number of seconds, not negative; nullopt otherwise.
+std::optional<double> seconds(const QString &text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok && value >= 0 && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+// The sound's cut changed by `change`, once the sound's source is known to last long enough.
+template <typename Change>
+EditReport cutOp(EditContext &ctx, const QString &value, const char *form, Change &&change)
+{
+    const auto parts = assignment(value);
+    const auto sound = parts ? soundNamed(parts->first) : std::nullopt;
+    if (!sound)
+        return refused(QStringLiteral("expected startup=%1 or shutdown=%1").arg(QLatin1String(form)));
+    audio::SoundCut cut = ctx.cuts[std::size_t(*sound)];
+    if (const QString why = change(parts->second, cut); !why.isEmpty())
+        return refused(why);
+    const QString source = editors::soundPath(ctx.session.model(), *sound);
+    const audio::AudioInfo info = audio::readAudioFileInfo(source);
+    if (!info.ok())
+        return refused(info.error);
+    if (info.seconds > 0 && cut.start >= info.seconds)
+        return refused(QStringLiteral("the sound lasts %1 s: nothing is left after %2 s").arg(info.seconds).arg(cut.start));
+    ctx.cuts[std::size_t(*sound)] = cut;
+    return {};
+}
+
+EditReport trimOp(EditContext &ctx, const QString &value)
+{
+    return cutOp(ctx, value, "START:END", [](const QString &range, audio::SoundCut &cut) {
+        const qsizetype colon = range.indexOf(QLatin1Char(':'));
+        const std::optional<double> start = seconds(colon < 0 ? QString() : range.left(colon));
+        const QString endText = colon < 0 ? QString() : range.mid(colon + 1);
+        const std::optional<double> end = endText.isEmpty() ? std::nullopt : seconds(endText);
+        if (!start || (!endText.isEmpty() && !end))
+            return QStringLiteral("expected START:END in seconds (END may be left out)");
+        if (end && *end <= *start)
+            return QStringLiteral("the end comes before the start");
+        cut.start = *start;
+        cut.end = end;
+        return QString();
+    });
+}
+
+EditReport fadeOp(EditContext &ctx, const QString &value)
+{
+    return cutOp(ctx, value, "SECONDS", [](const QString &text, audio::SoundCut &cut) {
+        const std::optional<double> fade = seconds(text);
+        if (!fade)
+            return QStringLiteral("expected a number of seconds");
+        cut.fadeOut = *fade;
+        return QString();
+    });
 }
 
 EditReport setOp(EditContext &ctx, const QString &value)
@@ -300,7 +364,9 @@ constexpr auto kEditOperations = std::to_array<EditOperation>({
     {"swap-menu-bar", "on|off", "the box that swaps qbmenu.bmp and qbmenub.bmp", &swapOp},
     {"collection", "DIR", "the collection the picks take from (default: DATA/Collection)", &collectionOp},
     {"pick", "C=SKIN", "C's collection list (also startup=, shutdown=, commands= and ico/TYPE=)", &pickOp},
-    {"sound", "startup|shutdown=FILE", "the sound's \"Importer\"", &soundOp},
+    {"sound", "startup|shutdown=FILE", "the sound's \"Importer\" (any audio file: converted to MP3 at save)", &soundOp},
+    {"trim", "startup|shutdown=START:END", "the part of the sound kept, in seconds (END may be left out)", &trimOp},
+    {"fade", "startup|shutdown=SECONDS", "the last SECONDS of the sound kept faded out", &fadeOp},
     {"set", "KEY=VALUE", "a skin.ini key's box (colour keys, Title, Author, LastUpdate, menu_background)", &setOp},
     {"rect", "SECTION=X,Y,W,H|default", "a window rectangle stored by \"Modifier\" (default: as \"Defaut\" fills it)", &rectOp},
     {"menu-background", "colour|picture", "the menus' background: the ClientBG colour or submenu.bmp", &menuBackgroundOp},
@@ -460,6 +526,8 @@ int editCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
             out << QDir::toNativeSeparators(QFileInfo(pending.file).absoluteFilePath()) << '\n';
     }
     if (saveTarget) {
+        saveTarget->startupCut = ctx.cuts[std::size_t(editors::Sound::Startup)];
+        saveTarget->shutdownCut = ctx.cuts[std::size_t(editors::Sound::Shutdown)];
         const int code = cliSaveSkin(model, *saveTarget, out, err);
         if (code != 0)
             return code;

@@ -108,6 +108,10 @@ QString effectWord(library::ShellEffect effect)
         return QStringLiteral("halts");
     case library::ShellEffect::ReadsOtherColour:
         return QStringLiteral("reads-other-colour");
+    case library::ShellEffect::PlaysNoSound:
+        return QStringLiteral("plays-no-sound");
+    case library::ShellEffect::SlowsStart:
+        return QStringLiteral("slows-start");
     case library::ShellEffect::ShowsOtherText:
         break;
     }
@@ -304,6 +308,8 @@ int cliSaveSkin(SkinModel &model, const SaveTarget &target,
     library::SaveOptions options;
     options.copyQbmenub = target.copyQbmenub;
     options.savePreview = target.savePreview;
+    options.startupCut = target.startupCut;
+    options.shutdownCut = target.shutdownCut;
 
     ScriptedServices services;
     services.defaultYes = target.replace;
@@ -316,8 +322,13 @@ int cliSaveSkin(SkinModel &model, const SaveTarget &target,
     using Outcome = library::SaveResult::Outcome;
     switch (result.outcome) {
     case Outcome::Saved:
-        if (target.verbose)
+        for (const QString &sound : result.unconvertedSounds)
+            err << "palomir-skin: warning: " << sound << ": not a sound the decoder reads, copied as it was" << Qt::endl;
+        if (target.verbose) {
             out << QDir::toNativeSeparators(QDir::cleanPath(result.folder)) << '\n';
+            for (const QString &sound : result.convertedSounds)
+                out << sound << " (converted to MP3)\n";
+        }
         return 0;
     case Outcome::Refused:
         err << "palomir-skin: " << QDir::toNativeSeparators(QDir::cleanPath(result.folder)) << " exists (use --replace to replace it)"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AudioConvert.h"
 #include "CliArgs.h"
 #include "library/LoadSkinComponents.h"
 
@@ -35,6 +36,8 @@ struct SaveTarget {
     bool replace = false;
     bool allowDefaults = false; // save a skin whose load had errors, defaults in their place
     bool verbose = false;       // name the saved folder on standard output
+    audio::SoundCut startupCut; // what of each sound's source is kept
+    audio::SoundCut shutdownCut;
 };
 // `args` holds the save options (--layout, --no-qbmenub, --no-preview, --replace, --allow-defaults).
 std::optional<SaveTarget> cliSaveTarget(const QString &parent, const QString &name, const CliArgs &args, QTextStream &err);

@@ -530,7 +530,8 @@ void ComponentPages::importSound(editors::Sound sound)
 {
     const std::optional<QString> path = m_context.services.openFileDialog(
         dialogTitle(TitlePrefix::PalomirQbx1, text("Code01026")), m_soundFolder,
-        text("Code01027") + QStringLiteral(" (*.mp3)|*.mp3"));
+        text("Code01027") + QStringLiteral(" (%1)|%1").arg(QStringLiteral(
+                                 "*.mp3;*.wav;*.flac;*.ogg;*.oga;*.opus;*.aif;*.aiff")));
     if (!path)
         return;
     m_soundFolder = QFileInfo(*path).absolutePath();
@@ -539,7 +540,11 @@ void ComponentPages::importSound(editors::Sound sound)
 
 void ComponentPages::importSoundFile(editors::Sound sound, const QString &path)
 {
-    playIfAsked(m_context.session.importSound(sound, path));
+    const EditReport report = m_context.session.importSound(sound, path);
+    if (!report.ok() && QFileInfo(path).isFile())
+        m_context.services.notify(QStringLiteral("Palomir: Error"),
+                                  text("Code09506") + QStringLiteral(" :\n") + QDir::toNativeSeparators(path));
+    playIfAsked(report);
 }
 
 void ComponentPages::pickSound(editors::Sound sound, const QString &entry)

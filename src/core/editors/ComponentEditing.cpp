@@ -2,6 +2,7 @@
 
 #include "editors/ImportGround.h"
 #include "platform/StringView.h"
+#include "platform/AudioConvert.h"
 #include "platform/Canvas.h"
 #include "platform/FolderLookup.h"
 #include "platform/Picture.h"
@@ -425,6 +426,9 @@ EditReport importSound(SkinModel &model, Sound sound, const std::optional<QStrin
         return {};
     if (!QFileInfo(*path).isFile())
         return refused(QStringLiteral("no such sound file: %1").arg(*path));
+    // Anything else is converted at save; what cannot be decoded is refused now.
+    if (const QString why = audio::soundFileRefusal(*path); !why.isEmpty())
+        return refused(why);
     const QString absolute = QFileInfo(*path).absoluteFilePath();
     setSound(model, sound, absolute);
     EditReport report;

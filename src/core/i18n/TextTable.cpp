@@ -387,6 +387,13 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"Code09102", S::CodeText, K::Message, "Vos données (options, collection, langues, captures) : %1"},
     {"Code09103", S::CodeText, K::Message, "Ligne de commande : palomir DOSSIER ouvre une skin au démarrage ; palomir --help et palomir-skin --help listent les commandes."},
     {"Code09104", S::CodeText, K::Message, "Touches : Ctrl+N Nouveau, Ctrl+O Ouvrir, Ctrl+S Enregistrer, Ctrl+Q Quitter, Ctrl+Z Annuler, Ctrl+Y Rétablir, Ctrl+Page préc./suiv. page précédente/suivante, F1 cette aide."},
+    {"Code09500", S::CodeText, K::Message, "Sons convertis en MP3 :"},
+    {"Code09501", S::CodeText, K::Message, "Ces sons n'ont pas pu être lus ; ils sont copiés tels quels :"},
+    {"Code09502", S::CodeText, K::Message, "n'est pas un MP3 (%1)"},
+    {"Code09503", S::CodeText, K::Message, "dure %1 s à %2 kbit/s (%3 s et %4 kbit/s au plus)"},
+    {"Code09504", S::CodeText, K::Message, "le shell ne peut pas le jouer"},
+    {"Code09505", S::CodeText, K::Message, "ralentit le démarrage du shell"},
+    {"Code09506", S::CodeText, K::Message, "Ce fichier n'est pas un son que Palomir sait lire"},
     {"Cmt01", S::Comment, K::Message, ";Remplacer Windows par le nom de la SKIN que vous avez créée"},
     {"Cmt02", S::Comment, K::Message, ";Remplacer Ambrelin par votre nom"},
     {"Cmt03", S::Comment, K::Message, ";Remplacer la date par la date de dernière modification apportée à votre SKIN"},
@@ -443,8 +450,8 @@ constexpr int countIf(auto pred)
 }
 
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption; }) == 145);
-static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 273);
-static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 269);
+static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 280);
+static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 276);
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption && !k.builtIn.empty(); }) == 0);
 
 // Indices of kRows in key order, for a binary search.

@@ -7,6 +7,7 @@
 #include "i18n/InterfaceTexts.h"
 #include "library/CardFolder.h"
 #include "library/SkinName.h"
+#include "platform/AudioConvert.h"
 #include "platform/Bmp.h"
 #include "platform/FolderLookup.h"
 #include "platform/SafeFile.h"
@@ -139,6 +140,12 @@ public:
         if (!m_uncopiedSounds.isEmpty())
             done += QLatin1Char('\n') + m_context.texts.text(QStringLiteral("Code01062")) + QLatin1Char('\n')
                 + m_uncopiedSounds.join(QLatin1Char('\n'));
+        if (!m_result.convertedSounds.isEmpty())
+            done += QLatin1Char('\n') + m_context.texts.text(QStringLiteral("Code09500")) + QLatin1Char('\n')
+                + m_result.convertedSounds.join(QLatin1Char('\n'));
+        if (!m_result.unconvertedSounds.isEmpty())
+            done += QLatin1Char('\n') + m_context.texts.text(QStringLiteral("Code09501")) + QLatin1Char('\n')
+                + m_result.unconvertedSounds.join(QLatin1Char('\n'));
         m_context.services.notify(m_title, done);
         m_result.uncopiedSounds = m_uncopiedSounds;
         m_result.outcome = Outcome::Saved;
@@ -246,10 +253,10 @@ private:
         }
         advance();
 
-        if (!stageSound(m_model.startupSound(), skin::kStartupSound, QStringLiteral("Audio StartUp")))
+        if (!stageSound(m_model.startupSound(), m_options.startupCut, skin::kStartupSound, QStringLiteral("Audio StartUp")))
             return false;
         advance();
-        if (!stageSound(m_model.shutdownSound(), skin::kShutdownSound, QStringLiteral("Audio ShutDown")))
+        if (!stageSound(m_model.shutdownSound(), m_options.shutdownCut, skin::kShutdownSound, QStringLiteral("Audio ShutDown")))
             return false;
         advance();
 
@@ -303,7 +310,8 @@ private:
     // Only the link goes: QFile::remove unlinks it and leaves its target alone.
     static bool removeLink(const QString &link) { return folderlookup::isLink(link) && QFile::remove(link); }
 
-    bool stageSound(const QString &source, std::string_view file, const QString &stage)
+    // An MP3 the shell plays is copied as it is; any other sound, or one cut, is converted.
+    bool stageSound(const QString &source, const audio::SoundCut &cut, std::string_view file, const QString &stage)
     {
         if (source.isEmpty())
             return true; // nothing chosen, nothing to copy
@@ -312,6 +320,17 @@ private:
             m_uncopiedSounds << fromView(file) + QStringLiteral(" : ") + QDir::toNativeSeparators(source);
             return true;
         }
+        const QString line = fromView(file) + QStringLiteral(" : ") + QDir::toNativeSeparators(source);
+        const audio::ShellSound sound = audio::shellSoundFromFile(source, cut);
+        if (sound.ok() && sound.converted) {
+            m_result.convertedSounds << line;
+            const FileResult staged = m_staged.stageBytes(m_folder, fromView(file), sound.mp3, stage);
+            return staged ? true : failed(stage, staged.error);
+        }
+        // What the decoder cannot read is copied as it was, and said: it loses nothing, and
+        // the check names what the shell will make of it.
+        if (!sound.ok())
+            m_result.unconvertedSounds << line;
         return stageCopy(source, fromView(file), stage);
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/LoadSkinComponents.h"
+#include "platform/AudioConvert.h"
 #include "platform/WebAddresses.h"
 #include "skin/SkinIniWriter.h"
 
@@ -23,6 +24,10 @@ namespace library {
 struct SaveOptions {
     bool copyQbmenub = true; // CheckCopyqbmenub: qbmenub.bmp beside qbmenu.bmp
     bool savePreview = true; // CheckSavePreview: Preview.jpg, else Preview.bmp, from SourceFolder
+    // What of the start-up and the shut-down sound's source is kept (trimmed, faded out); a
+    // cut sound is always encoded again.
+    audio::SoundCut startupCut;
+    audio::SoundCut shutdownCut;
 };
 
 // The progress bar runs from 0 to this; a save into an existing folder ends at 44, since
@@ -57,6 +62,8 @@ struct SaveResult {
     QString error;           // Failed: the reason, for logs and the command line
     bool iniSkipped = false; // the user kept the SKIN.INI the folder had
     QStringList uncopiedSounds; // Saved: "startup.mp3 : <source>" for each sound whose file had gone
+    QStringList convertedSounds;   // Saved: the same for each sound converted to MP3
+    QStringList unconvertedSounds; // Saved: the same for each one the decoder could not read (copied as it was)
 
     bool saved() const { return outcome == Outcome::Saved; }
 };
@@ -73,7 +80,9 @@ struct SaveResult {
 // once, then each is renamed over its target. Every source (sounds, preview) is read
 // before anything is replaced, and a crash leaves every file whole, old or new. The
 // sounds and the preview are copied unless the destination already is the source file;
-// a sound whose file has gone is named in the completion box. Any failure shows one
+// a sound whose file has gone is named in the completion box. A sound that is no layer III
+// MP3 is converted to one (the completion box names it); one the decoder cannot read is
+// copied as it was and named too. Any failure shows one
 // Code01011 notice ending with " :" and its stage ("Dossier" when the folders could not be
 // made or the files not put in place) and stops the save; no completion box follows it.
 SaveResult WriteSkinFolder(const SkinModel &model, const QString &parent, const QString &name,

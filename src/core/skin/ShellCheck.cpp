@@ -2,6 +2,8 @@
 
 #include "platform/StringView.h"
 #include "i18n/InterfaceTexts.h"
+#include "platform/AudioConvert.h"
+#include "platform/AudioProbe.h"
 #include "platform/FolderLookup.h"
 #include "platform/OpenFile.h"
 #include "platform/Services.h"
@@ -319,6 +321,25 @@ std::vector<ShellFinding> checkSkinIniForShell(QByteArrayView bytes)
     return checker.take();
 }
 
+std::optional<ShellFinding> checkSoundForShell(QByteArrayView bytes, const QString &file)
+{
+    const audio::AudioProbe probe = audio::probeAudio(bytes);
+    if (probe.kind != audio::AudioKind::Mpeg || probe.mpeg->layer != 3) {
+        const QString what = probe.kind == audio::AudioKind::Mpeg
+            ? QStringLiteral("MPEG layer %1").arg(probe.mpeg->layer == 1 ? QStringLiteral("I") : QStringLiteral("II"))
+            : audio::audioKindName(probe.kind);
+        // A save converts what the decoder reads.
+        const bool mended = audio::readAudioInfo(bytes).ok();
+        return ShellFinding{file, ShellFault::NotMp3, {what}, ShellEffect::PlaysNoSound, mended};
+    }
+    const audio::MpegStream &mpeg = *probe.mpeg;
+    if (mpeg.seconds > audio::kShellMaxSeconds || mpeg.kbps > audio::kShellStereoKbps)
+        return ShellFinding{file, ShellFault::SlowSound,
+                            {QString::number(mpeg.seconds, 'f', 1), QString::number(mpeg.kbps)},
+                            ShellEffect::SlowsStart, false}; // a save keeps an MP3 as it is
+    return std::nullopt;
+}
+
 std::vector<ShellFinding> checkSkinForShell(const QString &folder)
 {
     std::vector<ShellFinding> findings;
@@ -335,14 +356,23 @@ std::vector<ShellFinding> checkSkinForShell(const QString &folder)
 
     const QString ini = folderlookup::find(folder, QStringLiteral("skin.ini"));
     const QFileInfo info(ini);
-    if (ini.isEmpty() || info.isSymLink() || !info.isFile())
-        return findings;
     QFile f;
-    if (info.size() > textfile::kMaxTextFileSize || !openRegularFile(f, ini))
-        return findings;
-    const QByteArray bytes = f.readAll();
-    for (ShellFinding &finding : checkSkinIniForShell(bytes))
-        findings.push_back(std::move(finding));
+    if (!ini.isEmpty() && !info.isSymLink() && info.isFile() && info.size() <= textfile::kMaxTextFileSize
+        && openRegularFile(f, ini)) {
+        for (ShellFinding &finding : checkSkinIniForShell(f.readAll()))
+            findings.push_back(std::move(finding));
+    }
+
+    for (const std::string_view name : {skin::kStartupSound, skin::kShutdownSound}) {
+        const QString path = folderlookup::find(folder, fromView(name));
+        const QFileInfo sound(path);
+        QFile s;
+        if (path.isEmpty() || sound.isSymLink() || !sound.isFile() || !openRegularFile(s, path))
+            continue;
+        // Past this size a sound is far too long already; its start says so.
+        if (std::optional<ShellFinding> finding = checkSoundForShell(s.read(audio::kMaxSoundFileSize), fromView(name)))
+            findings.push_back(std::move(*finding));
+    }
     return findings;
 }
 
@@ -380,6 +410,11 @@ QString shellFindingText(const ShellFinding &f, const InterfaceTexts &texts)
         return t("Code02016").arg(arg(f, 0), arg(f, 1));
     case ShellFault::MoreFindings:
         return t("Code02017").arg(arg(f, 0));
+    case ShellFault::NotMp3:
+        return t("Code09502").arg(arg(f, 0).isEmpty() ? QStringLiteral("?") : arg(f, 0));
+    case ShellFault::SlowSound:
+        return t("Code09503").arg(arg(f, 0), arg(f, 1), QString::number(audio::kShellMaxSeconds),
+                                  QString::number(audio::kShellStereoKbps));
     }
     return {};
 }
@@ -393,6 +428,10 @@ QString shellEffectText(ShellEffect effect, const InterfaceTexts &texts)
         return texts.text(QStringLiteral("Code02019"));
     case ShellEffect::ReadsOtherColour:
         return texts.text(QStringLiteral("Code02020"));
+    case ShellEffect::PlaysNoSound:
+        return texts.text(QStringLiteral("Code09504"));
+    case ShellEffect::SlowsStart:
+        return texts.text(QStringLiteral("Code09505"));
     case ShellEffect::ShowsOtherText:
         break;
     }

@@ -15,7 +15,7 @@ class Services;
 namespace library {
 
 // What the shell does about a finding.
-enum class ShellEffect { RefusesSkin, Halts, ReadsOtherColour, ShowsOtherText };
+enum class ShellEffect { RefusesSkin, Halts, ReadsOtherColour, ShowsOtherText, PlaysNoSound, SlowsStart };
 
 enum class ShellFault {
     // Bitmaps.
@@ -35,6 +35,9 @@ enum class ShellFault {
     Utf8Text,         // args: line, key, the value read as UTF-8
     NotWindows1252,   // args: line, key
     MoreFindings,     // args: how many more findings the file holds
+    // Sounds.
+    NotMp3,           // args: what it is ("WAV", "MPEG layer II", ... or "")
+    SlowSound,        // args: seconds, kbit/s (longer or denser than a sound should be)
 };
 
 struct ShellFinding {
@@ -46,9 +49,13 @@ struct ShellFinding {
 };
 
 // The findings for the skin folder `folder`, bitmaps in the order of the skin's component
-// table, then the skin.ini's in line order. Files the folder lacks give none (the load
+// table, then the skin.ini's in line order, then the two sounds'. Files the folder lacks give none (the load
 // report names them); symbolic links are not followed.
 std::vector<ShellFinding> checkSkinForShell(const QString &folder);
+
+// The finding a sound of these bytes gives as `file` ("startup.mp3"), if any: one the shell
+// cannot play (mended by a save when the decoder reads it), or one that slows its start.
+std::optional<ShellFinding> checkSoundForShell(QByteArrayView bytes, const QString &file);
 
 // The findings a skin.ini of these bytes gives (file "skin.ini").
 std::vector<ShellFinding> checkSkinIniForShell(QByteArrayView bytes);
