@@ -74,8 +74,9 @@ QString soundPath(const SkinModel &model, Sound sound);
 // The sound's collection list: the skin's file (named regardless of case), else the
 // default one; `play` names what the player should play.
 EditReport pickSound(SkinModel &model, Sound sound, const Folders &folders, const QString &entry);
-// The sound's "Importer": an existing file becomes the sound; a path that does not exist
-// is refused and the sound stays as it was.
+// The sound's "Importer": an existing audio file the decoder reads becomes the sound (a save
+// converts it to MP3); a path that does not exist or holds no such sound is refused and the
+// sound stays as it was.
 EditReport importSound(SkinModel &model, Sound sound, const std::optional<QString> &path);
 // "Teste audio": the sound's file when it exists, else empty (nothing to play).
 QString soundToTest(const SkinModel &model, Sound sound);
