@@ -30,10 +30,10 @@ private slots:
             if (key.kind == KeyKind::Message && key.builtIn.empty())
                 messagesWithoutText << name(key);
         }
-        QCOMPARE(int(i18n::kTextKeys.size()), 412);
+        QCOMPARE(int(i18n::kTextKeys.size()), 414);
         QCOMPARE(captions, 145);
-        QCOMPARE(messages, 267);
-        QCOMPARE(builtIn, 263);
+        QCOMPARE(messages, 269);
+        QCOMPARE(builtIn, 265);
         QCOMPARE(captionsWithText, 0);
         QCOMPARE(messagesWithoutText, (QStringList{"Ligne11003", "CMD90", "Code01058", "Code01059"}));
     }
@@ -58,7 +58,7 @@ private slots:
         QTest::newRow("Command") << int(Section::Command) << "[Command]" << "CMD01" << "CMDAbandon" << 114
                                  << QStringList{"*"};
         QTest::newRow("Skin") << int(Section::Skin) << "[Skin]" << "Skin01" << "Skin04" << 4 << QStringList{};
-        QTest::newRow("CodeText") << int(Section::CodeText) << "[CodeText]" << "Code01001" << "Code09012" << 102
+        QTest::newRow("CodeText") << int(Section::CodeText) << "[CodeText]" << "Code01001" << "Code09201" << 104
                                   << QStringList{"*"};
         QTest::newRow("Comment") << int(Section::Comment) << "[Comment]" << "Cmt01" << "Cmt45" << 45
                                  << QStringList{"*"};
@@ -154,7 +154,7 @@ private slots:
             QCOMPARE(value.isEmpty(), key.builtIn.empty());
             filled += value.isEmpty() ? 0 : 1;
         }
-        QCOMPARE(filled, 263);
+        QCOMPARE(filled, 265);
     }
 };
 

@@ -60,6 +60,11 @@ const std::vector<CliCommand> &commands()
                         "on standard error and exit status 1. Then one 'shell: FILE: what'\n"
                         "line per thing the handheld's shell would refuse, halt on or misread in\n"
                         "the files as they are on disk; exit status 4 when there is any (and no 3).\n"
+                        "A save into the folder that was interrupted midway (on a file system\n"
+                        "where Palomir replaces the files one by one) is completed before the\n"
+                        "report, and said on standard error; one that cannot be completed is said\n"
+                        "with the reason and makes the exit status 3. Only the first megabyte of\n"
+                        "skin.ini is read (up to a line end); a longer file is said so.\n"
                         "With several folders, each report follows a '== SKINDIR' line, the lines\n"
                         "on standard error name their SKINDIR, and the exit status is the worst:\n"
                         "1, then 3, then 4."),
@@ -75,6 +80,8 @@ const std::vector<CliCommand> &commands()
                           "  shell[].what     what is wrong with it\n"
                           "  shell[].effect   refuses-skin, halts, reads-other-colour or shows-other-text\n"
                           "  shell[].mended   true when saving the skin with Palomir mends it\n"
+                          "  interrupted      no, completed or unfinished: a save into the folder\n"
+                          "                   that was interrupted midway\n"
                           "  status           the exit status the command returns")}},
          &checkCommand},
         {QStringLiteral("save"), QStringLiteral("SKINDIR PARENT NAME"),

@@ -381,6 +381,8 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"Code09010", S::CodeText, K::Message, "Choisissez d'abord la carte dans la liste des lecteurs"},
     {"Code09011", S::CodeText, K::Message, "Le fichier skin.ini n'a pas été remplacé : l'ancien reste dans le dossier."},
     {"Code09012", S::CodeText, K::Message, "Windows-1252 ne peut pas contenir %1 : ce texte n'est pas gardé"},
+    {"Code09200", S::CodeText, K::Message, "Un enregistrement dans ce dossier a été interrompu : il vient d'être achevé."},
+    {"Code09201", S::CodeText, K::Message, "Un enregistrement dans ce dossier a été interrompu et ne peut pas être achevé : le dossier mêle deux skins jusqu'au prochain enregistrement."},
     {"Cmt01", S::Comment, K::Message, ";Remplacer Windows par le nom de la SKIN que vous avez créée"},
     {"Cmt02", S::Comment, K::Message, ";Remplacer Ambrelin par votre nom"},
     {"Cmt03", S::Comment, K::Message, ";Remplacer la date par la date de dernière modification apportée à votre SKIN"},
@@ -437,8 +439,8 @@ constexpr int countIf(auto pred)
 }
 
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption; }) == 145);
-static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 267);
-static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 263);
+static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 269);
+static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 265);
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption && !k.builtIn.empty(); }) == 0);
 
 // Indices of kRows in key order, for a binary search.

@@ -6,7 +6,9 @@
 #include "platform/OpenFile.h"
 #include "platform/Services.h"
 #include "platform/TextFile.h"
+#include "platform/Windows1252.h"
 #include "skin/SkinComponents.h"
+#include "skin/SkinIniReader.h"
 #include "skin/SkinKeys.h"
 
 #include <QFile>
@@ -338,9 +340,10 @@ std::vector<ShellFinding> checkSkinForShell(const QString &folder)
     if (ini.isEmpty() || info.isSymLink() || !info.isFile())
         return findings;
     QFile f;
-    if (info.size() > textfile::kMaxTextFileSize || !openRegularFile(f, ini))
+    if (!openRegularFile(f, ini))
         return findings;
-    const QByteArray bytes = f.readAll();
+    // What the load reads of it, no more.
+    const QByteArray bytes = textfile::readHead(f, kSkinIniReadBytes);
     for (ShellFinding &finding : checkSkinIniForShell(bytes))
         findings.push_back(std::move(finding));
     return findings;
@@ -439,6 +442,16 @@ QString shellValueWarning(const QString &value, bool colourKey, const InterfaceT
         return {};
     const std::optional<QString> read = shellMisreadsColour(value);
     return read ? texts.text(QStringLiteral("Code09004")).arg(read->isEmpty() ? QStringLiteral("-") : *read) : QString();
+}
+
+QString skinIniBoxWarning(const QString &value, bool colourKey, const InterfaceTexts &texts)
+{
+    QStringList warnings;
+    if (const QString lost = win1252::unencodable(value); !lost.isEmpty())
+        warnings << texts.text(QStringLiteral("Code09012")).arg(lost);
+    if (const QString shell = shellValueWarning(value, colourKey, texts); !shell.isEmpty())
+        warnings << shell;
+    return warnings.join(QLatin1Char('\n'));
 }
 
 QStringList haltingSkinIniKeys(const QStringList &lines)
