@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     qint64 decoded = 0;
     for (int i = 0; i < SkinModel::componentCount(); ++i) {
-        const QImage &picture = model.component(i).source;
+        const QImage &picture = model.sourcePicture(i);
         decoded += qint64(picture.width()) * picture.height() * 4;
     }
     if (decoded > kBudget)
