@@ -1,7 +1,8 @@
 // Peak memory of loading a skin folder made to exhaust it, beside the floor of loading a
 // bundled skin, measured in the same run. Each load runs in a child process of its own, so
 // that its peak resident size is its alone (reported as the counter peak_MiB). Aim: the bombs
-// stay within the decoding budget above the floor, whatever their pixels promise.
+// stay within the decoding budget above the floor, whatever their pixels promise, and a huge
+// skin.ini costs no more than its first megabyte.
 #include "BenchSupport.h"
 #include "skin/SkinComponents.h"
 // The bomb is made as the tests make it.
@@ -18,10 +19,9 @@ namespace {
 
 QString g_data;
 
-// Every component of the skin as a 1-bit PNG of `side` x `side`, named as the component.
-bool writeBomb(const QString &folder, int side)
+// Every component of the skin as `bytes`, named as the component.
+bool writeBomb(const QString &folder, const QByteArray &bytes)
 {
-    const QByteArray bytes = hostile::monoPng({side, side});
     if (!QDir().mkpath(folder + QStringLiteral("ico")))
         return false;
     for (const skin::ComponentInfo &info : skin::kComponents) {
@@ -72,7 +72,7 @@ void BM_BombOversized(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString folder = dir.path() + QStringLiteral("/Bomb/");
-    if (!writeBomb(folder, 8000)) {
+    if (!writeBomb(folder, hostile::monoPng({8000, 8000}))) {
         state.SkipWithError("cannot write the bomb");
         return;
     }
@@ -84,10 +84,39 @@ void BM_BombWithinEachLimit(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString folder = dir.path() + QStringLiteral("/Bomb/");
-    if (!writeBomb(folder, 4096)) {
+    if (!writeBomb(folder, hostile::monoPng({4096, 4096}))) {
         state.SkipWithError("cannot write the bomb");
         return;
     }
+    measure(state, folder);
+}
+
+// 1-bit BMP headers of 4096x4000 with almost no pixels behind them: each decodes to 62 MiB.
+void BM_BombMonoBmpHeaders(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/Bomb/");
+    if (!writeBomb(folder, hostile::monoBmpHeader({4096, 4000}))) {
+        state.SkipWithError("cannot write the bomb");
+        return;
+    }
+    measure(state, folder);
+}
+
+// skin.ini of 200 MB: only its first megabyte is read.
+void BM_HugeSkinIni(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/Huge/");
+    QFile file(folder + QStringLiteral("skin.ini"));
+    const QByteArray line = QByteArray(1022, 'x') + "\r\n";
+    if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly)) {
+        state.SkipWithError("cannot write skin.ini");
+        return;
+    }
+    for (int i = 0; i < 200 * 1024; ++i)
+        file.write(line);
+    file.close();
     measure(state, folder);
 }
 
@@ -96,6 +125,8 @@ void BM_BombWithinEachLimit(benchmark::State &state)
 BENCHMARK(BM_FloorBundledSkin)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BombOversized)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BombWithinEachLimit)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BombMonoBmpHeaders)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_HugeSkinIni)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {

@@ -9,6 +9,7 @@
 #include "BenchSupport.h"
 #include "i18n/InterfaceTexts.h"
 #include "library/WriteSkinFolder.h"
+#include "platform/FolderSwap.h"
 #include "platform/ScriptedServices.h"
 
 #include <QDirIterator>
@@ -19,10 +20,6 @@
 #include <utility>
 #include <vector>
 
-#ifdef __linux__
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -140,22 +137,6 @@ std::vector<std::pair<QString, QByteArray>> savedFiles(Loaded &skin = aurore())
     return files;
 }
 
-// One sync of the file system holding `folder`.
-bool syncFileSystem(const QString &folder)
-{
-#ifdef __linux__
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return false;
-    const bool ok = ::syncfs(fd) == 0;
-    ::close(fd);
-    return ok;
-#else
-    (void)folder;
-    return true;
-#endif
-}
-
 // Plain writes of `files` into `root` (truncating what is there), then one sync.
 bool writePlainly(const QString &root, const std::vector<std::pair<QString, QByteArray>> &files)
 {
@@ -164,7 +145,7 @@ bool writePlainly(const QString &root, const std::vector<std::pair<QString, QByt
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             return false;
     }
-    return syncFileSystem(root);
+    return folderswap::syncFileSystem(root);
 }
 
 void BM_FloorWriteSameBytes(benchmark::State &state)

@@ -1,4 +1,5 @@
-// Reading skin.ini: a file as a save writes it, and a 5 MB one (reading must stay linear).
+// Reading skin.ini: a file as a save writes it, and one of the most that is read of any file,
+// its first megabyte (reading must stay linear).
 #include "i18n/InterfaceTexts.h"
 #include "platform/TextFile.h"
 #include "platform/WebAddresses.h"
@@ -53,12 +54,12 @@ void BM_ReadTypical(benchmark::State &state)
     readFile(state, typicalFile());
 }
 
-void BM_ReadFiveMegabytes(benchmark::State &state)
+void BM_ReadOneMegabyte(benchmark::State &state)
 {
     const QByteArray one = typicalFile();
     QByteArray big;
-    big.reserve(5 * 1024 * 1024 + one.size());
-    while (big.size() < 5 * 1024 * 1024)
+    big.reserve(kSkinIniReadBytes);
+    while (big.size() + one.size() <= kSkinIniReadBytes)
         big += one;
     readFile(state, big);
 }
@@ -76,7 +77,7 @@ void BM_WriteLinesCommented(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_ReadTypical);
-BENCHMARK(BM_ReadFiveMegabytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadOneMegabyte)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteLinesCommented);
 
 BENCHMARK_MAIN();

@@ -22,6 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             || got.height() > picture::kSkinPictureMaxSide
             || budget.remaining() != picture::kSkinLoadBudgetBytes - picture::decodedBytes(got))
             __builtin_trap();
+        // The same bytes with one byte too little left: refused, and nothing charged.
+        QBuffer again(&bytes);
+        again.open(QIODevice::ReadOnly);
+        picture::Budget tight(picture::decodedBytes(got) - 1);
+        const PictureResult refused = picture::loadFromSkin(&again, QStringLiteral("fuzz.bmp"), tight);
+        if (refused.ok() || refused.problem != PictureResult::Problem::OverBudget
+            || tight.remaining() != picture::decodedBytes(got) - 1)
+            __builtin_trap();
     } else if (result.error.isEmpty() || result.problem == PictureResult::Problem::None
                || budget.remaining() != picture::kSkinLoadBudgetBytes) {
         __builtin_trap();

@@ -41,6 +41,7 @@ private slots:
     void keyBoxesMarkWhatTheShellReadsOtherwise_data();
     void keyBoxesMarkWhatTheShellReadsOtherwise();
     void everyValueTheShellHaltsOnIsFramed();
+    void keyBoxesMarkWhatWindows1252CannotHold();
     void composedTextsFollowTheLanguageAtOnce();
     void colourDialogAndPickedColourSetTheMixer();
     void cleanup();
@@ -217,6 +218,25 @@ void TstGuiSkinIni::everyValueTheShellHaltsOnIsFramed()
         box->setText("7");
         QVERIFY2(!box->styleSheet().contains("red") || QString(name).endsWith("BG"), name);
         QVERIFY(box->toolTip() != halting);
+    }
+}
+
+// skin.ini holds Windows-1252: a key typed with a character beyond it is refused, and its
+// box names the character until it is gone, as the skin information boxes do.
+void TstGuiSkinIni::keyBoxesMarkWhatWindows1252CannotHold()
+{
+    const QString sun = QString::fromUtf8("\xE6\x97\xA5");
+    const QString refused = m_frame->texts().text("Code09012").arg(sun);
+    for (const char *name : {"FileSelectBG", "menu_background"}) {
+        auto *box = ini<QLineEdit>(name);
+        box->setText("FF0000");
+        box->setText("FF0000 " + sun);
+        QCOMPARE(m_frame->model().setting(name), QString("FF0000"));
+        QVERIFY2(box->styleSheet().contains("red"), name);
+        QVERIFY2(box->toolTip().startsWith(refused), qPrintable(box->toolTip()));
+        box->setText("00FF00");
+        QCOMPARE(m_frame->model().setting(name), QString("00FF00"));
+        QVERIFY2(box->toolTip().isEmpty(), name);
     }
 }
 

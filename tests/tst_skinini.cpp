@@ -436,12 +436,21 @@ void TstSkinIni::hostileInput()
     Folders folders;
     SkinModel model;
 
+    // 50 MB of junk: only its first megabyte is read, up to the last line end in it. A key
+    // within it is read; one after it is not.
     QByteArray junk(50 * 1024 * 1024, Qt::Uninitialized);
     QRandomGenerator generator(20090307);
     generator.fillRange(reinterpret_cast<quint32 *>(junk.data()), junk.size() / 4);
-    junk += "\r\n[SkinInfo]\r\nTitle=After\r\n";
-    QVERIFY(folders.read(model, junk).opened);
-    QCOMPARE(model.setting("Title"), QStringLiteral("After"));
+    const QByteArray inside = "\r\n[SkinInfo]\r\nTitle=Inside\r\n";
+    junk.replace(kSkinIniReadBytes - inside.size() - 10, inside.size(), inside);
+    junk += "\r\n[SkinInfo]\r\nAuthor=After\r\n";
+    model.setSetting("Author", "Before");
+    const ReadSkinIniResult cut = folders.read(model, junk);
+    QVERIFY(cut.opened);
+    QCOMPARE(model.setting("Title"), QStringLiteral("Inside"));
+    QCOMPARE(model.setting("Author"), QStringLiteral("Before"));
+    QVERIFY(cut.ignoredBytes > junk.size() - kSkinIniReadBytes);
+    QVERIFY(cut.ignoredBytes <= junk.size() - kSkinIniReadBytes + 10);
     junk.clear();
 
     const QByteArray longText(100000, 'A');

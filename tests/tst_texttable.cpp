@@ -30,10 +30,10 @@ private slots:
             if (key.kind == KeyKind::Message && key.builtIn.empty())
                 messagesWithoutText << name(key);
         }
-        QCOMPARE(int(i18n::kTextKeys.size()), 425);
+        QCOMPARE(int(i18n::kTextKeys.size()), 427);
         QCOMPARE(captions, 145);
-        QCOMPARE(messages, 280);
-        QCOMPARE(builtIn, 276);
+        QCOMPARE(messages, 282);
+        QCOMPARE(builtIn, 278);
         QCOMPARE(captionsWithText, 0);
         QCOMPARE(messagesWithoutText, (QStringList{"Ligne11003", "CMD90", "Code01058", "Code01059"}));
     }
@@ -58,7 +58,7 @@ private slots:
         QTest::newRow("Command") << int(Section::Command) << "[Command]" << "CMD01" << "CMDHabAide" << 115
                                  << QStringList{"*"};
         QTest::newRow("Skin") << int(Section::Skin) << "[Skin]" << "Skin01" << "Skin04" << 4 << QStringList{};
-        QTest::newRow("CodeText") << int(Section::CodeText) << "[CodeText]" << "Code01001" << "Code09506" << 114
+        QTest::newRow("CodeText") << int(Section::CodeText) << "[CodeText]" << "Code01001" << "Code09506" << 116
                                   << QStringList{"*"};
         QTest::newRow("Comment") << int(Section::Comment) << "[Comment]" << "Cmt01" << "Cmt45" << 45
                                  << QStringList{"*"};
@@ -154,7 +154,7 @@ private slots:
             QCOMPARE(value.isEmpty(), key.builtIn.empty());
             filled += value.isEmpty() ? 0 : 1;
         }
-        QCOMPARE(filled, 276);
+        QCOMPARE(filled, 278);
     }
 };
 

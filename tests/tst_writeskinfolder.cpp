@@ -17,11 +17,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace library;
@@ -152,6 +154,9 @@ private slots:
     void goneSoundIsNamed();
     void soundsAreConvertedAndNamed();
     void leftoverTemporaryFilesAreSwept();
+    void wholeFolderReplaced_data();
+    void wholeFolderReplaced();
+    void interruptedSaveIsCompletedOnOpen();
     void skinNames_data();
     void skinNames();
     void everyEntryRefusesABadTitle();
@@ -730,6 +735,122 @@ void TstWriteSkinFolder::leftoverTemporaryFilesAreSwept()
     }
     QCOMPARE(left, QStringList());
     QCOMPARE(testdata::readAll(target + QStringLiteral(".hidden-but-mine")), QByteArray("mine"));
+}
+
+namespace {
+
+qulonglong inode(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? qulonglong(st.st_ino) : 0;
+}
+
+} // namespace
+
+void TstWriteSkinFolder::wholeFolderReplaced_data()
+{
+    QTest::addColumn<bool>("journal");
+    QTest::newRow("folders exchanged") << false;
+    QTest::newRow("files under a journal") << true;
+}
+
+// Replacing a skin, whether the new folder takes the old one's place or the files are
+// replaced in place: what is not the skin's stays (files, sub-folders, links as links), the
+// case twin goes, and nothing of the save is left beside the folder or in it.
+void TstWriteSkinFolder::wholeFolderReplaced()
+{
+    QFETCH(bool, journal);
+    if (journal)
+        qputenv("PALOMIR_FORCE_SAVE_JOURNAL", "1");
+    const auto restore = qScopeGuard([] { qunsetenv("PALOMIR_FORCE_SAVE_JOURNAL"); });
+    QTemporaryDir temp;
+    saveAurore(temp.path());
+    const QString target = temp.filePath(QStringLiteral("Aurore/"));
+    QVERIFY(QFile::rename(target + QStringLiteral("SKIN.INI"), target + QStringLiteral("skin.ini")));
+    QVERIFY(QDir().mkpath(target + QStringLiteral("extra/deep")));
+    QVERIFY(testdata::writeBytes(target + QStringLiteral("extra/deep/notes.txt"), "mine"));
+    QVERIFY(QFile::link(QStringLiteral("extra/deep/notes.txt"), target + QStringLiteral("notes-link")));
+    QVERIFY(QFile::setPermissions(target, QFile::permissions(target) & ~QFile::ReadOther));
+    const qulonglong before = inode(target);
+
+    SkinModel model;
+    load(model, collectionSkin(QStringLiteral("Lagon")));
+    Run run;
+    run.services.defaultYes = true;
+    run.result = WriteSkinFolder(model, temp.path(), QStringLiteral("Aurore"), {}, run.context());
+    QCOMPARE(run.result.outcome, Outcome::Saved);
+
+    // A new folder in the old one's place, or the same folder.
+    QCOMPARE(inode(target) != before, !journal);
+    QVERIFY(!(QFile::permissions(target) & QFile::ReadOther));
+    const QStringList files = filesIn(target);
+    QVERIFY(files.contains(QStringLiteral("SKIN.INI")));
+    QVERIFY(!files.contains(QStringLiteral("skin.ini")));
+    QVERIFY(testdata::readAll(target + QStringLiteral("SKIN.INI")).contains("Title=Lagon"));
+    QCOMPARE(testdata::readAll(target + QStringLiteral("extra/deep/notes.txt")), QByteArray("mine"));
+    QCOMPARE(QFileInfo(target + QStringLiteral("notes-link")).symLinkTarget(), target + QStringLiteral("extra/deep/notes.txt"));
+    QCOMPARE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("Aurore")});
+    QVERIFY(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(".palomir").isEmpty());
+
+    // What a killed save left beside the folder goes with the next save of that skin only.
+    QVERIFY(QDir().mkpath(temp.filePath(QStringLiteral(".palomir-staged-5e-Aurore/ico"))));
+    QVERIFY(QDir().mkpath(temp.filePath(QStringLiteral(".palomir-staged-6f-Other"))));
+    Run again;
+    again.services.defaultYes = true;
+    again.result = WriteSkinFolder(model, temp.path(), QStringLiteral("Aurore"), {}, again.context());
+    QCOMPARE(again.result.outcome, Outcome::Saved);
+    QCOMPARE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral(".palomir-staged-6f-Other"), QStringLiteral("Aurore")}));
+}
+
+// A save interrupted after its journal was written: the next open completes it (renames,
+// removals and the case twin) before reading, and says so; the next save too.
+void TstWriteSkinFolder::interruptedSaveIsCompletedOnOpen()
+{
+    QTemporaryDir temp;
+    saveAurore(temp.path());
+    const QString target = temp.filePath(QStringLiteral("Aurore/"));
+    const QString lagonIni = collectionSkin(QStringLiteral("Lagon")) + QStringLiteral("skin.ini");
+    const QByteArray newIni = testdata::readAll(lagonIni);
+    QVERIFY(!newIni.isEmpty());
+    const QString journal = QStringLiteral("palomir-journal 1\n"
+                                           "R\t.palomir-staged-1-SKIN.INI\tSKIN.INI\n"
+                                           "T\tskin.ini\tSKIN.INI\n"
+                                           "D\tqbmenub.bmp\n");
+    const auto interrupt = [&] {
+        QVERIFY(testdata::writeBytes(target + QStringLiteral(".palomir-staged-1-SKIN.INI"), newIni));
+        QVERIFY(testdata::writeBytes(target + QStringLiteral("skin.ini"), "[SkinInfo]\r\nTitle=Twin\r\n"));
+        QVERIFY(testdata::writeBytes(target + QStringLiteral(".palomir-journal"), journal.toUtf8()));
+        QVERIFY(QFileInfo::exists(target + QStringLiteral("qbmenub.bmp")));
+    };
+    interrupt();
+
+    SkinModel model;
+    const LoadSkinResult loaded = load(model, target);
+    QCOMPARE(loaded.interruption, LoadSkinResult::Interruption::Finished);
+    QCOMPARE(model.setting(QStringLiteral("Title")), QStringLiteral("Lagon"));
+    QCOMPARE(testdata::readAll(target + QStringLiteral("SKIN.INI")), newIni);
+    const QStringList files = filesIn(target);
+    QVERIFY(!files.contains(QStringLiteral("skin.ini")));
+    QVERIFY(!files.contains(QStringLiteral("qbmenub.bmp")));
+    QVERIFY(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(".palomir").isEmpty());
+    SkinModel again;
+    QCOMPARE(load(again, target).interruption, LoadSkinResult::Interruption::None);
+
+    // Interrupted again, then saved over: the save completes it first, then writes its skin.
+    QVERIFY(QFile::copy(collectionSkin(QStringLiteral("Aurore")) + QStringLiteral("qbmenub.bmp"),
+                        target + QStringLiteral("qbmenub.bmp")));
+    interrupt();
+    SkinModel aurore;
+    load(aurore, collectionSkin(QStringLiteral("Aurore")));
+    Run run;
+    run.services.defaultYes = true;
+    run.result = WriteSkinFolder(aurore, temp.path(), QStringLiteral("Aurore"), {}, run.context());
+    QCOMPARE(run.result.outcome, Outcome::Saved);
+    QVERIFY(testdata::readAll(target + QStringLiteral("SKIN.INI")).contains("Title=Aurore"));
+    QVERIFY(!filesIn(target).contains(QStringLiteral("skin.ini")));
+    QVERIFY(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(".palomir").isEmpty());
 }
 
 void TstWriteSkinFolder::skinNames_data()

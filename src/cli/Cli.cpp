@@ -61,6 +61,11 @@ const std::vector<CliCommand> &commands()
                         "line per thing the handheld's shell would refuse, halt on or misread in\n"
                         "the files as they are on disk (and a sound it cannot play or that slows\n"
                         "its start); exit status 4 when there is any (and no 3).\n"
+                        "A save into the folder that was interrupted midway (on a file system\n"
+                        "where Palomir replaces the files one by one) is completed before the\n"
+                        "report, and said on standard error; one that cannot be completed is said\n"
+                        "with the reason and makes the exit status 3. Only the first megabyte of\n"
+                        "skin.ini is read (up to a line end); a longer file is said so.\n"
                         "With several folders, each report follows a '== SKINDIR' line, the lines\n"
                         "on standard error name their SKINDIR, and the exit status is the worst:\n"
                         "1, then 3, then 4."),
@@ -77,6 +82,8 @@ const std::vector<CliCommand> &commands()
                           "  shell[].effect   refuses-skin, halts, reads-other-colour, shows-other-text,\n"
                           "                   plays-no-sound or slows-start\n"
                           "  shell[].mended   true when saving the skin with Palomir mends it\n"
+                          "  interrupted      no, completed or unfinished: a save into the folder\n"
+                          "                   that was interrupted midway\n"
                           "  status           the exit status the command returns")}},
          &checkCommand},
         {QStringLiteral("save"), QStringLiteral("SKINDIR PARENT NAME"),

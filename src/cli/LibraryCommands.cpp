@@ -119,7 +119,21 @@ QString effectWord(library::ShellEffect effect)
 }
 
 // check --json: what the lines say, as one object whose fields --help documents.
-QJsonObject checkJson(const QString &folder, const SkinModel &model, const InterfaceTexts &texts, int *status)
+QString interruptionWord(library::LoadSkinResult::Interruption interruption)
+{
+    switch (interruption) {
+    case library::LoadSkinResult::Interruption::None:
+        return QStringLiteral("no");
+    case library::LoadSkinResult::Interruption::Finished:
+        return QStringLiteral("completed");
+    case library::LoadSkinResult::Interruption::Unfinished:
+        break;
+    }
+    return QStringLiteral("unfinished");
+}
+
+QJsonObject checkJson(const QString &folder, const SkinModel &model, const library::LoadSkinResult &loaded,
+                      const InterfaceTexts &texts, int *status)
 {
     QJsonArray report;
     bool anyError = false;
@@ -141,12 +155,14 @@ QJsonObject checkJson(const QString &folder, const SkinModel &model, const Inter
                                  {QStringLiteral("what"), library::shellFindingText(f, texts)},
                                  {QStringLiteral("effect"), effectWord(f.effect)},
                                  {QStringLiteral("mended"), f.mendedBySave}});
-    *status = anyError ? 3 : !shell.isEmpty() ? 4 : 0;
+    const bool unfinished = loaded.interruption == library::LoadSkinResult::Interruption::Unfinished;
+    *status = anyError || unfinished ? 3 : !shell.isEmpty() ? 4 : 0;
     return QJsonObject{
         {QStringLiteral("folder"), QDir::toNativeSeparators(folder)},
         {QStringLiteral("report"), report},
         {QStringLiteral("missing"), QJsonArray::fromStringList(library::missingSkinFiles(folder))},
         {QStringLiteral("shell"), shell},
+        {QStringLiteral("interrupted"), interruptionWord(loaded.interruption)},
         {QStringLiteral("status"), *status},
     };
 }
@@ -165,13 +181,23 @@ int checkOne(const QString &argument, bool heading, QJsonArray *json, const Inte
         return 1;
 
     SkinModel model;
-    if (openFailed(cliLoadSkin(model, folder), folder, err))
+    const library::LoadSkinResult loaded = cliLoadSkin(model, folder);
+    if (openFailed(loaded, folder, err))
         return 1;
+    const bool unfinished = loaded.interruption == library::LoadSkinResult::Interruption::Unfinished;
+    if (loaded.interruption == library::LoadSkinResult::Interruption::Finished)
+        err << errPrefix << "a save into this folder was interrupted midway; it was completed now" << Qt::endl;
+    else if (unfinished)
+        err << errPrefix << "a save into this folder was interrupted midway and cannot be completed ("
+            << loaded.interruptionReason << "): the folder mixes two skins until it is saved again" << Qt::endl;
+    if (loaded.ini.ignoredBytes > 0)
+        err << errPrefix << "skin.ini: only its first " << kSkinIniReadBytes << " bytes are read; the "
+            << loaded.ini.ignoredBytes << " bytes after them are ignored" << Qt::endl;
     for (const SkinModel::LoadProblem &problem : model.loadProblems())
         err << errPrefix << problem.file << ": " << problem.reason << Qt::endl;
     if (json) {
         int status = 0;
-        json->append(checkJson(folder, model, texts, &status));
+        json->append(checkJson(folder, model, loaded, texts, &status));
         return status;
     }
     bool anyError = false;
@@ -192,7 +218,7 @@ int checkOne(const QString &argument, bool heading, QJsonArray *json, const Inte
     out.flush();
     // Scripts tell a skin that loads whole from one that would be saved with defaults (3),
     // and one the handheld's shell would refuse or misread (4).
-    return anyError ? 3 : shellFindings ? 4 : 0;
+    return anyError || unfinished ? 3 : shellFindings ? 4 : 0;
 }
 
 // How bad an exit status of check is: a folder that could not be read, then a file that

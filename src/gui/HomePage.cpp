@@ -228,6 +228,11 @@ void HomePage::openSkin(const QString &folder, const QString &iniPath)
                                           + QDir::toNativeSeparators(folder) + QStringLiteral(" : ") + loaded.folderError);
             return;
         }
+        if (loaded.interruption != library::LoadSkinResult::Interruption::None)
+            m_context.services.notify(QStringLiteral("Palomir"),
+                                      text(loaded.interruption == library::LoadSkinResult::Interruption::Finished
+                                               ? "Code09200"
+                                               : "Code09201"));
         // Asked in every case: a failed group shows only in the report.
         const library::ReportQuestion question = library::openedSkinQuestion(
             library::skinFolderName(m_context.model.sourceFolder()), shownTitle(), m_context.texts);

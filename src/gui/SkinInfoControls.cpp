@@ -10,7 +10,6 @@
 #include "gui/MainWindow.h"
 #include "platform/Services.h"
 #include "platform/TextFile.h"
-#include "platform/Windows1252.h"
 #include "skin/SkinModel.h"
 
 #include <QCheckBox>
@@ -280,14 +279,9 @@ bool SkinInfoControls::eventFilter(QObject *watched, QEvent *event)
 
 void SkinInfoControls::markShellValue(QLineEdit *box)
 {
-    QStringList warnings;
-    // The session refuses a text skin.ini cannot hold (it would read "?"): the box says why.
-    if (const QString lost = win1252::unencodable(box->text()); !lost.isEmpty())
-        warnings << m_context.texts.text(QStringLiteral("Code09012")).arg(lost);
-    // A value the shell halts on is stored as typed all the same: the frame says what the card will do.
-    if (const QString halts = library::shellValueWarning(box->text(), false, m_context.texts); !halts.isEmpty())
-        warnings << halts;
-    controls::markWarning(box, warnings.join(QLatin1Char('\n')));
+    // The session refuses a text skin.ini cannot hold (it would read "?"), and stores one the
+    // shell halts on as typed: the frame says which.
+    controls::markWarning(box, library::skinIniBoxWarning(box->text(), false, m_context.texts));
 }
 
 void SkinInfoControls::followLanguage()

@@ -103,8 +103,9 @@ void SkinIniEditor::followLanguage()
 
 void SkinIniEditor::markShellReading(QLineEdit *box, const QString &text, bool colourKey)
 {
-    // Stored as typed all the same: the mark only says what the card will do with it.
-    controls::markWarning(box, library::shellValueWarning(text, colourKey, m_context.texts));
+    // A text skin.ini cannot hold is refused; anything else is stored as typed, the mark
+    // saying what the card will do with it.
+    controls::markWarning(box, library::skinIniBoxWarning(text, colourKey, m_context.texts));
 }
 
 void SkinIniEditor::showSetting(const QString &name)

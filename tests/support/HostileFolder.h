@@ -31,6 +31,35 @@ inline QByteArray monoPng(QSize size)
     return bytes;
 }
 
+// The header of a 1-bit BMP of `size` with a few bytes of pixels behind it: a hundred bytes
+// on disk promising millions of pixels.
+inline QByteArray monoBmpHeader(QSize size)
+{
+    const auto le32 = [](QByteArray &out, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            out += char((v >> (8 * i)) & 0xFF);
+    };
+    const quint32 stride = quint32((size.width() + 31) / 32 * 4);
+    const quint32 pixels = stride * quint32(size.height());
+    QByteArray bytes("BM");
+    le32(bytes, 62 + pixels);
+    le32(bytes, 0);
+    le32(bytes, 62);
+    le32(bytes, 40);
+    le32(bytes, quint32(size.width()));
+    le32(bytes, quint32(size.height()));
+    le32(bytes, 1 | (1u << 16)); // one plane, one bit per pixel
+    le32(bytes, 0);
+    le32(bytes, pixels);
+    le32(bytes, 2835);
+    le32(bytes, 2835);
+    le32(bytes, 2);
+    le32(bytes, 0);
+    le32(bytes, 0);          // black
+    le32(bytes, 0x00FFFFFF); // white
+    return bytes + QByteArray(64, char(0x55));
+}
+
 // Every entry below `folder`, links not followed: a file's bytes, a link's target, or a
 // folder marker. Two equal snapshots mean nothing was created, changed or removed.
 inline QMap<QString, QByteArray> snapshot(const QString &folder)

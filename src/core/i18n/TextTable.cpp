@@ -387,6 +387,8 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"Code09102", S::CodeText, K::Message, "Vos données (options, collection, langues, captures) : %1"},
     {"Code09103", S::CodeText, K::Message, "Ligne de commande : palomir DOSSIER ouvre une skin au démarrage ; palomir --help et palomir-skin --help listent les commandes."},
     {"Code09104", S::CodeText, K::Message, "Touches : Ctrl+N Nouveau, Ctrl+O Ouvrir, Ctrl+S Enregistrer, Ctrl+Q Quitter, Ctrl+Z Annuler, Ctrl+Y Rétablir, Ctrl+Page préc./suiv. page précédente/suivante, F1 cette aide."},
+    {"Code09200", S::CodeText, K::Message, "Un enregistrement dans ce dossier a été interrompu : il vient d'être achevé."},
+    {"Code09201", S::CodeText, K::Message, "Un enregistrement dans ce dossier a été interrompu et ne peut pas être achevé : le dossier mêle deux skins jusqu'au prochain enregistrement."},
     {"Code09500", S::CodeText, K::Message, "Sons convertis en MP3 :"},
     {"Code09501", S::CodeText, K::Message, "Ces sons n'ont pas pu être lus ; ils sont copiés tels quels :"},
     {"Code09502", S::CodeText, K::Message, "n'est pas un MP3 (%1)"},
@@ -450,8 +452,8 @@ constexpr int countIf(auto pred)
 }
 
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption; }) == 145);
-static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 280);
-static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 276);
+static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 282);
+static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 278);
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption && !k.builtIn.empty(); }) == 0);
 
 // Indices of kRows in key order, for a binary search.

@@ -5,6 +5,7 @@
 #include "platform/Canvas.h"
 #include "platform/FolderLookup.h"
 #include "platform/Picture.h"
+#include "platform/StagedFiles.h"
 #include "platform/OpenFile.h"
 #include "preview/ComponentCopies.h"
 #include "skin/ProgressBarSize.h"
@@ -572,7 +573,16 @@ const PreviewCopy *LoadSkinResult::latestCopy(QStringView element, unsigned wind
 
 LoadSkinResult LoadSkinComponents(SkinModel &model, const LoadSkinOptions &options, const LoadSkinHooks &hooks)
 {
-    return Loader(model, options, hooks).run();
+    StagedFiles::Interrupted interrupted;
+    if (!model.sourceFolder().isEmpty())
+        interrupted = StagedFiles::finishInterrupted(model.sourceFolder());
+    LoadSkinResult result = Loader(model, options, hooks).run();
+    if (interrupted.found) {
+        result.interruption =
+            interrupted.finished ? LoadSkinResult::Interruption::Finished : LoadSkinResult::Interruption::Unfinished;
+        result.interruptionReason = interrupted.reason;
+    }
+    return result;
 }
 
 } // namespace library

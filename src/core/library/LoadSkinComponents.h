@@ -76,6 +76,12 @@ struct LoadSkinResult {
     std::vector<PreviewCopy> copies;                   // in the order they were made
     std::vector<LoadFailure> failures;
     QString folderError; // the skin folder cannot be listed: nothing was loaded (also the one failure)
+    // A save into the folder was interrupted midway, leaving it part old, part new: the load
+    // completes that save before reading (Finished), or reads the folder as it is when it
+    // cannot (Unfinished, with the reason); the next save replaces it whole.
+    enum class Interruption { None, Finished, Unfinished };
+    Interruption interruption = Interruption::None;
+    QString interruptionReason;
 
     bool ok() const { return failures.empty(); }
     // The last copy made for `element` (and `item`) that reaches `window` (0: a work buffer).
@@ -84,7 +90,7 @@ struct LoadSkinResult {
 
 // Fills the whole model from its SourceFolder and IniPath, which the caller sets first, in
 // eight groups run in order:
-//   0. the report folder;
+//   0. the report folder, and completing a save into it that was interrupted;
 //   1. skin.ini through ReadSkinIni (Rskin, RPLM, RURL);
 //   2. RPreview and the home page's thumbnails;
 //   3. the screens, the menu bars as they are on disk (the swap box enabled when

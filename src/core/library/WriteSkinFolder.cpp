@@ -10,6 +10,8 @@
 #include "platform/AudioConvert.h"
 #include "platform/Bmp.h"
 #include "platform/FolderLookup.h"
+#include "platform/FolderSwap.h"
+#include "platform/OpenFile.h"
 #include "platform/SafeFile.h"
 #include "platform/Services.h"
 #include "platform/StagedFiles.h"
@@ -23,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QRandomGenerator>
 
 #include <array>
 #include <string_view>
@@ -115,12 +118,9 @@ public:
                 return m_result;
             }
             m_replacing = true;
-        } else {
-            if (!QDir().mkdir(m_folder))
-                return fail(stageFolder(), QStringLiteral("cannot create the folder %1").arg(m_folder));
-            if (!QDir().mkdir(m_folder + fromView(skin::kIconFolder)))
-                return fail(stageFolder(), QStringLiteral("cannot create the folder %1ico").arg(m_folder));
-            advance(2);
+            // A save interrupted midway is completed first, so that the questions and the
+            // copies below see one skin, not a mixture of two.
+            StagedFiles::finishInterrupted(m_folder);
         }
 
         // Every question before the first byte is written.
@@ -128,9 +128,9 @@ public:
         m_writeIni = mayReplaceSkinIni(m_folder + fromView(skin::kSkinIniWritten), layout, iniContext());
         m_result.iniSkipped = !m_writeIni;
 
-        if (!stageItems())
+        if (!prepareBuildFolder() || !stageItems())
             return m_result;
-        if (const FileResult committed = m_staged.commit(); !committed)
+        if (const FileResult committed = commit(); !committed)
             return fail(m_staged.failedLabel().isEmpty() ? stageFolder() : m_staged.failedLabel(), committed.error);
 
         // One closing message: what was written, and what was not.
@@ -169,6 +169,8 @@ private:
     SaveResult fail(const QString &stage, const QString &why)
     {
         m_staged.discard();
+        if (m_mode != Mode::InPlace)
+            folderswap::removeTree(m_build); // the new skin, never put in place
         m_context.services.notify(m_title, m_context.texts.text(QStringLiteral("Code01011")) + QStringLiteral(" :") + stage);
         m_result.outcome = Outcome::Failed;
         m_result.stage = stage;
@@ -179,6 +181,80 @@ private:
     {
         fail(stage, why);
         return false;
+    }
+
+    // Where the new skin is written. Wherever the parent allows it, a new folder beside the
+    // target (a hidden name in the same parent) holds the whole new skin: the files of the
+    // old one appear in it as hard links, so unchanged files cost nothing and other files
+    // stay; the two folders are then exchanged in one step. A skin saved for the first time
+    // is built beside too and renamed into place. Otherwise (a FAT card, a parent that
+    // cannot be written, a folder holding what cannot be linked) the files are replaced in
+    // place under a journal.
+    bool prepareBuildFolder()
+    {
+        const QString target = m_folder.chopped(1);
+        const QFileInfo info(target);
+        const QString parent = info.path();
+        removeLeftBuilds(parent, info.fileName());
+        const auto besideName = [&] {
+            return QDir(parent).filePath(QLatin1String(StagedFiles::kTempPrefix)
+                                         + QString::number(QRandomGenerator::global()->generate(), 16)
+                                         + QLatin1Char('-') + info.fileName());
+        };
+        const QString beside = besideName();
+        if (!m_replacing) {
+            const bool built = QDir().mkdir(beside);
+            m_mode = built ? Mode::NewFolder : Mode::InPlace;
+            m_build = built ? withSlash(beside) : m_folder;
+            if (!built && !QDir().mkdir(m_folder))
+                return failed(stageFolder(), QStringLiteral("cannot create the folder %1").arg(m_folder));
+            if (!QDir().mkdir(m_build + fromView(skin::kIconFolder)))
+                return failed(stageFolder(), QStringLiteral("cannot create the folder %1ico").arg(m_folder));
+            advance(2);
+            return true;
+        }
+        m_build = m_folder;
+        m_mode = Mode::InPlace;
+        if (!folderswap::canExchange(beside, besideName()) || !QDir().mkdir(beside))
+            return true;
+        const auto leftOut = [](const QString &entry) {
+            return StagedFiles::isTempName(entry) || entry == QLatin1String(StagedFiles::kJournalName);
+        };
+        if (!folderswap::mirror(target, beside, leftOut)) {
+            folderswap::removeTree(beside);
+            return true;
+        }
+        m_build = withSlash(beside);
+        m_mode = Mode::Exchange;
+        return true;
+    }
+
+    // Folders of this skin a killed save left beside it: a new skin not yet put in place,
+    // or the old one not yet removed.
+    static void removeLeftBuilds(const QString &parent, const QString &name)
+    {
+        const QString suffix = QLatin1Char('-') + name;
+        for (const QString &entry : folderlookup::filesAndFolders(parent).folders) {
+            if (StagedFiles::isTempName(entry) && entry.endsWith(suffix))
+                folderswap::removeTree(QDir(parent).filePath(entry));
+        }
+    }
+
+    FileResult commit()
+    {
+        if (m_mode == Mode::InPlace)
+            return m_staged.commitJournaled(m_folder);
+        FileResult done = m_staged.commit(StagedFiles::Sync::Deferred);
+        // One sync puts the whole new folder on disk before it takes the old one's place.
+        if (done && !folderswap::syncFileSystem(m_build))
+            done = FileResult::failure(QStringLiteral("cannot sync the new files to disk: %1").arg(systemReason(errno)));
+        const QString target = m_folder.chopped(1);
+        if (done)
+            done = m_mode == Mode::Exchange ? folderswap::exchange(m_build.chopped(1), target)
+                                            : folderswap::moveInto(m_build.chopped(1), target);
+        folderswap::removeTree(m_build); // the old skin after an exchange, else the new one not put in place
+        m_mode = Mode::InPlace;
+        return done;
     }
 
     bool stageCanvas(std::string_view file, const QString &folder, const QString &stage)
@@ -193,20 +269,20 @@ private:
     // Writes every new file beside its target; nothing is replaced until all are written.
     bool stageItems()
     {
-        StagedFiles::sweep(m_folder); // what an interrupted save left
+        StagedFiles::sweep(m_build); // what an interrupted save left
 
         const QString images = QStringLiteral("Images des menus");
         for (std::string_view file : kScreenFiles) {
-            if (!stageCanvas(file, m_folder, images))
+            if (!stageCanvas(file, m_build, images))
                 return false;
             advance();
         }
 
         const QString bars = QStringLiteral("qbmenub copy");
-        if (!stageCanvas("qbmenu.bmp", m_folder, bars))
+        if (!stageCanvas("qbmenu.bmp", m_build, bars))
             return false;
         if (m_options.copyQbmenub) {
-            if (!stageCanvas("qbmenub.bmp", m_folder, bars))
+            if (!stageCanvas("qbmenub.bmp", m_build, bars))
                 return false;
         } else {
             removeStale(QStringLiteral("qbmenub.bmp"));
@@ -214,7 +290,7 @@ private:
         advance();
 
         if (m_model.menuBackgroundMode() == MenuBackgroundMode::Picture) {
-            if (!stageCanvas("submenu.bmp", m_folder, QStringLiteral("Image Submenu")))
+            if (!stageCanvas("submenu.bmp", m_build, QStringLiteral("Image Submenu")))
                 return false;
         } else {
             removeStale(QStringLiteral("submenu.bmp"));
@@ -236,7 +312,7 @@ private:
         }
         for (const skin::ComponentInfo &info : skin::kComponents) {
             if (info.kind == skin::ComponentKind::Command) {
-                if (!stageCanvas(info.file, m_folder, commands))
+                if (!stageCanvas(info.file, m_build, commands))
                     return false;
                 advance();
             }
@@ -246,7 +322,7 @@ private:
             const QStringList lines = SkinIniLines(m_model, chosenSkinIniLayout(m_model), m_context.texts,
                                                    m_context.versionCaption, m_context.forumAddress);
             const FileResult staged =
-                m_staged.stageBytes(m_folder, fromView(skin::kSkinIniWritten), textfile::encodeLines(lines),
+                m_staged.stageBytes(m_build, fromView(skin::kSkinIniWritten), textfile::encodeLines(lines),
                                     QStringLiteral("Skin.ini"));
             if (!staged)
                 return failed(QStringLiteral("Skin.ini"), staged.error);
@@ -269,9 +345,9 @@ private:
     // is no file of the skin.
     void removeStale(const QString &name)
     {
-        const bool linked = folderlookup::lookup(m_folder, name).kind == folderlookup::EntryKind::Link;
+        const bool linked = folderlookup::lookup(m_build, name).kind == folderlookup::EntryKind::Link;
         if (linked || (m_replacing && !isSameFile(m_folder, m_model.sourceFolder())))
-            m_staged.removeOnCommit(m_folder, name);
+            m_staged.removeOnCommit(m_build, name);
     }
 
     // The skin folder itself as a link (whatever its case) would send every file to wherever
@@ -287,15 +363,15 @@ private:
     QString ensureIconFolder()
     {
         const QString name = fromView(skin::kIconFolder);
-        const folderlookup::Entry found = folderlookup::lookup(m_folder, name);
+        const folderlookup::Entry found = folderlookup::lookup(m_build, name);
         if (found.kind == folderlookup::EntryKind::Folder)
             return withSlash(found.path);
         if (found.kind == folderlookup::EntryKind::Link && !removeLink(found.path))
             return {};
         if ((found.kind != folderlookup::EntryKind::Missing && found.kind != folderlookup::EntryKind::Link)
-            || !QDir().mkdir(m_folder + name))
+            || !QDir().mkdir(m_build + name))
             return {};
-        return m_folder + name + QLatin1Char('/');
+        return m_build + name + QLatin1Char('/');
     }
 
     bool shellAcceptsValues() const
@@ -362,10 +438,10 @@ private:
     // it was opened from, a hard link): there is nothing to copy.
     bool stageCopy(const QString &source, const QString &name, const QString &stage)
     {
-        const QDir dir(m_folder);
+        const QDir dir(m_build);
         // Listed once for the sounds and the preview: staging adds only temporary files.
         if (!m_listed) {
-            m_entries = folderlookup::entryNames(m_folder, false);
+            m_entries = folderlookup::entryNames(m_build, false);
             m_listed = true;
         }
         for (const QString &entry : std::as_const(m_entries)) {
@@ -374,7 +450,7 @@ private:
                 && isSameFile(dir.filePath(entry), source))
                 return true;
         }
-        const FileResult staged = m_staged.stageCopy(source, m_folder, name, stage);
+        const FileResult staged = m_staged.stageCopy(source, m_build, name, stage);
         return staged ? true : failed(stage, staged.error);
     }
 
@@ -382,7 +458,10 @@ private:
     const SaveOptions &m_options;
     const SaveContext &m_context;
     const QString m_title;
-    QString m_folder;
+    QString m_folder; // the skin folder, as the disk spells it
+    enum class Mode { InPlace, NewFolder, Exchange };
+    Mode m_mode = Mode::InPlace;
+    QString m_build; // where the files are written: m_folder, or the new folder beside it
     bool m_replacing = false;
     bool m_writeIni = true;
     StagedFiles m_staged;

@@ -53,7 +53,7 @@ struct SaveResult {
         Cancelled,   // a file dialog was cancelled: nothing shown, nothing written
         Refused,     // a question was answered No: its box was shown, nothing written
         InvalidName, // the name cannot be a folder name: explained in a box, nothing written
-        Failed,      // one Code01011 box naming the stage; files written before it are complete
+        Failed,      // one Code01011 box naming the stage; the folder holds the old skin (or one the next open completes)
     };
     Outcome outcome = Outcome::Saved;
     QString folder;          // the skin folder, ending with "/", once it is known
@@ -76,9 +76,14 @@ struct SaveResult {
 // be read as part of the new skin: qbmenub.bmp, submenu.bmp, Preview.jpg, Preview.bmp);
 // SKIN.INI then asks its own question, and keeping it only skips that file.
 //
-// The save is staged: every file is written beside its target first, all are synced at
-// once, then each is renamed over its target. Every source (sounds, preview) is read
-// before anything is replaced, and a crash leaves every file whole, old or new. The
+// The save replaces the folder as a whole: where the file system can exchange two folders,
+// the new skin is built in a hidden folder beside the target (the old one's other files as
+// hard links), synced once and exchanged with it; a new skin is built beside and renamed
+// into place. Elsewhere every file is written beside its target, all are synced, and a
+// journal in the folder covers the renames (StagedFiles::commitJournaled): a crash leaves
+// the old skin, the new one, or a folder the next open or save completes. A save interrupted
+// that way is completed before anything else. Every source (sounds, preview) is read
+// before anything is replaced. The
 // sounds and the preview are copied unless the destination already is the source file;
 // a sound whose file has gone is named in the completion box. A sound that is no layer III
 // MP3 is converted to one (the completion box names it); one the decoder cannot read is

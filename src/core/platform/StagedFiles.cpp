@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #ifdef Q_OS_UNIX
@@ -226,6 +227,167 @@ bool isLinkedFolder(const QString &folder)
     return folderlookup::isLink(QDir::cleanPath(folder));
 }
 
+// --- The journal ----------------------------------------------------------------------------
+
+// One step of a commit after the renames, or one line of the journal (which holds the paths
+// relative to its folder: "ico/nds.bmp").
+struct JournalStep {
+    enum class Kind : char { Rename = 'R', Remove = 'D', Twin = 'T' } kind;
+    QString path;  // Rename: the temporary file; Remove, Twin: the file to remove
+    QString other; // Rename: its target; Twin: the file whose case twin `path` is (kept)
+};
+
+constexpr char kJournalHeader[] = "palomir-journal 1";
+constexpr qint64 kJournalMaxBytes = 1 << 20;
+
+QString cleanFolder(const QString &folder)
+{
+    return QDir::cleanPath(folder);
+}
+
+QString relativeTo(const QString &root, const QString &path)
+{
+    return QDir::cleanPath(path).mid(cleanFolder(root).size() + 1);
+}
+
+// A journal comes from a skin folder, which is outside input: it may only name a file of
+// that folder or of one sub-folder level, never through a link, and only temporary files
+// are renamed.
+bool validJournalPath(const QString &root, const QString &path)
+{
+    const QStringList parts = path.split(QLatin1Char('/'));
+    if (parts.size() > 2 || path.contains(QLatin1Char('\\')))
+        return false;
+    for (const QString &part : parts) {
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+            return false;
+    }
+    if (parts.size() == 2 && folderlookup::lookup(root, parts[0]).kind != folderlookup::EntryKind::Folder)
+        return false;
+    return parts.last() != QLatin1String(StagedFiles::kJournalName);
+}
+
+QByteArray journalText(const QString &root, const std::vector<JournalStep> &steps)
+{
+    QByteArray text = QByteArray(kJournalHeader) + '\n';
+    for (const JournalStep &step : steps) {
+        text += char(step.kind);
+        text += '\t' + relativeTo(root, step.path).toUtf8();
+        if (step.kind != JournalStep::Kind::Remove)
+            text += '\t' + relativeTo(root, step.other).toUtf8();
+        text += '\n';
+    }
+    return text;
+}
+
+// The steps of a journal, or an empty optional when it is no journal of ours.
+std::optional<std::vector<JournalStep>> parseJournal(const QString &root, const QByteArray &text)
+{
+    QList<QByteArray> lines = text.split('\n');
+    if (lines.isEmpty() || lines.takeFirst() != QByteArray(kJournalHeader))
+        return std::nullopt;
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    std::vector<JournalStep> steps;
+    for (const QByteArray &line : std::as_const(lines)) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() < 2 || fields[0].size() != 1)
+            return std::nullopt;
+        const auto kind = JournalStep::Kind(fields[0][0]);
+        const bool pair = kind == JournalStep::Kind::Rename || kind == JournalStep::Kind::Twin;
+        if ((kind != JournalStep::Kind::Remove && !pair) || fields.size() != (pair ? 3 : 2))
+            return std::nullopt;
+        const QString path = QString::fromUtf8(fields[1]);
+        const QString other = pair ? QString::fromUtf8(fields[2]) : QString();
+        if (!validJournalPath(root, path) || (pair && !validJournalPath(root, other)))
+            return std::nullopt;
+        const bool tempSource = StagedFiles::isTempName(path.section(QLatin1Char('/'), -1));
+        if (tempSource != (kind == JournalStep::Kind::Rename))
+            return std::nullopt;
+        if (pair && StagedFiles::isTempName(other.section(QLatin1Char('/'), -1)))
+            return std::nullopt;
+        steps.push_back({kind, joined(root, path), pair ? joined(root, other) : QString()});
+    }
+    return steps;
+}
+
+// Does every step; a step already done is skipped, so this can run again after a crash.
+FileResult applySteps(const std::vector<JournalStep> &steps)
+{
+    for (const JournalStep &step : steps) {
+        const QString &path = step.path;
+        const Target there = lookAt(path);
+        switch (step.kind) {
+        case JournalStep::Kind::Rename:
+            if (there.kind == Target::Kind::File) {
+                if (FileResult r = renameOver(path, step.other); !r)
+                    return r;
+            }
+            break;
+        case JournalStep::Kind::Twin:
+            // On a case-blind disk the twin is the kept file itself; and it goes only once
+            // the file it is the twin of is there.
+            if (there.kind == Target::Kind::Missing || lookAt(step.other).kind != Target::Kind::File
+                || isSameFile(path, step.other))
+                break;
+            [[fallthrough]];
+        case JournalStep::Kind::Remove:
+            if (there.kind == Target::Kind::File || there.kind == Target::Kind::Link) {
+                if (!removeFile(path))
+                    return FileResult::failure(QStringLiteral("cannot remove %1").arg(path));
+            }
+            break;
+        }
+    }
+    return {};
+}
+
+// The folders a journal's steps touch, for syncing.
+QStringList journalFolders(const QString &root, const std::vector<JournalStep> &steps)
+{
+    QStringList folders{root};
+    for (const JournalStep &step : steps) {
+        const QString folder = QFileInfo(step.path).path();
+        if (!folders.contains(folder))
+            folders << folder;
+    }
+    return folders;
+}
+
+// What goes once the new files are in place, one listing per folder: the case twins of what
+// was written (a folder must not hold both "skin.ini" and "SKIN.INI"), then the files marked
+// for removal. `written` and `removals` are (folder, name) pairs.
+std::vector<JournalStep> removalSteps(const QStringList &folders, const std::vector<std::pair<QString, QString>> &written,
+                                      const std::vector<std::pair<QString, QString>> &removals)
+{
+    std::vector<JournalStep> steps;
+    for (const QString &folder : folders) {
+        if (isLinkedFolder(folder))
+            continue; // another place's files: never cleaned up through the link
+        QHash<QString, QString> names; // lower-case name -> name as written
+        for (const auto &[writtenFolder, name] : written) {
+            if (writtenFolder == folder)
+                names.insert(name.toLower(), name);
+        }
+        QSet<QString> removed;
+        for (const auto &[removalFolder, name] : removals) {
+            if (removalFolder == folder)
+                removed.insert(name.toLower());
+        }
+        for (const QString &entry : folderlookup::entryNames(folder, false)) {
+            const QString key = entry.toLower();
+            const auto same = names.constFind(key);
+            if (same != names.constEnd()) {
+                if (same.value() != entry)
+                    steps.push_back({JournalStep::Kind::Twin, joined(folder, entry), joined(folder, same.value())});
+            } else if (removed.contains(key)) {
+                steps.push_back({JournalStep::Kind::Remove, joined(folder, entry), QString()});
+            }
+        }
+    }
+    return steps;
+}
+
 } // namespace
 
 StagedFiles::~StagedFiles()
@@ -286,18 +448,18 @@ void StagedFiles::removeOnCommit(const QString &folder, const QString &name)
     m_removals.emplace_back(folder, name);
 }
 
-FileResult StagedFiles::commit()
+FileResult StagedFiles::commit(Sync sync)
 {
+#ifdef Q_OS_LINUX
+    const bool deferred = sync == Sync::Deferred;
+#else
+    const bool deferred = false; // no one sync of a whole file system here
+    Q_UNUSED(sync);
+#endif
     m_failedLabel.clear();
-    QStringList folders;
     QStringList temps;
-    for (const Staged &file : m_staged) {
-        if (!folders.contains(file.folder))
-            folders << file.folder;
-        if (!file.temp.isEmpty())
-            temps << file.temp;
-    }
-    if (!temps.isEmpty() && !syncStaged(folders, temps)) {
+    const QStringList folders = touchedFolders(temps);
+    if (!deferred && !temps.isEmpty() && !syncStaged(folders, temps)) {
         discard();
         return FileResult::failure(QStringLiteral("cannot sync the new files to disk"));
     }
@@ -316,44 +478,38 @@ FileResult StagedFiles::commit()
         }
     }
 
-    // One listing per folder: the case twins of what was written (the folder must not end
-    // up holding both "skin.ini" and "SKIN.INI"), then the files to remove.
+    const FileResult removed = applySteps(removalSteps(folders, writtenNames(), m_removals));
+    m_staged.clear();
+    m_removals.clear();
+    if (!removed)
+        return removed;
+    if (!deferred && !syncFolders(folders))
+        return FileResult::failure(QStringLiteral("cannot sync the folder to disk"));
+    return {};
+}
+
+QStringList StagedFiles::touchedFolders(QStringList &temps) const
+{
+    QStringList folders;
+    for (const Staged &file : m_staged) {
+        if (!folders.contains(file.folder))
+            folders << file.folder;
+        if (!file.temp.isEmpty())
+            temps << file.temp;
+    }
     for (const auto &[folder, name] : m_removals) {
         if (!folders.contains(folder))
             folders << folder;
     }
-    for (const QString &folder : std::as_const(folders)) {
-        if (isLinkedFolder(folder))
-            continue; // another place's files: never cleaned up through the link
-        QHash<QString, QString> written; // lower-case name -> name as written
-        for (const Staged &file : m_staged) {
-            if (file.folder == folder)
-                written.insert(file.name.toLower(), file.name);
-        }
-        QSet<QString> removed;
-        for (const auto &[removalFolder, name] : m_removals) {
-            if (removalFolder == folder)
-                removed.insert(name.toLower());
-        }
-        const QStringList entries = folderlookup::entryNames(folder, false);
-        for (const QString &entry : entries) {
-            const QString key = entry.toLower();
-            const auto same = written.constFind(key);
-            if (same != written.constEnd()) {
-                if (same.value() != entry && !isSameFile(joined(folder, entry), joined(folder, same.value())))
-                    removeFile(joined(folder, entry));
-            } else if (removed.contains(key) && !removeFile(joined(folder, entry))) {
-                m_staged.clear();
-                m_removals.clear();
-                return FileResult::failure(QStringLiteral("cannot remove %1").arg(joined(folder, entry)));
-            }
-        }
-    }
-    m_staged.clear();
-    m_removals.clear();
-    if (!syncFolders(folders))
-        return FileResult::failure(QStringLiteral("cannot sync the folder to disk"));
-    return {};
+    return folders;
+}
+
+std::vector<std::pair<QString, QString>> StagedFiles::writtenNames() const
+{
+    std::vector<std::pair<QString, QString>> names;
+    for (const Staged &file : m_staged)
+        names.emplace_back(file.folder, file.name);
+    return names;
 }
 
 void StagedFiles::discard()
@@ -364,4 +520,91 @@ void StagedFiles::discard()
     }
     m_staged.clear();
     m_removals.clear();
+}
+
+FileResult StagedFiles::commitJournaled(const QString &root)
+{
+    m_failedLabel.clear();
+    QStringList temps;
+    const QStringList folders = touchedFolders(temps);
+    if (!temps.isEmpty() && !syncStaged(folders, temps)) {
+        discard();
+        return FileResult::failure(QStringLiteral("cannot sync the new files to disk"));
+    }
+
+    // Every rename and removal, decided before the first one is done.
+    std::vector<JournalStep> steps;
+    for (const Staged &file : m_staged) {
+        if (!file.temp.isEmpty())
+            steps.push_back({JournalStep::Kind::Rename, file.temp, joined(file.folder, file.name)});
+    }
+    for (JournalStep &step : removalSteps(folders, writtenNames(), m_removals))
+        steps.push_back(std::move(step));
+    const QString journal = joined(root, QLatin1String(kJournalName));
+    if (steps.empty()) {
+        // Every file holds its new bytes already; a journal that could not be followed
+        // describes files this save has just written whole.
+        m_staged.clear();
+        m_removals.clear();
+        QFile::remove(journal);
+        return {};
+    }
+
+    if (FileResult written = writeFileAtomically(journal, journalText(root, steps)); !written || !syncFolders({root})) {
+        discard();
+        QFile::remove(journal);
+        return written ? FileResult::failure(QStringLiteral("cannot sync the folder to disk")) : written;
+    }
+    // From here the temporary files belong to the journal: a failure leaves them for
+    // finishInterrupted() to put in place.
+    m_staged.clear();
+    m_removals.clear();
+    if (FileResult applied = applySteps(steps); !applied)
+        return applied;
+    if (!syncFolders(journalFolders(root, steps)) || !removeFile(journal) || !syncFolders({root}))
+        return FileResult::failure(QStringLiteral("cannot sync the folder to disk"));
+    return {};
+}
+
+StagedFiles::Interrupted StagedFiles::finishInterrupted(const QString &root)
+{
+    Interrupted result;
+    const QString journal = joined(root, QLatin1String(kJournalName));
+    const Target there = lookAt(journal);
+    if (there.kind == Target::Kind::Missing)
+        return result;
+    result.found = true;
+    if (isLinkedFolder(root)) {
+        result.reason = QStringLiteral("the folder is a link");
+        return result;
+    }
+    QFile file;
+    if (const FileResult opened = openRegularFile(file, journal); !opened) {
+        result.reason = QStringLiteral("cannot read %1: %2").arg(journal, opened.error);
+        return result;
+    }
+    if (file.size() > kJournalMaxBytes) {
+        result.reason = QStringLiteral("%1 is no journal of a save").arg(journal);
+        return result;
+    }
+    const std::optional<std::vector<JournalStep>> steps = parseJournal(root, file.readAll());
+    file.close();
+    if (!steps) {
+        result.reason = QStringLiteral("%1 is no journal of a save").arg(journal);
+        return result;
+    }
+    if (const FileResult applied = applySteps(*steps); !applied) {
+        result.reason = applied.error;
+        return result;
+    }
+    if (!syncFolders(journalFolders(root, *steps)) || !removeFile(journal) || !syncFolders({root})) {
+        result.reason = QStringLiteral("cannot write %1: %2").arg(root, systemReason(errno));
+        return result;
+    }
+    sweep(root);
+    const QString icons = folderlookup::find(root, QStringLiteral("ico"));
+    if (!icons.isEmpty() && QFileInfo(icons).isDir())
+        sweep(icons);
+    result.finished = true;
+    return result;
 }

@@ -24,6 +24,9 @@ class StagedFiles
 {
 public:
     static constexpr char kTempPrefix[] = ".palomir-staged-";
+    // Present in a folder while commitJournaled() replaces its files: the folder may mix
+    // two saves until finishInterrupted() has run.
+    static constexpr char kJournalName[] = ".palomir-journal";
 
     StagedFiles() = default;
     StagedFiles(const StagedFiles &) = delete;
@@ -44,8 +47,26 @@ public:
     void removeOnCommit(const QString &folder, const QString &name);
 
     // Syncs, renames, removes, syncs the folders. On a failure the files already renamed
-    // stay (each is whole) and the temporary files left are removed.
-    FileResult commit();
+    // stay (each is whole) and the temporary files left are removed. With Sync::Deferred
+    // (a folder nobody reads yet, exchanged afterwards) nothing is synced on Linux: the
+    // caller syncs the file system once.
+    enum class Sync { Now, Deferred };
+    FileResult commit(Sync sync = Sync::Now);
+    // commit() for files that all lie in `root` or its sub-folders, so that the folder as a
+    // whole is old or new after a crash: once the staged files are on disk, a journal in
+    // `root` lists every rename and removal, then they are done and the journal removed.
+    // A crash in between leaves the journal for finishInterrupted().
+    FileResult commitJournaled(const QString &root);
+
+    // What finishInterrupted() found.
+    struct Interrupted {
+        bool found = false;    // a journal was there: a save was interrupted midway
+        bool finished = false; // its renames and removals are done, the journal gone
+        QString reason;        // found and not finished: why
+    };
+    // Completes the save a journal in `root` describes (every step can be done again), then
+    // removes the journal and the temporary files left in `root` and its ico/ folder.
+    static Interrupted finishInterrupted(const QString &root);
     // Removes every temporary file not yet renamed.
     void discard();
 
@@ -65,6 +86,9 @@ private:
     };
     FileResult stage(const QString &folder, const QString &name, const QByteArray *content, const QString *source,
                      const QString &label);
+    // The folders of the staged files and removals; `temps` gets the temporary files.
+    QStringList touchedFolders(QStringList &temps) const;
+    std::vector<std::pair<QString, QString>> writtenNames() const; // (folder, name) of each staged file
 
     std::vector<Staged> m_staged;
     std::vector<std::pair<QString, QString>> m_removals;

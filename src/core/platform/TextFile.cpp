@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace textfile {
 
 QStringList splitLines(QByteArrayView bytes)
@@ -40,6 +42,36 @@ std::optional<QStringList> readLines(const QString &path, QString *error)
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    return splitLines(bytes);
+}
+
+QByteArray readHead(QFile &file, qint64 limit, qint64 *ignored)
+{
+    const qint64 size = file.size();
+    QByteArray bytes = file.read(limit);
+    if (size > bytes.size()) {
+        const qsizetype end = std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r'));
+        bytes.truncate(end + 1);
+    }
+    if (ignored)
+        *ignored = std::max<qint64>(0, size - bytes.size());
+    return bytes;
+}
+
+std::optional<QStringList> readHeadLines(const QString &path, qint64 limit, QString *error, qint64 *ignored)
+{
+    QFile file;
+    if (const FileResult opened = openRegularFile(file, path); !opened) {
+        if (error)
+            *error = QStringLiteral("cannot read %1: %2").arg(path, opened.error);
+        return std::nullopt;
+    }
+    const QByteArray bytes = readHead(file, limit, ignored);
     if (file.error() != QFileDevice::NoError) {
         if (error)
             *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class QFile;
+
 // Windows-1252 text files, read and written line by line.
 namespace textfile {
 
@@ -30,6 +32,13 @@ constexpr qint64 kMaxTextFileSize = 256ll * 1024 * 1024;
 
 // nullopt when the file cannot be opened or read.
 std::optional<QStringList> readLines(const QString &path, QString *error = nullptr);
+
+// The first `limit` bytes of the open `file` at most, ending at the last line end within
+// them when the file is longer (no line is read in part); *ignored gets the bytes left out.
+QByteArray readHead(QFile &file, qint64 limit, qint64 *ignored = nullptr);
+// readLines() of those bytes only: the rest of the file is never read.
+std::optional<QStringList> readHeadLines(const QString &path, qint64 limit, QString *error = nullptr,
+                                         qint64 *ignored = nullptr);
 
 // Every line followed by CR LF; characters Windows-1252 lacks become "?".
 QByteArray encodeLines(const QStringList &lines);

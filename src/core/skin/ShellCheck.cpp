@@ -8,7 +8,9 @@
 #include "platform/OpenFile.h"
 #include "platform/Services.h"
 #include "platform/TextFile.h"
+#include "platform/Windows1252.h"
 #include "skin/SkinComponents.h"
+#include "skin/SkinIniReader.h"
 #include "skin/SkinKeys.h"
 
 #include <QFile>
@@ -357,9 +359,9 @@ std::vector<ShellFinding> checkSkinForShell(const QString &folder)
     const QString ini = folderlookup::find(folder, QStringLiteral("skin.ini"));
     const QFileInfo info(ini);
     QFile f;
-    if (!ini.isEmpty() && !info.isSymLink() && info.isFile() && info.size() <= textfile::kMaxTextFileSize
-        && openRegularFile(f, ini)) {
-        for (ShellFinding &finding : checkSkinIniForShell(f.readAll()))
+    // What the load reads of it, no more.
+    if (!ini.isEmpty() && !info.isSymLink() && info.isFile() && openRegularFile(f, ini)) {
+        for (ShellFinding &finding : checkSkinIniForShell(textfile::readHead(f, kSkinIniReadBytes)))
             findings.push_back(std::move(finding));
     }
 
@@ -478,6 +480,16 @@ QString shellValueWarning(const QString &value, bool colourKey, const InterfaceT
         return {};
     const std::optional<QString> read = shellMisreadsColour(value);
     return read ? texts.text(QStringLiteral("Code09004")).arg(read->isEmpty() ? QStringLiteral("-") : *read) : QString();
+}
+
+QString skinIniBoxWarning(const QString &value, bool colourKey, const InterfaceTexts &texts)
+{
+    QStringList warnings;
+    if (const QString lost = win1252::unencodable(value); !lost.isEmpty())
+        warnings << texts.text(QStringLiteral("Code09012")).arg(lost);
+    if (const QString shell = shellValueWarning(value, colourKey, texts); !shell.isEmpty())
+        warnings << shell;
+    return warnings.join(QLatin1Char('\n'));
 }
 
 QStringList haltingSkinIniKeys(const QStringList &lines)

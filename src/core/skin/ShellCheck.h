@@ -81,6 +81,9 @@ bool shellHaltsOnValue(const QString &value);
 // What a box holding `value` warns of, in the interface language: the shell halting on it,
 // or (for a colour key) reading another colour; empty when there is nothing to say.
 QString shellValueWarning(const QString &value, bool colourKey, const InterfaceTexts &texts);
+// What a skin.ini box holding `value` is marked with: first the characters Windows-1252
+// cannot hold (the edit refuses such a text), then shellValueWarning's line; one per line.
+QString skinIniBoxWarning(const QString &value, bool colourKey, const InterfaceTexts &texts);
 
 // The keys of the skin.ini a save of these lines would write that the shell halts on
 // (a key or value of 128 characters or more), each once, in line order; a key that more than

@@ -286,7 +286,8 @@ ReadSkinIniResult ReadSkinIni(SkinModel &model, const QString &defaultFolder, co
     }
     result.path = path;
 
-    const std::optional<QStringList> lines = textfile::readLines(path, &result.error);
+    const std::optional<QStringList> lines =
+        textfile::readHeadLines(path, kSkinIniReadBytes, &result.error, &result.ignoredBytes);
     if (!lines) {
         // The skin's own file is there but cannot be read: an error, not "found".
         if (!result.defaultUsed)

@@ -12,7 +12,13 @@ struct ReadSkinIniResult {
     QString path;             // the file read, or tried
     QString error;            // why it could not be read
     QString linkSkipped;      // IniPath (or its case twin) is a link, so the default was read: the link
+    qint64 ignoredBytes = 0;  // what lies beyond kSkinIniReadBytes, never read
 };
+
+// How much of a skin.ini is read: its first megabyte, up to the last line end in it. The
+// handheld keeps a skin's settings in a few kilobytes and real files are well under 10 KB;
+// what lies beyond is read by nobody, and the load's memory stays small whatever the size.
+inline constexpr qint64 kSkinIniReadBytes = qint64(1) << 20;
 
 // Reads the model's IniPath into its settings, version mark, address state and the report
 // indicators Rskin, RPLM and RURL. When IniPath names no file, the default folder's
