@@ -5,6 +5,7 @@
 #include "RenderCommand.h"
 #include "LibraryCommands.h"
 #include "EditCommand.h"
+#include "NewCommand.h"
 
 #include <vector>
 
@@ -60,6 +61,9 @@ const std::vector<CliCommand> &commands()
                         "on standard error and exit status 1. Then one 'shell: FILE: what'\n"
                         "line per thing the handheld's shell would refuse, halt on or misread in\n"
                         "the files as they are on disk; exit status 4 when there is any (and no 3).\n"
+                        "Then one 'contrast: TEXT on GROUND R:1' line per pair of colour keys whose\n"
+                        "text would be hard to read on the handheld (a ratio under 3:1 on its 15-bit\n"
+                        "colours); these leave the exit status as it is.\n"
                         "With several folders, each report follows a '== SKINDIR' line, the lines\n"
                         "on standard error name their SKINDIR, and the exit status is the worst:\n"
                         "1, then 3, then 4."),
@@ -75,6 +79,9 @@ const std::vector<CliCommand> &commands()
                           "  shell[].what     what is wrong with it\n"
                           "  shell[].effect   refuses-skin, halts, reads-other-colour or shows-other-text\n"
                           "  shell[].mended   true when saving the skin with Palomir mends it\n"
+                          "  contrast[].text    a colour key whose text is hard to read on the handheld\n"
+                          "  contrast[].ground  the colour key of what that text is drawn on\n"
+                          "  contrast[].ratio   their contrast ratio there, cut to 0.1 (under 3)\n"
                           "  status           the exit status the command returns")}},
          &checkCommand},
         {QStringLiteral("save"), QStringLiteral("SKINDIR PARENT NAME"),
@@ -98,6 +105,20 @@ const std::vector<CliCommand> &commands()
              }
              + saveOptions(),
          &editCommand},
+        {QStringLiteral("new"), QStringLiteral("--from-picture PHOTO --out PARENT NAME"),
+         QStringLiteral("Make a whole skin from one picture and save it as PARENT/NAME, as 'save'\n"
+                        "does. The desktop is the picture fitted to cover the screen, the logo the\n"
+                        "same with NAME written on it, the file window a darkened, softened copy.\n"
+                        "A palette taken from the picture colours every colour key, so that each\n"
+                        "text of the shell's windows reads on its ground at 4.5:1 or more; the title\n"
+                        "bars, progress bars and the bar take its colours. Commands, icons and\n"
+                        "sounds come from the default skin. The same picture gives the same files."),
+         QList<CliOption>{
+             {QStringLiteral("from-picture"), QStringLiteral("PHOTO"), QStringLiteral("the picture (JPEG, PNG, BMP, GIF, ...)")},
+             {QStringLiteral("out"), QStringLiteral("PARENT NAME"),
+              QStringLiteral("where to save the skin (NAME: the next argument, also its title)")},
+         } + saveOptions(),
+         &newCommand},
     };
     return table;
 }

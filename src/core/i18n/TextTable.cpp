@@ -169,6 +169,9 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"CMD07", S::Command, K::Message, "Sélectionnez un model existant"},
     {"CMD08", S::Command, K::Message, "Importer"},
     {"CMDImportAjuste", S::Command, K::Message, "Importer (ajusté)"},
+    {"CMDPhotoNouvelle", S::Command, K::Message, "Nouvelle skin depuis une image…"},
+    {"CMDPhotoPas", S::Command, K::Message, "Nouvelle skin depuis %1"},
+    {"CMDPhotoLisible", S::Command, K::Message, "Lisibilité des textes"},
     {"CMD09", S::Command, K::Message, "Teste audio: startup.mp3"},
     {"CMD10", S::Command, K::Message, "Teste audio: shutdown.mp3"},
     {"CMD11", S::Command, K::Message, "Zone cachée du c_File.bmp"},
@@ -381,6 +384,9 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"Code09010", S::CodeText, K::Message, "Choisissez d'abord la carte dans la liste des lecteurs"},
     {"Code09011", S::CodeText, K::Message, "Le fichier skin.ini n'a pas été remplacé : l'ancien reste dans le dossier."},
     {"Code09012", S::CodeText, K::Message, "Windows-1252 ne peut pas contenir %1 : ce texte n'est pas gardé"},
+    {"Code09600", S::CodeText, K::Message, "Tous les textes se lisent bien sur la console (contraste de 3:1 au moins)"},
+    {"Code09601", S::CodeText, K::Message, "Couleurs de texte difficiles à lire sur la console (contraste sous 3:1) : %1"},
+    {"Code09602", S::CodeText, K::Message, "%1 sur %2 : %3:1"},
     {"Cmt01", S::Comment, K::Message, ";Remplacer Windows par le nom de la SKIN que vous avez créée"},
     {"Cmt02", S::Comment, K::Message, ";Remplacer Ambrelin par votre nom"},
     {"Cmt03", S::Comment, K::Message, ";Remplacer la date par la date de dernière modification apportée à votre SKIN"},
@@ -437,8 +443,8 @@ constexpr int countIf(auto pred)
 }
 
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption; }) == 145);
-static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 267);
-static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 263);
+static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 273);
+static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 269);
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption && !k.builtIn.empty(); }) == 0);
 
 // Indices of kRows in key order, for a binary search.
