@@ -1,10 +1,10 @@
 #include "support/CliRun.h"
+#include "support/ThreePictures.h"
 
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -12,28 +12,10 @@ using testdata::runCli;
 
 namespace {
 
-// A night scene, a pale portrait, bands of pure colour: each saved as the user would have it.
+// One of the three pictures, saved as the user would have it: photographs as JPEG.
 QString writePicture(const QString &kind, const QString &path)
 {
-    QImage image;
-    if (kind == "dark") {
-        image = QImage(800, 600, QImage::Format_RGB32);
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                image.setPixel(x, y, qRgb(6 + x / 50, 8 + y / 40, 26 + (x + y) / 50));
-        QPainter(&image).fillRect(500, 380, 40, 30, QColor(255, 190, 80));
-    } else if (kind == "bright") {
-        image = QImage(300, 420, QImage::Format_RGB32);
-        image.fill(qRgb(246, 242, 232));
-        QPainter(&image).fillRect(0, 260, 300, 160, QColor(252, 216, 224));
-    } else {
-        image = QImage(480, 270, QImage::Format_RGB32);
-        const QRgb bands[] = {qRgb(255, 0, 0), qRgb(0, 210, 0), qRgb(0, 0, 255), qRgb(255, 0, 255)};
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                image.setPixel(x, y, bands[x * 4 / image.width()]);
-    }
-    if (!image.save(path, kind == "saturated" ? "PNG" : "JPG", 90))
+    if (!testdata::threePictures(kind).save(path, kind == "saturated" ? "PNG" : "JPG", 90))
         qFatal("cannot write %s", qPrintable(path));
     return path;
 }
@@ -64,9 +46,8 @@ private slots:
 void TstCliFromPicture::madeSkinPassesCheck_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("dark") << "dark";
-    QTest::newRow("bright") << "bright";
-    QTest::newRow("saturated") << "saturated";
+    for (const QString &kind : testdata::kThreePictures)
+        QTest::newRow(qPrintable(kind)) << kind;
 }
 
 // Each picture gives a whole skin that check passes with no finding at all.

@@ -9,6 +9,7 @@
 #include "skin/SkinComponents.h"
 #include "skin/SkinModel.h"
 #include "support/TestData.h"
+#include "support/ThreePictures.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
@@ -32,33 +33,7 @@ library::LoadSkinOptions loadOptions()
 
 int index(const char *file) { return skin::componentIndex(file); }
 
-// Three pictures as unlike as can be: a night scene, a pale portrait, bands of pure colour.
-QImage testPicture(const QString &kind)
-{
-    if (kind == "dark") {
-        QImage image(640, 480, QImage::Format_RGB32);
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                image.setPixel(x, y, qRgb(8 + x / 40, 10 + y / 30, 30 + (x + y) / 40));
-        QPainter p(&image);
-        p.fillRect(400, 300, 30, 20, QColor(255, 190, 80)); // a lit window
-        return image;
-    }
-    if (kind == "bright") {
-        QImage image(300, 400, QImage::Format_RGB32);
-        image.fill(qRgb(244, 240, 230));
-        QPainter p(&image);
-        p.fillRect(0, 250, 300, 150, QColor(250, 214, 222));
-        p.fillRect(40, 40, 120, 90, QColor(200, 228, 246));
-        return image;
-    }
-    QImage image(500, 300, QImage::Format_RGB32);
-    const QRgb bands[] = {qRgb(255, 0, 0), qRgb(0, 200, 0), qRgb(0, 0, 255), qRgb(255, 230, 0)};
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, bands[x * 4 / image.width()]);
-    return image;
-}
+QImage testPicture(const QString &kind) { return testdata::threePictures(kind); }
 
 // The default skin, as a new skin starts.
 void loadDefaults(SkinModel &model)
@@ -102,9 +77,8 @@ private slots:
 void TstSkinFromPicture::everyPairReadsAndThePicturesFollow_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("dark") << "dark";
-    QTest::newRow("bright") << "bright";
-    QTest::newRow("saturated") << "saturated";
+    for (const QString &kind : testdata::kThreePictures)
+        QTest::newRow(qPrintable(kind)) << kind;
 }
 
 void TstSkinFromPicture::everyPairReadsAndThePicturesFollow()
