@@ -31,7 +31,7 @@ int newCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
                                  {[&folders] { return folders; }, [&paths] { return cliLoadOptions(paths); }});
     const editors::EditReport made = session.newSkinFromPicture(picture, name);
     if (!made.ok()) {
-        err << "palomir-skin: " << picture << ": " << made.error << Qt::endl;
+        err << "palomir-skin: " << made.error << Qt::endl; // the error names the file
         return 1;
     }
     return cliSaveSkin(model, *target, out, err);
