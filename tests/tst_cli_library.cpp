@@ -121,6 +121,8 @@ void TstCliLibrary::checkPrintsTheReportThenTheDiagnosis()
     QCOMPARE(expected.mid(0, 2), (QStringList{"logo.bmp: found", "qbmenu.bmp: found"}));
     expected << "Lagon (Ma Collection)" << " = 5  Manquant" << "c_text.bmp" << "shutdown.mp3" << "submenu.bmp"
              << "wait.bmp" << "ICO/wav.bmp";
+    // Last, the colour pairs hard to read: a finding that leaves the status at 0.
+    expected << "contrast: MWC_MenuSelectText on MWC_MenuSelectBG 2.5:1" << "contrast: FileSelectBG on FileSelectCursor 2.5:1";
     QCOMPARE(r.out.split('\n', Qt::SkipEmptyParts), expected);
 }
 
@@ -136,7 +138,8 @@ void TstCliLibrary::saveThenCheckFindsEveryFile()
     const CliRun checked = runCli({"check", temp.filePath("Copie")});
     QCOMPARE(checked.code, 0);
     QCOMPARE(checked.out.split('\n', Qt::SkipEmptyParts),
-             reportLines({}) + (QStringList{"Copie", " = 0  Manquant"})); // not in the collection
+             reportLines({}) + (QStringList{"Copie", " = 0  Manquant", // not in the collection
+                                            "contrast: FileSelectBG on FileSelectCursor 2.9:1"}));
     QVERIFY(testdata::readAll(temp.filePath("Copie/SKIN.INI")).contains("Title=Aurore\r\n"));
 }
 
@@ -396,6 +399,7 @@ void TstCliLibrary::checkJson_data()
     QTest::newRow("whole") << "" << 0;
     QTest::newRow("broken and missing") << "broken" << 3;
     QTest::newRow("refused by the shell") << "16-bit" << 4;
+    QTest::newRow("hard to read: a finding only") << "unreadable" << 0;
 }
 
 // The object holds the fields --help documents, no more, no fewer (a field of a list shows
@@ -412,6 +416,12 @@ void TstCliLibrary::checkJson()
         QVERIFY(QFile::remove(folder + "sdspeed.bmp"));
     } else if (change == "16-bit") {
         QVERIFY(testdata::writeBytes(folder + "logo.bmp", bmp16(256, 192)));
+    } else if (change == "unreadable") {
+        QFile ini(folder + "skin.ini");
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QByteArray text = ini.readAll().replace("ClientText=4A2A22", "ClientText=FFE0D0");
+        ini.close();
+        QVERIFY(testdata::writeBytes(folder + "skin.ini", text));
     }
     const CliRun r = runCli({"check", "--json", folder});
     QCOMPARE(r.code, status);
@@ -426,11 +436,13 @@ void TstCliLibrary::checkJson()
         if (const auto match = field.match(line); match.hasMatch())
             documented.insert(match.captured(1));
     }
-    QCOMPARE(documented.size(), 11);
+    QCOMPARE(documented.size(), 14);
     QSet<QString> present = fieldPaths(object);
-    if (object["shell"].toArray().isEmpty()) { // an empty list shows no fields of its items
-        documented.removeIf([](const QString &path) { return path.startsWith("shell[]."); });
-        documented.insert("shell[]");
+    for (const QString list : {"shell", "contrast"}) {
+        if (object[list].toArray().isEmpty()) { // an empty list shows no fields of its items
+            documented.removeIf([&](const QString &path) { return path.startsWith(list + "[]."); });
+            documented.insert(list + "[]");
+        }
     }
     if (object["missing"].toArray().isEmpty())
         present.insert("missing[]");
@@ -457,6 +469,22 @@ void TstCliLibrary::checkJson()
         QVERIFY(shell[0]["what"].toString().contains("16"));
     } else if (change.isEmpty()) {
         QCOMPARE(shell.size(), 0);
+    }
+    // Aurore's selected file name is hard to read on its cursor (2.9:1).
+    const QJsonArray contrast = object["contrast"].toArray();
+    QCOMPARE(contrast.size(), change == "unreadable" ? 2 : 1);
+    QCOMPARE(contrast.last()["text"].toString(), QString("FileSelectBG"));
+    QCOMPARE(contrast.last()["ground"].toString(), QString("FileSelectCursor"));
+    QCOMPARE(contrast.last()["ratio"].toDouble(), 2.9);
+    if (change == "unreadable") {
+        QCOMPARE(contrast[0]["text"].toString(), QString("ClientText"));
+        QCOMPARE(contrast[0]["ground"].toString(), QString("ClientBG"));
+        QCOMPARE(contrast[0]["ratio"].toDouble(), 1.1);
+        // The lines say the same, and the exit status stays.
+        const CliRun lines = runCli({"check", folder});
+        QCOMPARE(lines.code, 0);
+        QVERIFY2(lines.out.endsWith("contrast: ClientText on ClientBG 1.1:1\ncontrast: FileSelectBG on FileSelectCursor 2.9:1\n"),
+                 qPrintable(lines.out));
     }
 }
 

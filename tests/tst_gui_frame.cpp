@@ -92,7 +92,7 @@ void TstGuiFrame::windowsHaveTheirCaptionSizeAndButtons_data()
     QTest::newRow("commands") << "LanceurCommandesIcones" << "Palomir QBX1" << QSize(770, 529) << false;
     QTest::newRow("options") << "LanceurOptions" << "Palomir" << QSize(774, 533) << true;
     QTest::newRow("photo") << "LanceurPhoto" << "Palomir QBX1" << QSize(774, 563) << true;
-    QTest::newRow("report") << "LanceurResult" << "Palomir" << QSize(774, 661) << true;
+    QTest::newRow("report") << "LanceurResult" << "Palomir" << QSize(774, 766) << true;
 }
 
 void TstGuiFrame::windowsHaveTheirCaptionSizeAndButtons()

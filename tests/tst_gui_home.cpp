@@ -60,6 +60,7 @@ private slots:
     void doubleClickOpensAndOffersTheReport();
     void openingAChosenSkinIni();
     void newAndReloadLoadWithoutAQuestion();
+    void newSkinFromAPictureIsOneUndoAway();
     void reportShowsWhatTheShellWouldRefuse();
     void reloadKeepsAFolderWithoutSkinIni();
     void settingsOnlyImportsKeepThePictures();
@@ -397,6 +398,41 @@ void TstGuiHome::reportShowsWhatTheShellWouldRefuse()
     doubleClick(find<QListWidget>("CblisteOpenSkin"), "Lagon");
     QCOMPARE(report->findChild<QLabel *>("ShellSummary")->text(), QString::fromUtf8("Aucun problème"));
     QCOMPARE(list->count(), 0);
+}
+
+// "Nouvelle skin depuis une image…": the chosen picture becomes a new skin titled by its name,
+// the wizard's first step shows, and one undo gives back the skin that was open. A cancel or a
+// file that is no picture changes nothing (the second says so).
+void TstGuiHome::newSkinFromAPictureIsOneUndoAway()
+{
+    QImage photo(320, 240, QImage::Format_RGB32);
+    photo.fill(qRgb(30, 110, 160));
+    const QString path = m_dir->path() + "/Lac bleu.png";
+    QVERIFY(photo.save(path));
+    QVERIFY(writeBytes(m_dir->path() + "/broken.png", "no picture"));
+
+    start();
+    m_services->yesNoAnswers = {false};
+    doubleClick(find<QListWidget>("CblisteOpenSkin"), "Lagon");
+    const SkinModel::Document lagon = m_frame->model().document();
+    auto *button = find<QPushButton>("CmdNouveauDepuisImage");
+    QCOMPARE(button->text(), QString::fromUtf8("Nouvelle skin depuis une image…"));
+
+    const qsizetype told = m_services->messages.size();
+    QTest::mouseClick(button, Qt::LeftButton); // cancelled
+    m_services->dialogAnswers = {m_dir->path() + "/broken.png"};
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(m_frame->model().document() == lagon);
+    QCOMPARE(m_services->messages.size(), told + 1);
+    QVERIFY(m_services->messages.last().text.startsWith(m_frame->texts().text("Code09003")));
+
+    m_services->dialogAnswers = {path};
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(m_frame->model().setting("Title"), QString("Lac bleu"));
+    QCOMPARE(m_frame->mainWindow()->currentPage(), 1);
+    QCOMPARE(m_frame->model().canvas(skin::componentIndex("desktop.bmp")).image().pixel(10, 10), qRgb(30, 110, 160));
+    QTest::mouseClick(find<QPushButton>("CmdAnnuler"), Qt::LeftButton);
+    QVERIFY(m_frame->model().document() == lagon);
 }
 
 void TstGuiHome::newAndReloadLoadWithoutAQuestion()

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -42,6 +43,7 @@ private slots:
     void keyBoxesMarkWhatTheShellReadsOtherwise();
     void everyValueTheShellHaltsOnIsFramed();
     void keyBoxesMarkWhatWindows1252CannotHold();
+    void pairsHardToReadAreMarkedAndListed();
     void composedTextsFollowTheLanguageAtOnce();
     void colourDialogAndPickedColourSetTheMixer();
     void cleanup();
@@ -193,9 +195,9 @@ void TstGuiSkinIni::keyBoxesMarkWhatTheShellReadsOtherwise()
 {
     QFETCH(QString, text);
     QFETCH(QString, shellReads);
-    auto *box = ini<QLineEdit>("FileSelectBG");
+    auto *box = ini<QLineEdit>("DesktopBG"); // a key of no text pair: no contrast mark
     box->setText(text);
-    QCOMPARE(m_frame->model().setting("FileSelectBG"), text); // stored as typed
+    QCOMPARE(m_frame->model().setting("DesktopBG"), text); // stored as typed
     QCOMPARE(box->styleSheet().contains("red"), !shellReads.isEmpty());
     if (shellReads.isEmpty())
         QVERIFY(box->toolTip().isEmpty());
@@ -238,6 +240,52 @@ void TstGuiSkinIni::keyBoxesMarkWhatWindows1252CannotHold()
         QCOMPARE(m_frame->model().setting(name), QString("00FF00"));
         QVERIFY2(box->toolTip().isEmpty(), name);
     }
+}
+
+// Typing a text colour close to its ground marks both boxes (orange, the line as tooltip) and
+// lists the pair in the report; the language is followed; a readable colour takes both away.
+void TstGuiSkinIni::pairsHardToReadAreMarkedAndListed()
+{
+    auto *text = ini<QLineEdit>("ClientText");
+    auto *ground = ini<QLineEdit>("ClientBG");
+    auto *other = ini<QLineEdit>("TitleA_Text");
+    auto *list = m_frame->resultWindow()->findChild<QListWidget *>("ContrastFindings");
+    auto *summary = m_frame->resultWindow()->findChild<QLabel *>("ContrastSummary");
+    QVERIFY(list && summary);
+    ground->setText("FFFFFF");
+    text->setText("000000");
+    const int before = list->count();
+    QVERIFY(!text->styleSheet().contains("E07000"));
+
+    text->setText("EEEEEE");
+    QCOMPARE(model().setting("ClientText"), QString("EEEEEE"));
+    const QString line = QString::fromUtf8("ClientText sur ClientBG : 1.1:1");
+    for (QLineEdit *box : {text, ground}) {
+        QVERIFY2(box->styleSheet().contains("E07000"), qPrintable(box->objectName()));
+        QCOMPARE(box->toolTip(), line);
+    }
+    QVERIFY(!other->toolTip().contains(line));
+    QCOMPARE(list->count(), before + 1);
+    QVERIFY(!list->findItems(line, Qt::MatchExactly).isEmpty());
+    QCOMPARE(summary->text(), m_frame->texts().text("Code09601").arg(before + 1));
+
+    // A value the shell misreads keeps its red frame; the tooltip says both.
+    text->setText("EEEE");
+    QVERIFY(text->styleSheet().contains("red"));
+    QVERIFY2(text->toolTip().startsWith(m_frame->texts().text("Code09004").section('%', 0, 0)), qPrintable(text->toolTip()));
+
+    text->setText("EEEEEE");
+    m_frame->state().LanguageFile = data() + "Language/English.ini";
+    m_frame->ApplyLanguageFile();
+    QCOMPARE(text->toolTip(), QString("ClientText on ClientBG: 1.1:1"));
+    QVERIFY(!list->findItems("ClientText on ClientBG: 1.1:1", Qt::MatchExactly).isEmpty());
+
+    text->setText("101010");
+    for (QLineEdit *box : {text, ground}) {
+        QVERIFY(box->styleSheet().isEmpty());
+        QVERIFY(box->toolTip().isEmpty());
+    }
+    QCOMPARE(list->count(), before);
 }
 
 void TstGuiSkinIni::colourDialogAndPickedColourSetTheMixer()
@@ -384,7 +432,7 @@ void TstGuiSkinIni::menuBackgroundControls()
 // the new language at once, not after the next load.
 void TstGuiSkinIni::composedTextsFollowTheLanguageAtOnce()
 {
-    auto *colour = m_frame->skinIniWindow()->findChild<QLineEdit *>("FileSelectBG");
+    auto *colour = m_frame->skinIniWindow()->findChild<QLineEdit *>("DesktopBG");
     auto *title = m_frame->mainWindow()->findChild<QLineEdit *>("Title");
     auto *summary = m_frame->resultWindow()->findChild<QLabel *>("ShellSummary");
     QVERIFY(colour && title && summary);

@@ -5,6 +5,7 @@
 #include "RenderCommand.h"
 #include "LibraryCommands.h"
 #include "EditCommand.h"
+#include "NewCommand.h"
 
 #include <vector>
 
@@ -66,6 +67,9 @@ const std::vector<CliCommand> &commands()
                         "report, and said on standard error; one that cannot be completed is said\n"
                         "with the reason and makes the exit status 3. Only the first megabyte of\n"
                         "skin.ini is read (up to a line end); a longer file is said so.\n"
+                        "Then one 'contrast: TEXT on GROUND R:1' line per pair of colour keys whose\n"
+                        "text would be hard to read on the handheld (a ratio under 3:1 on its 15-bit\n"
+                        "colours); these leave the exit status as it is.\n"
                         "With several folders, each report follows a '== SKINDIR' line, the lines\n"
                         "on standard error name their SKINDIR, and the exit status is the worst:\n"
                         "1, then 3, then 4."),
@@ -84,6 +88,9 @@ const std::vector<CliCommand> &commands()
                           "  shell[].mended   true when saving the skin with Palomir mends it\n"
                           "  interrupted      no, completed or unfinished: a save into the folder\n"
                           "                   that was interrupted midway\n"
+                          "  contrast[].text    a colour key whose text is hard to read on the handheld\n"
+                          "  contrast[].ground  the colour key of what that text is drawn on\n"
+                          "  contrast[].ratio   their contrast ratio there, cut to 0.1 (under 3)\n"
                           "  status           the exit status the command returns")}},
          &checkCommand},
         {QStringLiteral("save"), QStringLiteral("SKINDIR PARENT NAME"),
@@ -108,6 +115,20 @@ const std::vector<CliCommand> &commands()
              }
              + saveOptions(),
          &editCommand},
+        {QStringLiteral("new"), QStringLiteral("--from-picture PHOTO --out PARENT NAME"),
+         QStringLiteral("Make a whole skin from one picture and save it as PARENT/NAME, as 'save'\n"
+                        "does. The desktop is the picture fitted to cover the screen, the logo the\n"
+                        "same with NAME written on it, the file window a darkened, softened copy.\n"
+                        "A palette taken from the picture colours every colour key, so that each\n"
+                        "text of the shell's windows reads on its ground at 4.5:1 or more; the title\n"
+                        "bars, progress bars and the bar take its colours. Commands, icons and\n"
+                        "sounds come from the default skin. The same picture gives the same files."),
+         QList<CliOption>{
+             {QStringLiteral("from-picture"), QStringLiteral("PHOTO"), QStringLiteral("the picture (JPEG, PNG, BMP, GIF, ...)")},
+             {QStringLiteral("out"), QStringLiteral("PARENT NAME"),
+              QStringLiteral("where to save the skin (NAME: the next argument, also its title)")},
+         } + saveOptions(),
+         &newCommand},
     };
     return table;
 }

@@ -13,6 +13,7 @@
 #include "platform/OpenFile.h"
 #include "platform/ScriptedServices.h"
 #include "platform/WebAddresses.h"
+#include "preview/TextContrast.h"
 #include "skin/ShellCheck.h"
 #include "skin/SkinModel.h"
 
@@ -99,6 +100,24 @@ bool printShellFindings(const QString &folder, const InterfaceTexts &texts, QTex
     return !findings.empty();
 }
 
+// One "contrast: TEXT on GROUND R:1" line per pair of colour keys hard to read on the handheld.
+// A finding only: it leaves the exit status as it is.
+void printContrastFindings(const SkinModel &model, QTextStream &out)
+{
+    for (const preview::PairContrast &c : preview::unreadablePairs(model))
+        out << "contrast: " << preview::contrastText(c) << '\n';
+}
+
+QJsonArray contrastJson(const SkinModel &model)
+{
+    QJsonArray out;
+    for (const preview::PairContrast &c : preview::unreadablePairs(model))
+        out.append(QJsonObject{{QStringLiteral("text"), fromView(c.pair->text)},
+                               {QStringLiteral("ground"), fromView(c.pair->ground)},
+                               {QStringLiteral("ratio"), preview::cutRatio(c.ratio)}});
+    return out;
+}
+
 QString effectWord(library::ShellEffect effect)
 {
     switch (effect) {
@@ -163,6 +182,7 @@ QJsonObject checkJson(const QString &folder, const SkinModel &model, const libra
         {QStringLiteral("missing"), QJsonArray::fromStringList(library::missingSkinFiles(folder))},
         {QStringLiteral("shell"), shell},
         {QStringLiteral("interrupted"), interruptionWord(loaded.interruption)},
+        {QStringLiteral("contrast"), contrastJson(model)},
         {QStringLiteral("status"), *status},
     };
 }
@@ -215,6 +235,7 @@ int checkOne(const QString &argument, bool heading, QJsonArray *json, const Inte
     for (const QString &line : std::as_const(diagnosis))
         out << line << '\n';
     const bool shellFindings = printShellFindings(folder, texts, out);
+    printContrastFindings(model, out);
     out.flush();
     // Scripts tell a skin that loads whole from one that would be saved with defaults (3),
     // and one the handheld's shell would refuse or misread (4).

@@ -469,6 +469,7 @@ void AppFrame::ApplyLanguageFile()
         drivelists::showLastCardCheck(check, m_texts);
     // Texts the windows composed themselves follow at once, not at the next load.
     m_result->showLoadProblems();
+    m_result->showContrast();
     showShellFindings();
     m_skinIniEditor->followLanguage();
     m_skinInfo->followLanguage();

@@ -122,10 +122,20 @@ void setTextColour(QWidget *widget, QRgb rgb)
     widget->setPalette(palette);
 }
 
-void markWarning(QWidget *box, const QString &warning)
+void markWarning(QWidget *box, const QString &warning, const QString &finding)
 {
-    box->setStyleSheet(warning.isEmpty() ? QString() : QStringLiteral("QLineEdit { border: 1px solid red; }"));
-    box->setToolTip(warning);
+    if (!warning.isEmpty())
+        box->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid red; }"));
+    else if (!finding.isEmpty())
+        box->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #E07000; }"));
+    else
+        box->setStyleSheet(QString());
+    QStringList tips;
+    for (const QString &tip : {warning, finding}) {
+        if (!tip.isEmpty())
+            tips << tip;
+    }
+    box->setToolTip(tips.join(QLatin1Char('\n')));
 }
 
 } // namespace controls

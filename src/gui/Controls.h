@@ -38,8 +38,9 @@ void setBold(QWidget *widget);
 void setBackground(QWidget *widget, QRgb rgb);
 void setTextColour(QWidget *widget, QRgb rgb);
 // A red frame round a box whose value the handheld's shell would stumble on, with `warning`
-// as its tooltip; an empty warning takes both away.
-void markWarning(QWidget *box, const QString &warning);
+// as its tooltip; an empty warning takes both away. Without a warning, a `finding` (a value
+// the shell reads but that shows badly) gives an orange frame and the tooltip.
+void markWarning(QWidget *box, const QString &warning, const QString &finding = QString());
 
 // Light red face of every "Retour" button.
 constexpr QRgb kBackButtonRgb = 0xFF8080;

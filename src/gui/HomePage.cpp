@@ -25,6 +25,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,9 @@
 #include <QPushButton>
 
 namespace {
+
+// A skin made from a picture is titled by the file's name, cut to what the logo shows well.
+constexpr int kTitleFromFileName = 24;
 
 QString asFolder(QString path)
 {
@@ -112,6 +116,7 @@ HomePage::HomePage(const EditorContext &context, WindowLists &lists, MainWindow 
     });
     onClick(m_home.openButton, [this] { chooseSkinIni(); });
     onClick(m_home.newButton, [this] { newSkin(); });
+    onClick(m_home.fromPictureButton, [this] { newSkinFromPicture(); });
     onClick(mainWindow.themePage().reloadButton, [this] { reloadSkin(); });
     onClick(mainWindow.themePage().importSkinIniButton, [this] { importSkinIni(); });
     connect(mainWindow.savePage().settingsList, &QComboBox::activated, this, &HomePage::takeCollectionSettings);
@@ -264,6 +269,25 @@ void HomePage::newSkin()
         main()->setCurrentPage(1);
     }
     emit skinOpened();
+}
+
+void HomePage::newSkinFromPicture()
+{
+    const std::optional<QString> path = m_context.services.openFileDialog(
+        dialogTitle(TitlePrefix::PalomirQbx1, text("Code01024")), QString(), pictureFilter(m_context.texts));
+    if (!path)
+        return;
+    editors::EditReport report;
+    {
+        const DisabledWhile disabled(main());
+        // The skin open until now stays one undo away: nothing of it is dropped.
+        report = m_context.session.newSkinFromPicture(*path, QFileInfo(*path).completeBaseName().left(kTitleFromFileName));
+        if (report.ok())
+            main()->setCurrentPage(1);
+    }
+    tellImport(m_context, report, *path);
+    if (report.ok())
+        emit skinOpened();
 }
 
 void HomePage::reloadSkin()

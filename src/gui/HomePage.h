@@ -44,6 +44,9 @@ public:
     void openSkin(const QString &folder, const QString &iniPath);
     // "Nouveau": the default skin, then the first step of the wizard.
     void newSkin();
+    // "Nouvelle skin depuis une image…": a picture asked for, the skin made from it in one
+    // step (titled by the file's name), then the first step of the wizard.
+    void newSkinFromPicture();
     // "Recharger la skin": the current folder and settings again.
     void reloadSkin();
     // Asked before opening, "Nouveau" and reloading would drop edits not saved; false stops

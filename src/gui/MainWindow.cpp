@@ -156,6 +156,9 @@ void MainWindow::buildHomePage(QWidget *page)
         button(page, "CmdOpenMicroSD", QRect(456, 456, 297, 25), QStringLiteral("Ouvrir le dossier de la MicroSD"));
 
     m_home.newButton = button(page, "CmdNouveauSkin", QRect(8, 488, 145, 25), QStringLiteral("Nouveau"));
+    // Over the home picture, under its links.
+    m_home.fromPictureButton = button(page, "CmdNouveauDepuisImage", QRect(16, 440, 233, 25),
+                                      QStringLiteral("Nouvelle skin depuis une image…"));
     m_home.openButton = button(page, "CmdOuvrirSkin", QRect(152, 488, 153, 25), QStringLiteral("Ouvrir une skin éxistante"));
     QPushButton *options = button(page, "CmdOptions", QRect(304, 488, 145, 25), QStringLiteral("Options"));
     QPushButton *report = button(page, "CmdResultWindow", QRect(456, 488, 185, 25),

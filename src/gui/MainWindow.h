@@ -35,6 +35,7 @@ struct HomePageView {
     QLabel *thumbnail = nullptr;      // ImgPreview
     ClickableLabel *banner = nullptr; // ImgSponsor01
     QPushButton *newButton = nullptr;
+    QPushButton *fromPictureButton = nullptr; // CmdNouveauDepuisImage
     QPushButton *openButton = nullptr; // CmdOuvrirSkin
     QPushButton *refreshButton = nullptr; // CmdActualise
 };

@@ -3,6 +3,7 @@
 #include "gui/Controls.h"
 #include "i18n/InterfaceTexts.h"
 #include "library/LoadReport.h"
+#include "preview/TextContrast.h"
 
 using namespace controls;
 
@@ -35,13 +36,14 @@ QLabel *square(QWidget *parent, const QString &name, const QRect &geometry, QRgb
 } // namespace
 
 ResultWindow::ResultWindow(const SkinModel &model, const InterfaceTexts &texts)
-    : FrameWindow("LanceurResult", QStringLiteral("Palomir"), QSize(774, 661), true),
+    : FrameWindow("LanceurResult", QStringLiteral("Palomir"), QSize(774, 766), true),
       m_model(model), m_texts(texts)
 {
     setBackground(this, kWindowRgb);
     // Everything of the report stands in this one frame.
-    // The designed report, and under it the "Shell" frame that makes the window taller.
-    QGroupBox *report = frame(this, "Frame1", QRect(8, 0, 761, 649), QString());
+    // The designed report, and under it the "Shell" and text readability frames that make
+    // the window taller.
+    QGroupBox *report = frame(this, "Frame1", QRect(8, 0, 761, 754), QString());
     QLabel *heading = label(report, "Titre12", QRect(8, 16, 745, 25), QStringLiteral("Rapport de chargement de la Skin"));
     heading->setAlignment(Qt::AlignCenter);
     setBold(heading);
@@ -113,6 +115,10 @@ ResultWindow::ResultWindow(const SkinModel &model, const InterfaceTexts &texts)
     m_shellFindings = listBox(shell, "ShellFindings", QRect(8, 40, 729, 73));
     m_shellFindings->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
+    QGroupBox *contrast = frame(report, "FrameContrast", QRect(8, 648, 745, 97), QString());
+    m_contrastSummary = label(contrast, "ContrastSummary", QRect(8, 16, 729, 20));
+    m_contrastFindings = listBox(contrast, "ContrastFindings", QRect(8, 40, 729, 49));
+
     connect(backButton(report, "CmdBack", QRect(648, 488, 105, 25)), &QPushButton::clicked, this,
             &ResultWindow::backRequested);
 
@@ -121,10 +127,29 @@ ResultWindow::ResultWindow(const SkinModel &model, const InterfaceTexts &texts)
     connect(&model, &SkinModel::settingChanged, this, [this](const QString &name) {
         if (name == QLatin1String("Title"))
             setSkinTitle(m_model.setting(name));
+        else
+            showContrast();
     });
     connect(&model, &SkinModel::loadProblemsChanged, this, &ResultWindow::showLoadProblems);
+    connect(&model, &SkinModel::sourceFolderChanged, this, &ResultWindow::showContrast);
     setSkinTitle(model.setting(QStringLiteral("Title")));
     showLoadProblems();
+    showContrast();
+}
+
+void ResultWindow::showContrast()
+{
+    m_contrastFindings->clear();
+    // Nothing is checked before a skin is loaded; then the colours as they are now, not as
+    // they were loaded.
+    if (m_model.sourceFolder().isEmpty()) {
+        m_contrastSummary->clear();
+        return;
+    }
+    const std::vector<preview::PairContrast> pairs = preview::unreadablePairs(m_model);
+    m_contrastSummary->setText(preview::contrastSummary(pairs.size(), m_texts));
+    for (const preview::PairContrast &pair : pairs)
+        m_contrastFindings->addItem(preview::contrastLine(pair, m_texts));
 }
 
 void ResultWindow::showLoadProblems()

@@ -33,6 +33,8 @@ public:
 
     // The line naming the files the last load could not use, in the texts now in use.
     void showLoadProblems();
+    // The text readability frame: the pairs of colour keys hard to read on the handheld.
+    void showContrast();
 
 signals:
     void backRequested();
@@ -46,6 +48,8 @@ private:
     QLabel *m_folder = nullptr;
     QLabel *m_shellSummary = nullptr;
     QListWidget *m_shellFindings = nullptr;
+    QLabel *m_contrastSummary = nullptr;
+    QListWidget *m_contrastFindings = nullptr;
     QLabel *m_problems = nullptr; // LbLoadProblems: the files the load could not use, when any
     QHash<QString, QLabel *> m_indicators;
 };

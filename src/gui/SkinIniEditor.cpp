@@ -17,6 +17,7 @@
 #include "i18n/InterfaceTexts.h"
 #include "platform/Services.h"
 #include "preview/PreviewScenes.h"
+#include "preview/TextContrast.h"
 #include "skin/SkinComponents.h"
 #include "skin/SkinKeys.h"
 #include "skin/SkinModel.h"
@@ -89,13 +90,14 @@ void SkinIniEditor::bindKeys()
             [this](const QString &text) { markShellReading(m_window.keys().menuBackground, text, false); });
     showSetting(line);
     connect(&model, &SkinModel::settingChanged, this, &SkinIniEditor::showSetting);
+    connect(&model, &SkinModel::settingChanged, this, &SkinIniEditor::showContrast);
+    showContrast();
     connect(&m_context.scenes, &preview::PreviewScenes::swatchChanged, this, &SkinIniEditor::showSwatch);
 }
 
 void SkinIniEditor::followLanguage()
 {
-    for (const SkinIniWindow::ColourKey &row : m_window.keys().rows)
-        markShellReading(row.box, row.box->text(), true);
+    showContrast();
     markShellReading(m_window.keys().menuBackground, m_window.keys().menuBackground->text(), false);
     for (QLineEdit *box : m_window.rectangles().boxes)
         markShellReading(box, box->text(), false);
@@ -105,7 +107,21 @@ void SkinIniEditor::markShellReading(QLineEdit *box, const QString &text, bool c
 {
     // A text skin.ini cannot hold is refused; anything else is stored as typed, the mark
     // saying what the card will do with it.
-    controls::markWarning(box, library::skinIniBoxWarning(text, colourKey, m_context.texts));
+    controls::markWarning(box, library::skinIniBoxWarning(text, colourKey, m_context.texts),
+                          colourKey ? m_hardToRead.value(box->objectName()).join(QLatin1Char('\n')) : QString());
+}
+
+void SkinIniEditor::showContrast()
+{
+    // Both keys of a pair hard to read are marked: either may be the one to change.
+    m_hardToRead.clear();
+    for (const preview::PairContrast &pair : preview::unreadablePairs(m_context.model)) {
+        const QString line = preview::contrastLine(pair, m_context.texts);
+        m_hardToRead[fromView(pair.pair->text)] << line;
+        m_hardToRead[fromView(pair.pair->ground)] << line;
+    }
+    for (const SkinIniWindow::ColourKey &row : m_window.keys().rows)
+        markShellReading(row.box, row.box->text(), true);
 }
 
 void SkinIniEditor::showSetting(const QString &name)

@@ -4,7 +4,9 @@
 #include "editors/EditReport.h"
 #include "gui/EditorContext.h"
 
+#include <QHash>
 #include <QObject>
+#include <QStringList>
 
 class QLineEdit;
 class SkinIniWindow;
@@ -40,7 +42,10 @@ private:
     void showSetting(const QString &name);
     // A key box whose text the handheld's shell reads as another colour is framed in red,
     // its tooltip saying what the shell reads.
+    // A colour key's box is also framed (orange) while it is one of a pair hard to read.
     void markShellReading(QLineEdit *box, const QString &text, bool colourKey);
+    // The pairs of colour keys hard to read on the handheld, marked on their boxes.
+    void showContrast();
     // The three sliders (and so the boxes and the swatch) set to `colour`.
     void setMixer(QRgb colour);
     void showSwatch(const QString &key, QRgb colour);
@@ -58,6 +63,7 @@ private:
     editors::ColourMixer m_mixer;
     int m_typedChannel = -1; // the mixer box being typed in: its slider does not rewrite it
     bool m_picking = false;
+    QHash<QString, QStringList> m_hardToRead; // key -> the lines of its pairs hard to read
     // The key box whose leaving is a step of its own.
     QLineEdit *m_icoSelectBox = nullptr;
 };

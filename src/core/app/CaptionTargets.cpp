@@ -128,6 +128,8 @@ constexpr CaptionTarget kCommandRows[] = {
     {"CMDImportAjuste", kMain, "CmdImportScaledDesktop"},
     {"CMDImportAjuste", kMain, "CmdImportScaledClient"},
     {"CMDImportAjuste", kMain, "CmdImportScaledText"},
+    {"CMDPhotoLisible", kReport, "FrameContrast"},
+    {"CMDPhotoNouvelle", kMain, "CmdNouveauDepuisImage"},
     {"CMD09", kMain, "CmdTestA01"},
     {"CMD10", kMain, "CmdTestA02"},
     {"CMD11", kMain, "CheckCFile01"},

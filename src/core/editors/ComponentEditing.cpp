@@ -132,11 +132,8 @@ EditReport importDecoded(SkinModel &model, int component, const std::optional<QS
     model.setMoveZonesActive(component, false);
     report.blended = loaded.blended;
     QImage picture = std::move(loaded.image);
-    if (scaled) {
-        const QSize size(info(component).width, info(component).height);
-        picture = picture.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
-                      .convertToFormat(QImage::Format_RGB32);
-    }
+    if (scaled)
+        picture = coverScaled(picture, QSize(info(component).width, info(component).height));
     model.setComponentPicture(component, picture, QPoint());
     if (component == kFile)
         placeAt(model, component, QPoint());
@@ -258,6 +255,12 @@ bool isEditable(const SkinModel &model, int component)
 EditReport importPicture(SkinModel &model, int component, const std::optional<QString> &path)
 {
     return importDecoded(model, component, path, false);
+}
+
+QImage coverScaled(const QImage &picture, QSize size)
+{
+    return picture.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 EditReport importPictureScaled(SkinModel &model, int component, const std::optional<QString> &path)

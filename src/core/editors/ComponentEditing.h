@@ -39,6 +39,8 @@ bool isEditable(const SkinModel &model, int component);
 EditReport importPicture(SkinModel &model, int component, const std::optional<QString> &path);
 // The same with the picture scaled smoothly to cover the component, proportions kept.
 EditReport importPictureScaled(SkinModel &model, int component, const std::optional<QString> &path);
+// That fit: `picture` scaled smoothly to cover `size`, proportions kept, in Format_RGB32.
+QImage coverScaled(const QImage &picture, QSize size);
 
 // The step slider.
 EditReport setMoveStep(SkinModel &model, int component, int step);

@@ -2,8 +2,10 @@
 
 #include "editors/ColourKeyRows.h"
 #include "editors/MenuBackgroundEditor.h"
+#include "editors/SkinFromPicture.h"
 #include "editors/WindowRectEditor.h"
 #include "i18n/InterfaceTexts.h"
+#include "platform/Picture.h"
 #include "preview/PreviewScenes.h"
 #include "skin/SkinComponents.h"
 #include "skin/SkinIniReader.h"
@@ -176,6 +178,34 @@ void EditSession::importSettings(const QString &iniPath)
         });
     });
     emit settingsRead();
+}
+
+EditReport EditSession::newSkinFromPicture(const QString &path, const QString &title)
+{
+    EditReport report;
+    PictureResult picture = picture::load(path);
+    if (!picture.ok()) {
+        report.error = picture.error;
+        return report;
+    }
+    // Made aside from the default skin, then taken whole: one step from the skin that was open.
+    SkinModel made;
+    const library::LoadSkinOptions options = m_environment.loadOptions();
+    made.setSourceFolder(options.defaultFolder);
+    made.setIniPath(options.defaultFolder + QStringLiteral("skin.ini"));
+    const library::LoadSkinResult loaded = library::LoadSkinComponents(made, options);
+    if (!loaded.folderError.isEmpty()) {
+        report.error = loaded.folderError;
+        return report;
+    }
+    makeSkinFromPicture(made, picture.image, title);
+    report = edit(stepName("CMDPhotoPas", {QFileInfo(path).fileName()}), [this, &made] {
+        return observed(m_model, [this, &made](EditReport &) { m_model.restore(made.document()); });
+    });
+    m_scenes.RefreshPreviewPictures();
+    m_scenes.ComposeFileWindow();
+    emit settingsRead();
+    return report;
 }
 
 // --- The component pages ---------------------------------------------------------------------------

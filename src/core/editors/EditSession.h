@@ -86,6 +86,10 @@ public:
     // Only the settings of `iniPath` (one step): the pictures, the sounds and the source
     // folder stay.
     void importSettings(const QString &iniPath);
+    // "Nouvelle skin depuis une image…": the default skin made over from the picture at
+    // `path`, titled `title` (see makeSkinFromPicture), as one step, so that an undo goes back
+    // to the skin that was open. A file that cannot be read as a picture changes nothing.
+    EditReport newSkinFromPicture(const QString &path, const QString &title);
 
     // --- The component pages -------------------------------------------------------------------
     // "Importer": the move zones go inactive before `choose` asks; a cancel or a file that

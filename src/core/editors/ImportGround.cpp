@@ -53,16 +53,6 @@ const QString &fileWindowKey()
     return key;
 }
 
-QRgb keyColour(const SkinModel &model, const QString &key, QRgb fallback)
-{
-    const QString text = model.setting(key);
-    if (!preview::isDefaultKeyText(key, text)) {
-        if (const std::optional<QRgb> colour = preview::colourOfKeyText(text))
-            return *colour;
-    }
-    return preview::defaultKeyColour(key).value_or(fallback);
-}
-
 bool keyed(int component)
 {
     const skin::ComponentKind kind = skin::kComponents[std::size_t(component)].kind;
@@ -87,7 +77,7 @@ QRgb groundOf(const SkinModel &model, int component)
 {
     const QRgb canvas = skin::canvasBackground(skin::kComponents[std::size_t(component)].kind);
     const QString key = groundKeyOf(component);
-    return key.isEmpty() ? canvas : keyColour(model, key, canvas);
+    return key.isEmpty() ? canvas : preview::keyColour(model, key);
 }
 
 PictureResult loadForComponent(const SkinModel &model, int component, const QString &path)
@@ -98,7 +88,7 @@ PictureResult loadForComponent(const SkinModel &model, int component, const QStr
 
 PictureResult loadGameIcon(const SkinModel &model, const QString &path)
 {
-    const QRgb ground = keyColour(model, fileWindowKey(), skin::kBlack);
+    const QRgb ground = preview::keyColour(model, fileWindowKey());
     return picture::loadOver(path, ground, ground);
 }
 

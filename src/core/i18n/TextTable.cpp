@@ -169,6 +169,9 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"CMD07", S::Command, K::Message, "Sélectionnez un model existant"},
     {"CMD08", S::Command, K::Message, "Importer"},
     {"CMDImportAjuste", S::Command, K::Message, "Importer (ajusté)"},
+    {"CMDPhotoNouvelle", S::Command, K::Message, "Nouvelle skin depuis une image…"},
+    {"CMDPhotoPas", S::Command, K::Message, "Nouvelle skin depuis %1"},
+    {"CMDPhotoLisible", S::Command, K::Message, "Lisibilité des textes"},
     {"CMD09", S::Command, K::Message, "Teste audio: startup.mp3"},
     {"CMD10", S::Command, K::Message, "Teste audio: shutdown.mp3"},
     {"CMD11", S::Command, K::Message, "Zone cachée du c_File.bmp"},
@@ -396,6 +399,9 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"Code09504", S::CodeText, K::Message, "le shell ne peut pas le jouer"},
     {"Code09505", S::CodeText, K::Message, "ralentit le démarrage du shell"},
     {"Code09506", S::CodeText, K::Message, "Ce fichier n'est pas un son que Palomir sait lire"},
+    {"Code09600", S::CodeText, K::Message, "Tous les textes se lisent bien sur la console (contraste de 3:1 au moins)"},
+    {"Code09601", S::CodeText, K::Message, "Couleurs de texte difficiles à lire sur la console (contraste sous 3:1) : %1"},
+    {"Code09602", S::CodeText, K::Message, "%1 sur %2 : %3:1"},
     {"Cmt01", S::Comment, K::Message, ";Remplacer Windows par le nom de la SKIN que vous avez créée"},
     {"Cmt02", S::Comment, K::Message, ";Remplacer Ambrelin par votre nom"},
     {"Cmt03", S::Comment, K::Message, ";Remplacer la date par la date de dernière modification apportée à votre SKIN"},
@@ -452,8 +458,8 @@ constexpr int countIf(auto pred)
 }
 
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption; }) == 145);
-static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 282);
-static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 278);
+static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 288);
+static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 284);
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption && !k.builtIn.empty(); }) == 0);
 
 // Indices of kRows in key order, for a binary search.

@@ -24,8 +24,7 @@ constexpr std::array<Level, kSpan> makeLevels()
     std::array<Level, kSpan> levels{};
     for (int i = 0; i < kSpan; ++i) {
         const int v = std::clamp(i - kBias, 0, 255);
-        const int v5 = v >> 3;
-        const int shown = (v5 << 3) | (v5 >> 2);
+        const int shown = handheldLevel(v);
         levels[std::size_t(i)] = {quint8(shown), qint8(v - shown)};
     }
     return levels;

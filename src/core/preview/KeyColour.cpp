@@ -3,6 +3,7 @@
 #include "preview/SceneTables.h"
 #include "skin/Color.h"
 #include "skin/SkinKeys.h"
+#include "skin/SkinModel.h"
 
 namespace preview {
 
@@ -42,6 +43,16 @@ std::optional<QRgb> defaultKeyColour(const QString &key)
     if (!d)
         return std::nullopt;
     return d->colour;
+}
+
+QRgb keyColour(const SkinModel &model, const QString &key)
+{
+    const QString text = model.setting(key);
+    if (!isDefaultKeyText(key, text)) {
+        if (const std::optional<QRgb> colour = colourOfKeyText(text))
+            return *colour;
+    }
+    return defaultKeyColour(key).value_or(0xFF000000);
 }
 
 } // namespace preview

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class SkinModel;
+
 // The colour a colour key's text stands for, as the scenes show it.
 namespace preview {
 
@@ -19,5 +21,9 @@ bool isDefaultKeyText(const QString &key, const QString &text);
 
 // The key's default colour; nothing for a name that is no colour key.
 std::optional<QRgb> defaultKeyColour(const QString &key);
+
+// The colour a colour key of the skin stands for: its text's colour, or its default when the
+// text is a default text or no colour; black for a name that is no colour key.
+QRgb keyColour(const SkinModel &model, const QString &key);
 
 } // namespace preview
