@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build clang libclang-rt-14-dev
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6
   qt6-translations-l10n
-  libbenchmark-dev
+  libbenchmark-dev libarchive-dev
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file lintian
 )

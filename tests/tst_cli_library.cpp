@@ -426,7 +426,7 @@ void TstCliLibrary::checkJson()
         if (const auto match = field.match(line); match.hasMatch())
             documented.insert(match.captured(1));
     }
-    QCOMPARE(documented.size(), 10);
+    QCOMPARE(documented.size(), 11);
     QSet<QString> present = fieldPaths(object);
     if (object["shell"].toArray().isEmpty()) { // an empty list shows no fields of its items
         documented.removeIf([](const QString &path) { return path.startsWith("shell[]."); });

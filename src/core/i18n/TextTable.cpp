@@ -272,6 +272,7 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"CMDPasTexte", S::Command, K::Message, "Modifier %1"},
     {"CMDPasRectangle", S::Command, K::Message, "Rectangle %1"},
     {"CMDPasFond", S::Command, K::Message, "Fond des menus"},
+    {"CMDArcPartager", S::Command, K::Message, "Partager"},
     {"CMDSauver", S::Command, K::Message, "Enregistrer"},
     {"CMDNePasSauver", S::Command, K::Message, "Ne pas enregistrer"},
     {"CMDAbandon", S::Command, K::Message, "Annuler"},
@@ -381,6 +382,14 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"Code09010", S::CodeText, K::Message, "Choisissez d'abord la carte dans la liste des lecteurs"},
     {"Code09011", S::CodeText, K::Message, "Le fichier skin.ini n'a pas été remplacé : l'ancien reste dans le dossier."},
     {"Code09012", S::CodeText, K::Message, "Windows-1252 ne peut pas contenir %1 : ce texte n'est pas gardé"},
+    {"Code09400", S::CodeText, K::Message, "Cette archive ne peut pas être ouverte"},
+    {"Code09401", S::CodeText, K::Message, "Cette archive contient plusieurs skins. Laquelle ouvrir ?"},
+    {"Code09402", S::CodeText, K::Message, "Skin ouverte depuis l'archive %1"},
+    {"Code09403", S::CodeText, K::Message, "Skin.ini ou archive"},
+    {"Code09404", S::CodeText, K::Message, "Partager la skin"},
+    {"Code09405", S::CodeText, K::Message, "Archive zip"},
+    {"Code09406", S::CodeText, K::Message, "La skin est partagée dans %1"},
+    {"Code09407", S::CodeText, K::Message, "La skin n'a pas pu être partagée"},
     {"Cmt01", S::Comment, K::Message, ";Remplacer Windows par le nom de la SKIN que vous avez créée"},
     {"Cmt02", S::Comment, K::Message, ";Remplacer Ambrelin par votre nom"},
     {"Cmt03", S::Comment, K::Message, ";Remplacer la date par la date de dernière modification apportée à votre SKIN"},
@@ -437,8 +446,8 @@ constexpr int countIf(auto pred)
 }
 
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption; }) == 145);
-static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 267);
-static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 263);
+static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 276);
+static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 272);
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption && !k.builtIn.empty(); }) == 0);
 
 // Indices of kRows in key order, for a binary search.
