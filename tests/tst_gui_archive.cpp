@@ -1,3 +1,5 @@
+#include "app/EditorArgs.h"
+#include "gui/Editor.h"
 #include "gui/HomePage.h"
 #include "gui/ResultWindow.h"
 #include "skin/SkinModel.h"
@@ -59,6 +61,13 @@ private slots:
         QCOMPARE(m_frame->homePage()->archiveOrigin(), skinarchive::ArchiveOrigin());
         QVERIFY(!QFileInfo::exists(copy));
         QCOMPARE(reportFolder(), QDir::toNativeSeparators(collection() + "Lagon/"));
+    }
+
+    void theCommandLineOpensAnArchive()
+    {
+        const QString tar = writeArchive("Lagon.tar", folderItems(collection() + "Lagon", "Lagon/"), "tar");
+        openSkinFromCommandLine(*m_frame, EditorArgs::parse({"palomir", tar}));
+        QCOMPARE(m_frame->homePage()->archiveOrigin(), (skinarchive::ArchiveOrigin{tar, "Lagon/"}));
     }
 
     void oneOfSeveralSkinsIsChosen()
