@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6
   libsndfile1-dev libmp3lame-dev
   qt6-translations-l10n
-  libbenchmark-dev
+  libbenchmark-dev libarchive-dev
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file lintian
 )

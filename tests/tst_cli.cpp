@@ -274,7 +274,7 @@ void TstCli::doubleDashEndsTheOptions()
     const CliRun r = runCli({"check", "--", "-h"});
     QDir::setCurrent(before);
     QVERIFY2(r.out.startsWith("logo.bmp: "), qPrintable(r.err));
-    QCOMPARE(runCli({"check", "--", "--help"}).err, QString("palomir-skin: no such skin folder: --help\n"));
+    QCOMPARE(runCli({"check", "--", "--help"}).err, QString("palomir-skin: no such skin folder or archive: --help\n"));
 }
 
 // A report that does not reach its reader is a failure: full disk, closed stream, closed pipe.
@@ -340,7 +340,7 @@ void TstCli::bashCompletionOffersTheOptionTable_data()
     QTest::newRow("flag") << "palomir-skin save a --re" << "--replace";
     QTest::newRow("edit's operations") << "palomir-skin edit a --import" << "--import --import-scaled --import-commands --import-icons";
     QTest::newRow("render's table") << "palomir-skin render --m" << "--mode --markers --menu-x";
-    QTest::newRow("check's") << "palomir-skin check --" << "--help --json";
+    QTest::newRow("check's") << "palomir-skin check --" << "--help --json --skin";
     QTest::newRow("a file") << "palomir-skin check x" << "";
 }
 

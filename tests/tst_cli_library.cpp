@@ -436,7 +436,7 @@ void TstCliLibrary::checkJson()
         if (const auto match = field.match(line); match.hasMatch())
             documented.insert(match.captured(1));
     }
-    QCOMPARE(documented.size(), 14);
+    QCOMPARE(documented.size(), 15);
     QSet<QString> present = fieldPaths(object);
     for (const QString list : {"shell", "contrast"}) {
         if (object[list].toArray().isEmpty()) { // an empty list shows no fields of its items

@@ -348,7 +348,8 @@ void TstGuiHome::openingAChosenSkinIni()
     QCOMPARE(m_services->dialogs[0].save, false);
     QCOMPARE(m_services->dialogs[0].title, QString("Palomir QBX1: Ouverture d'une skin existante"));
     QCOMPARE(m_services->dialogs[0].initialName, QString());
-    QCOMPARE(m_services->dialogs[0].filter, QString("Skin.ini (*.ini)|*.ini"));
+    QCOMPARE(m_services->dialogs[0].filter,
+             QString("Skin.ini ou archive (*.ini *.zip *.7z *.rar *.tar *.tar.gz *.tgz *.tar.xz)|*.ini;*.zip;*.7z;*.rar;*.tar;*.tar.gz;*.tgz;*.tar.xz"));
     QCOMPARE(m_frame->model().sourceFolder(), blue);
     QCOMPARE(m_frame->model().iniPath(), blue + "theme.ini");
     QCOMPARE(m_frame->model().setting("Title"), QString("Bleu"));

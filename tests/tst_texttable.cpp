@@ -30,10 +30,10 @@ private slots:
             if (key.kind == KeyKind::Message && key.builtIn.empty())
                 messagesWithoutText << name(key);
         }
-        QCOMPARE(int(i18n::kTextKeys.size()), 433);
+        QCOMPARE(int(i18n::kTextKeys.size()), 442);
         QCOMPARE(captions, 145);
-        QCOMPARE(messages, 288);
-        QCOMPARE(builtIn, 284);
+        QCOMPARE(messages, 297);
+        QCOMPARE(builtIn, 293);
         QCOMPARE(captionsWithText, 0);
         QCOMPARE(messagesWithoutText, (QStringList{"Ligne11003", "CMD90", "Code01058", "Code01059"}));
     }
@@ -55,10 +55,10 @@ private slots:
         QTest::newRow("LigneText") << int(Section::LigneText) << "[LigneText]" << "Ligne02001" << "Ligne11003" << 73
                                    << QStringList{"Ligne06001", "Ligne06002", "Ligne06003",
                                                   "Ligne11001", "Ligne11002", "Ligne11003"};
-        QTest::newRow("Command") << int(Section::Command) << "[Command]" << "CMD01" << "CMDHabAide" << 118
+        QTest::newRow("Command") << int(Section::Command) << "[Command]" << "CMD01" << "CMDHabAide" << 119
                                  << QStringList{"*"};
         QTest::newRow("Skin") << int(Section::Skin) << "[Skin]" << "Skin01" << "Skin04" << 4 << QStringList{};
-        QTest::newRow("CodeText") << int(Section::CodeText) << "[CodeText]" << "Code01001" << "Code09602" << 119
+        QTest::newRow("CodeText") << int(Section::CodeText) << "[CodeText]" << "Code01001" << "Code09602" << 127
                                   << QStringList{"*"};
         QTest::newRow("Comment") << int(Section::Comment) << "[Comment]" << "Cmt01" << "Cmt45" << 45
                                  << QStringList{"*"};
@@ -154,7 +154,7 @@ private slots:
             QCOMPARE(value.isEmpty(), key.builtIn.empty());
             filled += value.isEmpty() ? 0 : 1;
         }
-        QCOMPARE(filled, 284);
+        QCOMPARE(filled, 293);
     }
 };
 

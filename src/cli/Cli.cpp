@@ -6,6 +6,7 @@
 #include "LibraryCommands.h"
 #include "EditCommand.h"
 #include "NewCommand.h"
+#include "PackCommand.h"
 
 #include <vector>
 
@@ -24,6 +25,7 @@ QList<CliOption> saveOptions()
             {QStringLiteral("allow-defaults"), QString(),
              QStringLiteral("save a skin with files that could not be used, the default pictures in their place")},
             verboseOption(),
+            archiveSkinOption(),
         };
 }
 
@@ -91,7 +93,10 @@ const std::vector<CliCommand> &commands()
                           "  contrast[].text    a colour key whose text is hard to read on the handheld\n"
                           "  contrast[].ground  the colour key of what that text is drawn on\n"
                           "  contrast[].ratio   their contrast ratio there, cut to 0.1 (under 3)\n"
-                          "  status           the exit status the command returns")}},
+                          "  status           the exit status the command returns\n"
+                          "  archive          the archive the skin came from, \"\" for a folder; for\n"
+                          "                   a skin of an archive, folder is its path inside it")},
+          archiveSkinOption()},
          &checkCommand},
         {QStringLiteral("save"), QStringLiteral("SKINDIR PARENT NAME"),
          QStringLiteral("Load SKINDIR, then save the whole skin as PARENT/NAME: every picture as a\n"
@@ -102,8 +107,14 @@ const std::vector<CliCommand> &commands()
                         "copied are named on standard error, and so is each skin.ini key the\n"
                         "handheld's shell would halt on (written all the same)."),
          saveOptions(), &saveCommand},
+        {QStringLiteral("pack"), QStringLiteral("SKINDIR OUT.zip"), packDescription(),
+         {{QStringLiteral("no-qbmenub"), QString(), QStringLiteral("leave out qbmenub.bmp")},
+          {QStringLiteral("no-preview"), QString(), QStringLiteral("leave out the preview copy")},
+          verboseOption(),
+          archiveSkinOption()},
+         &packCommand},
         {QStringLiteral("render"), QStringLiteral("SKINDIR OUT.png"), renderDescription(),
-         renderOptions() + QList<CliOption>{verboseOption()}, &renderCommand},
+         renderOptions() + QList<CliOption>{verboseOption(), archiveSkinOption()}, &renderCommand},
         {QStringLiteral("edit"), QStringLiteral("SKINDIR [OPERATION...] [--out PARENT NAME] [--render OUT.png]"),
          editDescription(),
          editOperations()
@@ -157,6 +168,14 @@ const char kHelpTail[] =
     "written beside its place and renamed over it once complete and synced: a full\n"
     "disk or any other failure leaves the old file as it was. A symbolic link at an\n"
     "output path is replaced by the new file; the file it points to is never written.\n"
+    "\n"
+    "Every SKINDIR may also be an archive (.zip, .7z, .rar, .tar, .tar.gz, .tgz,\n"
+    ".tar.xz) holding a skin: a folder with skin.ini or a screen bitmap, at any\n"
+    "depth. It is unpacked into a private temporary folder, removed afterwards; an\n"
+    "archive with several skins needs --skin NAME. An archive with an entry that\n"
+    "would land outside that folder, a link, a device, an encrypted entry, more than\n"
+    "2000 entries or 64 MiB, or that unpacks to more than 200 times its size is\n"
+    "refused whole (exit status 1).\n"
     "\n"
     "save and ini-write print one warning line on standard error per skin.ini key\n"
     "the handheld's shell would halt on, and write it all the same.\n"

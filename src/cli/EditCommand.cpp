@@ -480,9 +480,10 @@ int editCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
     std::optional<RenderTarget> renderTarget;
     if (parsed->render && !(renderTarget = cliRenderTarget(*parsed->render, parsed->window, err)))
         return 1;
-    const QString folder = cliSkinFolder(parsed->skinDir, err);
-    if (folder.isEmpty())
+    const CliSkinSource source = cliSkinSource(parsed->skinDir, parsed->saveOptions.value(QStringLiteral("skin")), err);
+    if (!source.ok())
         return 1;
+    const QString &folder = source.folder;
 
     SkinModel model;
     // The scenes follow the document as in the editor: the colour keys reach the canvases

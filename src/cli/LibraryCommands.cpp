@@ -47,13 +47,10 @@ QString folderName(const QString &folder)
 
 } // namespace
 
+namespace {
+
 QString cliSkinFolder(const QString &argument, QTextStream &err)
 {
-    const QFileInfo info(argument);
-    if (!info.isDir()) {
-        err << "palomir-skin: no such skin folder: " << argument << Qt::endl;
-        return {};
-    }
     QString folder = absolutePath(argument);
     if (folder.isEmpty()) {
         err << "palomir-skin: cannot tell the working folder: " << systemReason(errno) << Qt::endl;
@@ -64,6 +61,50 @@ QString cliSkinFolder(const QString &argument, QTextStream &err)
     return folder;
 }
 
+} // namespace
+
+CliOption archiveSkinOption()
+{
+    return {QStringLiteral("skin"), QStringLiteral("NAME"),
+            QStringLiteral("the skin of an archive that holds several: its folder's name or its path\n"
+                           "inside the archive")};
+}
+
+CliSkinSource cliSkinSource(const QString &argument, const QString &skinName, QTextStream &err)
+{
+    CliSkinSource source;
+    const QFileInfo info(argument);
+    if (info.isDir()) {
+        if (!skinName.isEmpty()) {
+            err << "palomir-skin: --skin chooses a skin of an archive; " << argument << " is a folder" << Qt::endl;
+            return source;
+        }
+        source.folder = cliSkinFolder(argument, err);
+        source.name = folderName(source.folder);
+        return source;
+    }
+    if (!info.exists()) {
+        err << "palomir-skin: no such skin folder or archive: " << argument << Qt::endl;
+        return source;
+    }
+    const QString archivePath = absolutePath(argument);
+    source.unpacked = skinarchive::unpackArchive(archivePath);
+    if (!source.unpacked.ok()) {
+        err << "palomir-skin: cannot open " << QDir::toNativeSeparators(archivePath) << ": " << source.unpacked.error << Qt::endl;
+        return source;
+    }
+    QString why;
+    const skinarchive::ArchiveSkin *skin = source.unpacked.find(skinName, &why);
+    if (!skin) {
+        err << "palomir-skin: " << QDir::toNativeSeparators(archivePath) << ": " << why << " (--skin NAME)" << Qt::endl;
+        return source;
+    }
+    source.folder = skin->folder;
+    source.name = skin->name;
+    source.origin = {archivePath, skin->inner};
+    return source;
+}
+
 library::LoadSkinOptions cliLoadOptions(const AppPaths &paths)
 {
     library::LoadSkinOptions options;
@@ -72,10 +113,10 @@ library::LoadSkinOptions cliLoadOptions(const AppPaths &paths)
     return options;
 }
 
-library::LoadSkinResult cliLoadSkin(SkinModel &model, const QString &folder)
+library::LoadSkinResult cliLoadSkin(SkinModel &model, const CliSkinSource &source)
 {
-    model.setSourceFolder(folder);
-    model.setIniPath(folder + QStringLiteral("skin.ini"));
+    model.setSourceFolder(source.folder);
+    model.setIniPath(source.folder + QStringLiteral("skin.ini"));
     return library::LoadSkinComponents(model, cliLoadOptions(AppPaths::forApplication()));
 }
 
@@ -86,6 +127,12 @@ bool openFailed(const library::LoadSkinResult &loaded, const QString &folder, QT
         return false;
     err << "palomir-skin: cannot open " << folder << ": " << loaded.folderError << Qt::endl;
     return true;
+}
+
+bool cliOpenSkin(SkinModel &model, CliSkinSource &source, const QString &argument, const CliArgs &args, QTextStream &err)
+{
+    source = cliSkinSource(argument, args.value(QStringLiteral("skin")), err);
+    return source.ok() && !openFailed(cliLoadSkin(model, source), source.folder, err);
 }
 
 namespace {
@@ -151,7 +198,7 @@ QString interruptionWord(library::LoadSkinResult::Interruption interruption)
     return QStringLiteral("unfinished");
 }
 
-QJsonObject checkJson(const QString &folder, const SkinModel &model, const library::LoadSkinResult &loaded,
+QJsonObject checkJson(const QString &folder, const skinarchive::ArchiveOrigin &origin, const SkinModel &model, const library::LoadSkinResult &loaded,
                       const InterfaceTexts &texts, int *status)
 {
     QJsonArray report;
@@ -176,8 +223,11 @@ QJsonObject checkJson(const QString &folder, const SkinModel &model, const libra
                                  {QStringLiteral("mended"), f.mendedBySave}});
     const bool unfinished = loaded.interruption == library::LoadSkinResult::Interruption::Unfinished;
     *status = anyError || unfinished ? 3 : !shell.isEmpty() ? 4 : 0;
+    // A skin of an archive is named by its place inside the archive: its unpacked copy is gone
+    // once the command ends.
     return QJsonObject{
-        {QStringLiteral("folder"), QDir::toNativeSeparators(folder)},
+        {QStringLiteral("folder"), origin.archive.isEmpty() ? QDir::toNativeSeparators(folder) : origin.inner},
+        {QStringLiteral("archive"), QDir::toNativeSeparators(origin.archive)},
         {QStringLiteral("report"), report},
         {QStringLiteral("missing"), QJsonArray::fromStringList(library::missingSkinFiles(folder))},
         {QStringLiteral("shell"), shell},
@@ -190,18 +240,19 @@ QJsonObject checkJson(const QString &folder, const SkinModel &model, const libra
 // One folder's report; `heading` (several folders) names the folder before its report and in
 // front of its lines on standard error. With `json`, the folder's object is appended there
 // instead of the lines. Returns the folder's exit status.
-int checkOne(const QString &argument, bool heading, QJsonArray *json, const InterfaceTexts &texts, QTextStream &out,
+int checkOne(const QString &argument, const QString &skinName, bool heading, QJsonArray *json, const InterfaceTexts &texts, QTextStream &out,
              QTextStream &err)
 {
     if (heading && !json)
         out << "== " << argument << '\n';
     const QString errPrefix = heading ? QStringLiteral("palomir-skin: %1: ").arg(argument) : QStringLiteral("palomir-skin: ");
-    const QString folder = cliSkinFolder(argument, err);
-    if (folder.isEmpty())
+    const CliSkinSource source = cliSkinSource(argument, skinName, err);
+    if (!source.ok())
         return 1;
+    const QString &folder = source.folder;
 
     SkinModel model;
-    const library::LoadSkinResult loaded = cliLoadSkin(model, folder);
+    const library::LoadSkinResult loaded = cliLoadSkin(model, source);
     if (openFailed(loaded, folder, err))
         return 1;
     const bool unfinished = loaded.interruption == library::LoadSkinResult::Interruption::Unfinished;
@@ -217,9 +268,12 @@ int checkOne(const QString &argument, bool heading, QJsonArray *json, const Inte
         err << errPrefix << problem.file << ": " << problem.reason << Qt::endl;
     if (json) {
         int status = 0;
-        json->append(checkJson(folder, model, loaded, texts, &status));
+        json->append(checkJson(folder, source.origin, model, loaded, texts, &status));
         return status;
     }
+    if (!source.origin.archive.isEmpty())
+        out << "archive: " << QDir::toNativeSeparators(source.origin.archive) << " (skin "
+            << (source.origin.inner.isEmpty() ? QStringLiteral("at its top") : source.origin.inner) << ")\n";
     bool anyError = false;
     for (const library::ReportRow &row : library::kReportRows) {
         const SkinModel::ReportState state = model.indicator(fromView(row.indicator));
@@ -228,10 +282,10 @@ int checkOne(const QString &argument, bool heading, QJsonArray *json, const Inte
     }
 
     QStringList diagnosis =
-        library::FillDiagnosticList(folder, folderName(folder), texts.text(QStringLiteral("CMD05")), texts);
+        library::FillDiagnosticList(folder, source.name, texts.text(QStringLiteral("CMD05")), texts);
     // The caption names the collection's list: a folder elsewhere goes by its name alone.
     if (!diagnosis.isEmpty() && !folder.startsWith(QDir(AppPaths::forApplication().defaultCollectionFolder()).absolutePath() + QLatin1Char('/')))
-        diagnosis.first() = folderName(folder);
+        diagnosis.first() = source.name;
     for (const QString &line : std::as_const(diagnosis))
         out << line << '\n';
     const bool shellFindings = printShellFindings(folder, texts, out);
@@ -270,7 +324,7 @@ int checkCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
     QJsonArray *json = args.has(QStringLiteral("json")) ? &objects : nullptr;
     int worst = 0;
     for (const QString &argument : args.positional) {
-        const int code = checkOne(argument, several, json, texts, out, err);
+        const int code = checkOne(argument, args.value(QStringLiteral("skin")), several, json, texts, out, err);
         if (severity(code) > severity(worst))
             worst = code;
     }
@@ -327,12 +381,9 @@ int saveCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
     const std::optional<SaveTarget> target = cliSaveTarget(args.positional[1], args.positional[2], args, err);
     if (!target)
         return 1;
-    const QString folder = cliSkinFolder(args.positional[0], err);
-    if (folder.isEmpty())
-        return 1;
     SkinModel model;
-    const library::LoadSkinResult loaded = cliLoadSkin(model, folder);
-    if (openFailed(loaded, folder, err))
+    CliSkinSource source;
+    if (!cliOpenSkin(model, source, args.positional[0], args, err))
         return 1;
     return cliSaveSkin(model, *target, out, err);
 }

@@ -1,4 +1,5 @@
 #include "RenderCommand.h"
+#include "LibraryCommands.h"
 
 #include "app/AppPaths.h"
 #include "app/AppState.h"
@@ -230,15 +231,11 @@ int renderCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
         return 1;
     target->render.handheldColours = args.has(QStringLiteral("ds"));
 
-    const QFileInfo skinDir(args.positional[0]);
-    if (!skinDir.isDir()) {
-        err << "palomir-skin: no such skin folder: " << args.positional[0] << Qt::endl;
+    const CliSkinSource source = cliSkinSource(args.positional[0], args.value(QStringLiteral("skin")), err);
+    if (!source.ok())
         return 1;
-    }
     const AppPaths paths = AppPaths::forApplication();
-    QString folder = skinDir.absoluteFilePath();
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
+    const QString &folder = source.folder;
     SkinModel model;
     model.setSourceFolder(folder);
     const QString ini = folderlookup::find(folder, QStringLiteral("skin.ini"));

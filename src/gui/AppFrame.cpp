@@ -217,7 +217,13 @@ void AppFrame::connectControllers()
     connect(options, &OptionsPage::calibrationChanged, this, [this] { showCalibration(m_state.CalibrageY, m_state.CalibrageX); });
 
     connect(m_session.get(), &editors::EditSession::loaded, this, [this](const library::LoadSkinResult &result) {
-        m_result->setReportFolder(QDir::toNativeSeparators(result.reportFolder));
+        // A skin of an archive is named by the archive and its place there, not by the
+        // private copy it was read from.
+        const skinarchive::ArchiveOrigin origin = m_home->archiveOrigin();
+        m_result->setReportFolder(origin.archive.isEmpty()
+                                      ? QDir::toNativeSeparators(result.reportFolder)
+                                      : m_texts.text(QStringLiteral("Code09402")).arg(QDir::toNativeSeparators(origin.archive))
+                                            + QLatin1Char('\n') + QDir::toNativeSeparators(origin.inner));
         // What the handheld's shell would make of the files as they are on disk.
         m_shellFindings = library::checkSkinForShell(m_model.sourceFolder());
         showShellFindings();

@@ -1,6 +1,7 @@
 #include "gui/Editor.h"
 
 #include "app/AppPaths.h"
+#include "archive/ArchiveReader.h"
 #include "app/EditorArgs.h"
 #include "app/ErrorDetected.h"
 #include "gui/AppFrame.h"
@@ -19,7 +20,10 @@ void openSkinFromCommandLine(AppFrame &frame, const EditorArgs &args)
 {
     if (args.skinFolder.isEmpty())
         return;
-    if (QFileInfo(args.skinFolder).isDir())
+    // A file given is read as a skin.ini, unless it is named as an archive.
+    if (skinarchive::hasArchiveSuffix(args.skinIni) && QFileInfo(args.skinIni).isFile())
+        frame.homePage()->openArchive(args.skinIni);
+    else if (QFileInfo(args.skinFolder).isDir())
         frame.homePage()->openSkin(args.skinFolder, args.skinIni);
     else
         showStartupProblem(frame.services(),

@@ -10,6 +10,7 @@
 #include "gui/BundledPictures.h"
 #include "gui/Controls.h"
 #include "gui/DriveLists.h"
+#include "gui/FileDrops.h"
 #include "editors/EditSession.h"
 #include "gui/WindowLists.h"
 #include "gui/MainWindow.h"
@@ -27,10 +28,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <utility>
 
 namespace {
 
@@ -115,6 +119,9 @@ HomePage::HomePage(const EditorContext &context, WindowLists &lists, MainWindow 
         library::openCardSkinFolder(drivelists::root(m_home.cardDrives), m_context.services, m_context.texts);
     });
     onClick(m_home.openButton, [this] { chooseSkinIni(); });
+    // A skin folder, skin.ini or archive dropped anywhere on the home page opens.
+    auto *drops = new FileDrops(m_home.openButton->parentWidget());
+    connect(drops, &FileDrops::dropped, this, &HomePage::openPath);
     onClick(m_home.newButton, [this] { newSkin(); });
     onClick(m_home.fromPictureButton, [this] { newSkinFromPicture(); });
     onClick(mainWindow.themePage().reloadButton, [this] { reloadSkin(); });
@@ -219,10 +226,10 @@ void HomePage::previewSkin(const QString &folder, const QString &item, const QSt
     m_home.diagnostic->addItems(library::FillDiagnosticList(folder, item, caption, m_context.texts));
 }
 
-void HomePage::openSkin(const QString &folder, const QString &iniPath)
+bool HomePage::openSkin(const QString &folder, const QString &iniPath)
 {
     if (!mayDropEdits())
-        return;
+        return false;
     {
         const DisabledWhile disabled(main());
         const library::LoadSkinResult loaded = m_context.session.open(asFolder(folder), iniPath);
@@ -231,13 +238,15 @@ void HomePage::openSkin(const QString &folder, const QString &iniPath)
             // the skin in the editor stays the one it was.
             m_context.services.notify(QStringLiteral("Palomir"), text("Code01060") + QLatin1Char('\n')
                                           + QDir::toNativeSeparators(folder) + QStringLiteral(" : ") + loaded.folderError);
-            return;
+            return false;
         }
         if (loaded.interruption != library::LoadSkinResult::Interruption::None)
             m_context.services.notify(QStringLiteral("Palomir"),
                                       text(loaded.interruption == library::LoadSkinResult::Interruption::Finished
                                                ? "Code09200"
                                                : "Code09201"));
+        if (m_openArchive.copy && m_context.model.sourceFolder() != m_archiveSkin.folder)
+            m_openArchive = {}; // another skin is open: the archive's copy is no longer read
         // Asked in every case: a failed group shows only in the report.
         const library::ReportQuestion question = library::openedSkinQuestion(
             library::skinFolderName(m_context.model.sourceFolder()), shownTitle(), m_context.texts);
@@ -245,14 +254,82 @@ void HomePage::openSkin(const QString &folder, const QString &iniPath)
             emit reportRequested();
     }
     emit skinOpened();
+    return true;
+}
+
+void HomePage::openArchive(const QString &archivePath)
+{
+    skinarchive::UnpackedArchive unpacked;
+    {
+        const DisabledWhile disabled(main());
+        unpacked = skinarchive::unpackArchive(archivePath);
+    }
+    if (!unpacked.ok()) {
+        m_context.services.notify(QStringLiteral("Palomir"), text("Code09400") + QLatin1Char('\n')
+                                      + QDir::toNativeSeparators(archivePath) + QStringLiteral(" : ") + unpacked.error);
+        return;
+    }
+    std::size_t chosen = 0;
+    if (unpacked.skins.size() > 1) {
+        QStringList items;
+        for (const skinarchive::ArchiveSkin &skin : unpacked.skins)
+            items.append(skin.inner.isEmpty() ? skin.name : QDir::toNativeSeparators(skin.inner.chopped(1)));
+        const QString title = dialogTitle(TitlePrefix::PalomirQbx1, text("Code01001"));
+        std::optional<int> answer;
+        if (m_chooseSkin) {
+            answer = m_chooseSkin(title, text("Code09401"), items);
+        } else {
+            bool ok = false;
+            const QString item = QInputDialog::getItem(main(), title, text("Code09401"), items, 0, false, &ok);
+            if (ok && items.contains(item))
+                answer = int(items.indexOf(item));
+        }
+        if (!answer || *answer < 0 || std::size_t(*answer) >= unpacked.skins.size())
+            return;
+        chosen = std::size_t(*answer);
+    }
+    // The copy in use is kept until another skin is open: a reload reads it again. The one
+    // before goes once the new skin is open.
+    skinarchive::UnpackedArchive previous = std::exchange(m_openArchive, std::move(unpacked));
+    const skinarchive::ArchiveSkin previousSkin = std::exchange(m_archiveSkin, m_openArchive.skins[chosen]);
+    if (!openSkin(m_archiveSkin.folder, m_archiveSkin.folder + QStringLiteral("skin.ini"))) {
+        m_openArchive = std::move(previous);
+        m_archiveSkin = previousSkin;
+    }
+}
+
+skinarchive::ArchiveOrigin HomePage::archiveOrigin() const
+{
+    // Only while the skin in the editor is the one read from the copy.
+    if (!m_openArchive.copy || m_context.model.sourceFolder() != m_archiveSkin.folder)
+        return {};
+    return {m_openArchive.archivePath, m_archiveSkin.inner};
+}
+
+void HomePage::openPath(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        openSkin(path, asFolder(path) + QStringLiteral("skin.ini"));
+    else if (skinarchive::hasArchiveSuffix(info.fileName()))
+        openArchive(info.absoluteFilePath());
+    else if (info.isFile())
+        // A skin.ini: its folder, with its settings.
+        openSkin(info.absolutePath(), info.absoluteFilePath());
 }
 
 void HomePage::chooseSkinIni()
 {
-    const std::optional<QString> chosen = m_context.services.openFileDialog(
-        dialogTitle(TitlePrefix::PalomirQbx1, text("Code01001")), QString(), QStringLiteral("Skin.ini (*.ini)|*.ini"));
+    const QString patterns = QStringLiteral("*.ini ") + skinarchive::archivePatterns();
+    const QString filter = text("Code09403") + QStringLiteral(" (") + patterns + QStringLiteral(")|") + QString(patterns).replace(QLatin1Char(' '), QLatin1Char(';'));
+    const std::optional<QString> chosen =
+        m_context.services.openFileDialog(dialogTitle(TitlePrefix::PalomirQbx1, text("Code01001")), QString(), filter);
     if (!chosen)
         return;
+    if (skinarchive::hasArchiveSuffix(*chosen)) {
+        openArchive(QDir::fromNativeSeparators(*chosen));
+        return;
+    }
     // Any file the filter lets through holds the settings; its folder holds the pictures.
     const QString iniPath = QDir::fromNativeSeparators(*chosen);
     openSkin(iniPath.left(iniPath.lastIndexOf(QLatin1Char('/')) + 1), iniPath);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "archive/UnpackedArchive.h"
 #include "gui/EditorContext.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class MainWindow;
 class WindowLists;
@@ -41,7 +43,19 @@ public:
     // Single click: the thumbnails and, when the option is on, the quick diagnosis.
     void previewSkin(const QString &folder, const QString &item, const QString &caption);
     // Opens the skin of `folder` with the settings of `iniPath`, then offers the report.
-    void openSkin(const QString &folder, const QString &iniPath);
+    // False when it was not opened.
+    bool openSkin(const QString &folder, const QString &iniPath);
+    // Opens the skin of an archive, unpacked into a private folder kept while the skin is
+    // open; one of several is chosen in a list. A refused archive is one notice.
+    void openArchive(const QString &archivePath);
+    // A skin folder, a skin.ini or an archive, dropped on the home page or named at start-up.
+    void openPath(const QString &path);
+    // The archive the skin in the editor was opened from, or an empty origin.
+    skinarchive::ArchiveOrigin archiveOrigin() const;
+    // How the choice among an archive's skins is asked: the index of the item chosen, or
+    // nullopt for a cancel. Unset, a list dialog asks.
+    using SkinChooser = std::function<std::optional<int>(const QString &title, const QString &text, const QStringList &items)>;
+    void setSkinChooser(SkinChooser chooser) { m_chooseSkin = std::move(chooser); }
     // "Nouveau": the default skin, then the first step of the wizard.
     void newSkin();
     // "Nouvelle skin depuis une image…": a picture asked for, the skin made from it in one
@@ -82,6 +96,10 @@ private:
     EditorContext m_context;
     WindowLists &m_lists;
     std::function<bool()> m_mayDropEdits;
+    // The unpacked archive of the skin open, if it came from one, and that skin.
+    skinarchive::UnpackedArchive m_openArchive;
+    skinarchive::ArchiveSkin m_archiveSkin;
+    SkinChooser m_chooseSkin;
     MainWindow &m_window;
     // The home page's controls.
     const HomePageView &m_home;

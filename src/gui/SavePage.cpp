@@ -12,6 +12,7 @@
 #include "app/AppState.h"
 #include "app/LibraryOptions.h"
 #include "i18n/InterfaceTexts.h"
+#include "photo/ShareSkin.h"
 #include "skin/SkinIniWriter.h"
 #include "skin/SkinModel.h"
 
@@ -44,6 +45,9 @@ SaveControlsView buildSaveControls(QWidget *page)
     view.saveAsButton = button(anywhere, "CmdSaveSkinAs", QRect(8, 24, 337, 25), QStringLiteral("Création du skin complet vers..."));
     view.saveAsButton->setEnabled(false);
 
+    // Sharing: one zip of the skin and its picture. Disabled until the first skin has been loaded.
+    button(page, "CmdArcPartager", QRect(24, 100, 337, 25), QStringLiteral("Partager"))->setEnabled(false);
+
     QLabel *note = label(page, "Ligne09002", QRect(16, 368, 353, 33),
                          QStringLiteral("La skin est enregistrée dans un dossier portant le titre de la skin."));
     note->setWordWrap(true);
@@ -62,6 +66,40 @@ SaveControlsView buildSaveControls(QWidget *page)
 
 } // namespace savepage
 
+namespace {
+QPushButton *shareButton(const SavePageView &view)
+{
+    return view.save.saveAsButton->window()->findChild<QPushButton *>(QStringLiteral("CmdArcPartager"));
+}
+
+// "Partager": the skin as one zip, its picture beside it.
+void shareSkin(const EditorContext &context, QWidget &window)
+{
+    const QString title = context.model.setting(QStringLiteral("Title"));
+    const std::optional<QString> chosen = context.services.saveFileDialog(
+        dialogTitle(TitlePrefix::PalomirQbx1, context.texts.text(QStringLiteral("Code09404"))), title + QStringLiteral(".zip"),
+        context.texts.text(QStringLiteral("Code09405")) + QStringLiteral(" (*.zip)|*.zip"));
+    if (!chosen)
+        return;
+    QString path = QDir::fromNativeSeparators(*chosen);
+    if (!path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
+        path += QStringLiteral(".zip");
+    if (QFileInfo::exists(path)
+        && !context.services.ask(QStringLiteral("Palomir"), context.texts.text(QStringLiteral("Code09002")) + QLatin1Char('\n')
+                                                                  + QDir::toNativeSeparators(path)))
+        return;
+    photo::ShareResult shared;
+    {
+        const DisabledWhile disabled(&window);
+        shared = photo::shareSkin(context.model, context.paths, context.texts, saveOptionsOf(context.state), path);
+    }
+    context.services.notify(QStringLiteral("Palomir"),
+                              shared.ok() ? context.texts.text(QStringLiteral("Code09406")).arg(QDir::toNativeSeparators(path))
+                                          : context.texts.text(QStringLiteral("Code09407")) + QLatin1Char('\n') + shared.error);
+}
+
+} // namespace
+
 SavePage::SavePage(const EditorContext &context, WindowLists &lists, QWidget &window, const SavePageView &view,
                    QObject *parent)
     : QObject(parent), m_context(context), m_lists(lists), m_window(window), m_view(view)
@@ -71,6 +109,7 @@ SavePage::SavePage(const EditorContext &context, WindowLists &lists, QWidget &wi
     connect(save.cardButton, &QPushButton::clicked, this, [this] { saveToCard(); });
     connect(save.saveAsButton, &QPushButton::clicked, this, [this] { saveAnywhere(); });
     connect(m_view.skinIni.exportButton, &QPushButton::clicked, this, &SavePage::exportSkinIni);
+    connect(shareButton(m_view), &QPushButton::clicked, this, [this] { shareSkin(m_context, m_window); });
 
     // The frame fills the drive list and checks it at start-up; a change of drive and
     // "Actualiser" check again.
@@ -83,7 +122,7 @@ SavePage::SavePage(const EditorContext &context, WindowLists &lists, QWidget &wi
 
 void SavePage::enableSaveCommands()
 {
-    for (QWidget *command : std::initializer_list<QWidget *>{m_view.skinIni.exportButton, m_view.save.saveAsButton})
+    for (QWidget *command : std::initializer_list<QWidget *>{m_view.skinIni.exportButton, m_view.save.saveAsButton, shareButton(m_view)})
         command->setEnabled(true);
 }
 
@@ -214,3 +253,4 @@ void SavePage::showLayout()
     for (QWidget *control : std::initializer_list<QWidget *>{save.cardDrives, save.cardButton, save.refreshCardButton})
         control->setEnabled(sp4);
 }
+

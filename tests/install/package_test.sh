@@ -22,7 +22,7 @@ for f in ./usr/bin/palomir ./usr/bin/palomir-skin ./usr/share/palomir/DATA/Defau
 done
 if grep -q "ScreenShots\|/tst_\|/bench_" <<<"$files"; then fail "the package holds files of the build"; fi
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libqt6multimedia6 libc6; do
+for lib in libqt6widgets6 libqt6multimedia6 libarchive13 libc6; do
   grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 command -v lintian >/dev/null || fail "lintian is missing (bash scripts/setup.sh installs it)"

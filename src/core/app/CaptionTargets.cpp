@@ -262,6 +262,7 @@ constexpr CaptionTarget kCommandRows[] = {
     {"CMDRetablir", kMain, "CmdRetablir"},
     {"CMDRetablir", kEditor, "CmdRetablir"},
     {"CMDRetablir", kCommands, "CmdRetablir"},
+    {"CMDArcPartager", kMain, "CmdArcPartager"},
 };
 
 int keyIndex(std::string_view key)

@@ -275,6 +275,7 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"CMDPasTexte", S::Command, K::Message, "Modifier %1"},
     {"CMDPasRectangle", S::Command, K::Message, "Rectangle %1"},
     {"CMDPasFond", S::Command, K::Message, "Fond des menus"},
+    {"CMDArcPartager", S::Command, K::Message, "Partager"},
     {"CMDSauver", S::Command, K::Message, "Enregistrer"},
     {"CMDNePasSauver", S::Command, K::Message, "Ne pas enregistrer"},
     {"CMDAbandon", S::Command, K::Message, "Annuler"},
@@ -392,6 +393,14 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"Code09104", S::CodeText, K::Message, "Touches : Ctrl+N Nouveau, Ctrl+O Ouvrir, Ctrl+S Enregistrer, Ctrl+Q Quitter, Ctrl+Z Annuler, Ctrl+Y Rétablir, Ctrl+Page préc./suiv. page précédente/suivante, F1 cette aide."},
     {"Code09200", S::CodeText, K::Message, "Un enregistrement dans ce dossier a été interrompu : il vient d'être achevé."},
     {"Code09201", S::CodeText, K::Message, "Un enregistrement dans ce dossier a été interrompu et ne peut pas être achevé : le dossier mêle deux skins jusqu'au prochain enregistrement."},
+    {"Code09400", S::CodeText, K::Message, "Cette archive ne peut pas être ouverte"},
+    {"Code09401", S::CodeText, K::Message, "Cette archive contient plusieurs skins. Laquelle ouvrir ?"},
+    {"Code09402", S::CodeText, K::Message, "Skin ouverte depuis l'archive %1"},
+    {"Code09403", S::CodeText, K::Message, "Skin.ini ou archive"},
+    {"Code09404", S::CodeText, K::Message, "Partager la skin"},
+    {"Code09405", S::CodeText, K::Message, "Archive zip"},
+    {"Code09406", S::CodeText, K::Message, "La skin est partagée dans %1"},
+    {"Code09407", S::CodeText, K::Message, "La skin n'a pas pu être partagée"},
     {"Code09500", S::CodeText, K::Message, "Sons convertis en MP3 :"},
     {"Code09501", S::CodeText, K::Message, "Ces sons n'ont pas pu être lus ; ils sont copiés tels quels :"},
     {"Code09502", S::CodeText, K::Message, "n'est pas un MP3 (%1)"},
@@ -458,8 +467,8 @@ constexpr int countIf(auto pred)
 }
 
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption; }) == 145);
-static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 288);
-static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 284);
+static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 297);
+static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 293);
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption && !k.builtIn.empty(); }) == 0);
 
 // Indices of kRows in key order, for a binary search.
