@@ -400,7 +400,7 @@ private:
         const audio::ShellSound sound = audio::shellSoundFromFile(source, cut);
         if (sound.ok() && sound.converted) {
             m_result.convertedSounds << line;
-            const FileResult staged = m_staged.stageBytes(m_folder, fromView(file), sound.mp3, stage);
+            const FileResult staged = m_staged.stageBytes(m_build, fromView(file), sound.mp3, stage);
             return staged ? true : failed(stage, staged.error);
         }
         // What the decoder cannot read is copied as it was, and said: it loses nothing, and
