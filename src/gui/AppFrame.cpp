@@ -14,6 +14,7 @@
 #include "gui/DriveLists.h"
 #include "gui/UndoControls.h"
 #include "gui/WindowLists.h"
+#include "gui/WindowMemory.h"
 #include "gui/HandheldColoursBox.h"
 #include "gui/HomePage.h"
 #include "gui/MainWindow.h"
@@ -256,6 +257,7 @@ void AppFrame::endProgram()
     if (m_ending)
         return;
     m_ending = true;
+    windowmemory::remember(*m_main);
     if (m_exit)
         m_exit();
     else
@@ -581,5 +583,7 @@ bool AppFrame::fillPhotoStrips()
 void AppFrame::showMainWindow()
 {
     m_main->setCurrentPage(0);
+    // Where the user left it, on the page last shown.
+    windowmemory::restore(*m_main);
     m_main->show();
 }
