@@ -476,6 +476,8 @@ void AppFrame::ApplyLanguageFile()
     m_skinInfo->followLanguage();
     for (const auto &showTips : m_undoTips)
         showTips();
+    for (const FrameWindow *w : windows())
+        controls::writeNames(w, m_texts);
     qttranslations::use(m_state.Language);
 }
 
@@ -484,6 +486,9 @@ void AppFrame::useBuiltInTexts()
     m_texts.loadBuiltInTexts();
     for (const auto &showTips : m_undoTips)
         showTips();
+    // The controls' accessible names, in these texts too.
+    for (const FrameWindow *w : windows())
+        controls::writeNames(w, m_texts);
     qttranslations::use(QStringLiteral("Français"));
 }
 
