@@ -66,8 +66,9 @@ QString nameOf(const QWidget *w, const QHash<const QWidget *, QString> &buddies)
 
 } // namespace
 
-// Every control a user can operate on the main window's pages has a name that says what it
-// acts on, distinct in the window and in the interface language; pictures have one too.
+// Every control a user can operate in the main window and the commands and icons window has
+// a name that says what it acts on, distinct in its window and in the interface language;
+// pictures have one too.
 class TstGuiNames : public QObject, guitest::GuiFixture
 {
     Q_OBJECT
@@ -113,7 +114,7 @@ void TstGuiNames::everyControlIsNamedOnceInItsWindow()
                           find<QWidget>("Image1")->accessibleName()}),
              names);
     QStringList faults;
-    for (const char *name : {"Lanceur"}) {
+    for (const char *name : {"Lanceur", "LanceurCommandesIcones"}) {
         FrameWindow *window = m_frame->window(name);
         QVERIFY(window);
         QHash<QString, QString> seen; // name -> the control that has it
@@ -123,6 +124,9 @@ void TstGuiNames::everyControlIsNamedOnceInItsWindow()
                 buddies.insert(l->buddy(), l->text());
         }
         for (QWidget *w : window->findChildren<QWidget *>()) {
+            // A drop-down's popup is a window of its own, made by Qt.
+            if (w->window() != window)
+                continue;
             if (picture(w)) {
                 if (w->accessibleName().isEmpty() && w->accessibleDescription().isEmpty())
                     faults << QStringLiteral("%1: picture %2 has no description").arg(QLatin1String(name), w->objectName());

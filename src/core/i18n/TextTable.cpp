@@ -298,6 +298,14 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"CMDHabListeIni", S::Command, K::Message, "Choisir un skin.ini de la collection"},
     {"CMDHabDateDuJour", S::Command, K::Message, "Mettre la date du jour dans LastUpdate"},
     {"CMDHabAdresse", S::Command, K::Message, "Adresse écrite dans le skin.ini"},
+    {"CMDHabCommandes", S::Command, K::Message, "Importer les commandes d'une skin"},
+    {"CMDHabIcones", S::Command, K::Message, "Importer les icônes d'une skin"},
+    {"CMDHabImpCmd", S::Command, K::Message, "Importer la commande choisie"},
+    {"CMDHabExpCmd", S::Command, K::Message, "Exporter la commande choisie"},
+    {"CMDHabImpIco", S::Command, K::Message, "Importer l'icône choisie"},
+    {"CMDHabExpIco", S::Command, K::Message, "Exporter l'icône choisie"},
+    {"CMDHabCmdListe", S::Command, K::Message, "Commande à importer ou exporter"},
+    {"CMDHabIcoListe", S::Command, K::Message, "Icône à importer ou exporter"},
     {"Skin01", S::Skin, K::Caption, ""},
     {"Skin02", S::Skin, K::Caption, ""},
     {"Skin03", S::Skin, K::Caption, ""},
@@ -465,8 +473,8 @@ constexpr int countIf(auto pred)
 }
 
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption; }) == 145);
-static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 295);
-static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 291);
+static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 303);
+static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 299);
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption && !k.builtIn.empty(); }) == 0);
 
 // Indices of kRows in key order, for a binary search.
