@@ -66,9 +66,9 @@ QString nameOf(const QWidget *w, const QHash<const QWidget *, QString> &buddies)
 
 } // namespace
 
-// Every control a user can operate in the main window and the commands and icons window has
-// a name that says what it acts on, distinct in its window and in the interface language;
-// pictures have one too.
+// Every control a user can operate in the main window, the commands and icons window and the
+// options window has a name that says what it acts on, distinct in its window and in the
+// interface language; pictures have one too.
 class TstGuiNames : public QObject, guitest::GuiFixture
 {
     Q_OBJECT
@@ -114,7 +114,7 @@ void TstGuiNames::everyControlIsNamedOnceInItsWindow()
                           find<QWidget>("Image1")->accessibleName()}),
              names);
     QStringList faults;
-    for (const char *name : {"Lanceur", "LanceurCommandesIcones"}) {
+    for (const char *name : {"Lanceur", "LanceurCommandesIcones", "LanceurOptions"}) {
         FrameWindow *window = m_frame->window(name);
         QVERIFY(window);
         QHash<QString, QString> seen; // name -> the control that has it

@@ -306,6 +306,9 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"CMDHabExpIco", S::Command, K::Message, "Exporter l'icône choisie"},
     {"CMDHabCmdListe", S::Command, K::Message, "Commande à importer ou exporter"},
     {"CMDHabIcoListe", S::Command, K::Message, "Icône à importer ou exporter"},
+    {"CMDHabDisque", S::Command, K::Message, "Lecteur du dossier Collection"},
+    {"CMDHabDossiers", S::Command, K::Message, "Dossiers du lecteur"},
+    {"CMDHabFichiers", S::Command, K::Message, "Fichiers du dossier choisi"},
     {"Skin01", S::Skin, K::Caption, ""},
     {"Skin02", S::Skin, K::Caption, ""},
     {"Skin03", S::Skin, K::Caption, ""},
@@ -473,8 +476,8 @@ constexpr int countIf(auto pred)
 }
 
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption; }) == 145);
-static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 303);
-static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 299);
+static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 306);
+static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 302);
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption && !k.builtIn.empty(); }) == 0);
 
 // Indices of kRows in key order, for a binary search.
