@@ -226,7 +226,7 @@ void TstData::skinIniFiles()
 void TstData::optionsFile()
 {
     QCOMPARE(readAll(data(QStringLiteral("Options.ini"))),
-             QByteArray("Language=Francais\r\nMyCollectionFolder=Palomir\r\nCalibrageY=-29\r\nCalibrageX=-3\r\n"
+             QByteArray("Language=\r\nMyCollectionFolder=Palomir\r\nCalibrageY=-29\r\nCalibrageX=-3\r\n"
                         "OptPreview01=1\r\nOptPreview02=1\r\nOptPreview03=0\r\nOptPreview04=1\r\nOptDiag=1\r\n"
                         "QBmenub=1\r\nIconName=\r\nIconDirectory=\r\nIcon=0\r\n"
                         "MyURL>https://www.example.org/\r\nForum=0\r\n"));

@@ -35,6 +35,7 @@ private slots:
     void saveKeySavesInTheSkinsOwnFolder();
     void quitKeyAsksFirst();
     void helpKeyShowsVersionDataAndCommandLine();
+    void placeAndPageAreRememberedBetweenRuns();
 
 private:
     int saveQuestions() const
@@ -143,6 +144,30 @@ void TstGuiKeys::helpKeyShowsVersionDataAndCommandLine()
             QVERIFY2(box.text.contains(part), qPrintable(box.text));
     }
     QVERIFY(m_services->messages.first().text.contains(QStringLiteral("Keys:")));
+}
+
+// Not a key, but the same habit: the next run opens where the user left the main window, in
+// the test's own settings file.
+void TstGuiKeys::placeAndPageAreRememberedBetweenRuns()
+{
+    MainWindow *main = m_frame->mainWindow();
+    main->move(37, 41);
+    main->setCurrentPage(3);
+    QVERIFY(press(main, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    QVERIFY(m_ended);
+    QVERIFY(QFileInfo::exists(m_dir->path() + QStringLiteral("/settings/palomir/palomir.ini")));
+
+    AppFrame next(AppPaths(program()), *m_services);
+    QVERIFY(next.runStartup());
+    QCOMPARE(next.mainWindow()->currentPage(), 3);
+    QCOMPARE(next.mainWindow()->frameGeometry().topLeft(), QPoint(37, 41));
+
+    // A place no screen shows any more is the window's own (centred) again.
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("palomir"), QStringLiteral("palomir"))
+        .setValue(QStringLiteral("MainWindow/place"), QPoint(-5000, -5000));
+    AppFrame third(AppPaths(program()), *m_services);
+    QVERIFY(third.runStartup());
+    QVERIFY(third.mainWindow()->frameGeometry().left() > -5000);
 }
 
 QTEST_MAIN(TstGuiKeys)

@@ -126,7 +126,7 @@ void TstOptionsFile::readingRules_data()
     // Values of "=" lines
     QTest::newRow("value cut at second =") << QStringList{"Language=Fran=cais"} << "Language" << "Fran";
     QTest::newRow("Language untrimmed") << QStringList{"Language= English "} << "Language" << " English ";
-    QTest::newRow("empty Language") << QStringList{"Language="} << "Language" << "Not Found";
+    QTest::newRow("empty Language") << QStringList{"Language="} << "Language" << "";
     QTest::newRow("key with space ignored") << QStringList{"Language =English"} << "Language" << "";
     QTest::newRow("key in other case ignored") << QStringList{"language=English"} << "Language" << "";
     QTest::newRow("key without separator ignored") << QStringList{"OptDiag"} << "OptDiag" << "1";

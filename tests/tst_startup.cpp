@@ -1,5 +1,6 @@
 #include "app/AppPaths.h"
 #include "app/AppState.h"
+#include "app/OptionsFile.h"
 #include "app/Startup.h"
 #include "platform/ScriptedServices.h"
 #include "support/TestData.h"
@@ -104,6 +105,9 @@ private slots:
     void screenshotsFolderIsCreatedOnlyWhenMissing();
     void brokenDefaultFolderIsReportedOnce_data();
     void brokenDefaultFolderIsReportedOnce();
+    void languageOfTheSystem_data();
+    void languageOfTheSystem();
+    void noLanguageInTheOptionsTakesTheSystemsAndKeepsIt();
 
 private:
     QString dataPath(const QString &name) const { return m_dir->path() + "/DATA/" + name; }
@@ -283,6 +287,51 @@ void TstStartup::brokenDefaultFolderIsReportedOnce()
     QCOMPARE(log.entries.at(box + 1), QString("loadDefaultSkin"));
     QCOMPARE(log.entries.last(), QString("showMainWindow"));
     QVERIFY(log.entries.contains("fillPhotoStrips"));
+}
+
+void TstStartup::languageOfTheSystem_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("France") << "fr_FR" << "Francais";
+    QTest::newRow("Canada, French") << "fr_CA" << "Francais";
+    QTest::newRow("Belgium, French") << "fr_BE" << "Francais";
+    QTest::newRow("United States") << "en_US" << "English";
+    QTest::newRow("Germany") << "de_DE" << "English";
+    QTest::newRow("C") << "C" << "English";
+}
+
+void TstStartup::languageOfTheSystem()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    QCOMPARE(startup::languageOfLocale(QLocale(locale)), language);
+}
+
+void TstStartup::noLanguageInTheOptionsTakesTheSystemsAndKeepsIt()
+{
+    const AppPaths paths(m_dir->path());
+    const QString system = startup::languageOfLocale(QLocale::system());
+    for (const QString &inOptions : {QString(), QStringLiteral("Deutsch")}) {
+        Log log;
+        AppState state(paths);
+        LoggingServices services(log);
+        FakeHost host(log, state);
+        host.languageInOptions = inOptions;
+        QVERIFY(startup::run(paths, state, services, host));
+        AppState stored(paths);
+        QVERIFY(ReadOptionsFile(stored, paths, paths.optionsFile()));
+        if (inOptions.isEmpty()) {
+            // Stored, so that the next start finds it chosen.
+            QCOMPARE(state.Language, system);
+            QCOMPARE(stored.Language, system);
+            QCOMPARE(state.LanguageFile, paths.languageFile(system));
+        } else {
+            // A chosen language always wins, and the file is left as it was.
+            QCOMPARE(state.Language, inOptions);
+            QCOMPARE(stored.Language, system);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TstStartup)

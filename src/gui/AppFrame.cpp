@@ -14,6 +14,7 @@
 #include "gui/DriveLists.h"
 #include "gui/UndoControls.h"
 #include "gui/WindowLists.h"
+#include "gui/WindowMemory.h"
 #include "gui/HandheldColoursBox.h"
 #include "gui/HomePage.h"
 #include "gui/MainWindow.h"
@@ -262,6 +263,7 @@ void AppFrame::endProgram()
     if (m_ending)
         return;
     m_ending = true;
+    windowmemory::remember(*m_main);
     if (m_exit)
         m_exit();
     else
@@ -481,6 +483,8 @@ void AppFrame::ApplyLanguageFile()
     m_skinInfo->followLanguage();
     for (const auto &showTips : m_undoTips)
         showTips();
+    for (const FrameWindow *w : windows())
+        controls::writeNames(w, m_texts);
     qttranslations::use(m_state.Language);
 }
 
@@ -489,6 +493,9 @@ void AppFrame::useBuiltInTexts()
     m_texts.loadBuiltInTexts();
     for (const auto &showTips : m_undoTips)
         showTips();
+    // The controls' accessible names, in these texts too.
+    for (const FrameWindow *w : windows())
+        controls::writeNames(w, m_texts);
     qttranslations::use(QStringLiteral("Français"));
 }
 
@@ -588,5 +595,7 @@ bool AppFrame::fillPhotoStrips()
 void AppFrame::showMainWindow()
 {
     m_main->setCurrentPage(0);
+    // Where the user left it, on the page last shown.
+    windowmemory::restore(*m_main);
     m_main->show();
 }

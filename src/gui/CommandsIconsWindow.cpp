@@ -86,6 +86,7 @@ void CommandsIconsWindow::buildCanvases()
         const skin::ComponentInfo &info = skin::kComponents[std::size_t(component)];
         auto *view = new CanvasView(m_tabs->surface(place.page), place.control.data(), place.at,
                                     QSize(info.width, info.height));
+        nameAfter(view, "CMDHabImage", QString::fromLatin1(info.file.data(), qsizetype(info.file.size())));
         m_canvases.push_back({component, place.page == kCommandsPage ? editors::ElementKind::Command : editors::ElementKind::Icon,
                               view});
     }
@@ -123,6 +124,11 @@ void CommandsIconsWindow::buildCommandsPage(QWidget *page)
     v.element.list = elementList(one, "CbElement01", QRect(8, 24, 425, 21), editors::elementNames(editors::ElementKind::Command));
     v.element.importButton = button(one, "CmdElement01", QRect(8, 56, 209, 21), QStringLiteral("Importer"));
     v.element.exportButton = button(one, "CmdElement02", QRect(216, 56, 217, 21), QStringLiteral("Exporter"));
+    nameAfter(v.commandsList, model);
+    nameAfter(v.importCommandsButton, "CMDHabCommandes");
+    nameAfter(v.element.list, "CMDHabCmdListe");
+    nameAfter(v.element.importButton, "CMDHabImpCmd");
+    nameAfter(v.element.exportButton, "CMDHabExpCmd");
 
     QGroupBox *bar = frame(page, "STitre16", QRect(16, 248, 441, 65),
                            QStringLiteral("Sélection de la taille de la barre de progression:"));
@@ -152,6 +158,7 @@ void CommandsIconsWindow::buildIconsPage(QWidget *page)
         setBackground(category, QPalette().color(QPalette::WindowText).rgb());
         setTextColour(category, kCategoryTextRgb);
         v.lists[i] = {QLatin1String(row.list + 1), dropDown(page, row.list, QRect(row.at, QSize(273, 21)))};
+        category->setBuddy(v.lists[i].list);
         QLabel *file = label(page, "", QRect(row.at + QPoint(176, -16), QSize(97, 19)),
                              QString::fromLatin1(row.list + 1) + QStringLiteral(".bmp"));
         file->setAlignment(Qt::AlignCenter);
@@ -166,8 +173,12 @@ void CommandsIconsWindow::buildIconsPage(QWidget *page)
     v.element.list = elementList(one, "CbElement01b", QRect(8, 24, 425, 21), editors::elementNames(editors::ElementKind::Icon));
     v.element.importButton = button(one, "CmdElement01b", QRect(8, 56, 209, 21), QStringLiteral("Importer"));
     v.element.exportButton = button(one, "CmdElement02b", QRect(216, 56, 217, 21), QStringLiteral("Exporter"));
+    nameAfter(v.element.list, "CMDHabIcoListe");
+    nameAfter(v.element.importButton, "CMDHabImpIco");
+    nameAfter(v.element.exportButton, "CMDHabExpIco");
     QGroupBox *all = frame(page, "Frame2", QRect(472, 344, 257, 89), QString());
     QPushButton *importAll = v.importIconsButton = button(all, "cmdimportimage02", QRect(8, 32, 241, 29), QStringLiteral("Importer"));
+    nameAfter(importAll, "CMDHabIcones");
     setBold(importAll);
     QFont larger = importAll->font();
     if (larger.pixelSize() > 0)

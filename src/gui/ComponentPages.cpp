@@ -175,6 +175,14 @@ void buildScreenFrame(QWidget *page, std::size_t row, ComponentPagesView &view, 
     screen.stepSlider = stepSlider(box, c.slider, QRect(247, 84, 141, 18));
     screen.pad = new MovePad(box, c.pad, QPoint(kFrameWidth - MovePad::kSize - 8, 24), c.zones);
     screen.picture = new CanvasView(page, c.picture, c.picturePosition, QSize(256, 192));
+
+    const QString file = QString::fromLatin1(c.file.data(), qsizetype(c.file.size()));
+    nameAfter(screen.list, "CMDHabListe", file);
+    nameAfter(screen.importButton, "CMDPasImporter", file);
+    nameAfter(screen.scaledImportButton, "CMDHabAjuste", file);
+    nameAfter(screen.stepSlider, "CMDHabPas", file);
+    nameAfter(screen.picture, "CMDHabImage", file);
+    screen.pad->nameAfter(file);
 }
 
 // kSounds[row]'s frame, into the view's sound `row`.
@@ -188,6 +196,9 @@ void buildSoundFrame(QWidget *page, std::size_t row, ComponentPagesView &view)
     sound.list = dropDown(box, c.list, QRect(8, 42, 297, 21));
     sound.importButton = button(box, c.import, QRect(312, 40, 152, 25), QStringLiteral("Importer"));
     sound.testButton = button(box, c.test, QRect(8, 68, 297, 25), QString::fromUtf8(c.testText));
+    const std::string_view file = c.sound == editors::Sound::Startup ? skin::kStartupSound : skin::kShutdownSound;
+    nameAfter(sound.list, "CMDHabListe", QString::fromLatin1(file.data(), qsizetype(file.size())));
+    nameAfter(sound.importButton, "CMDPasImporter", QString::fromLatin1(file.data(), qsizetype(file.size())));
 }
 
 } // namespace
@@ -218,6 +229,9 @@ void buildLaunchPage(QWidget *page, ComponentPagesView &view)
     p.position->setEnabled(false);
     p.time = label(player, "PlayerTime", QRect(190, 10, 62, 28), QStringLiteral("0:00"));
     p.time->setAlignment(Qt::AlignCenter);
+    nameAfter(p.playButton, "CMDHabLire");
+    nameAfter(p.stopButton, "CMDHabArreter");
+    nameAfter(p.position, "CMDHabPosition");
 }
 
 // The boxes that mark parts of a component's picture on its page (never a scene): the
@@ -257,6 +271,10 @@ void buildDesktopPage(QWidget *page, ComponentPagesView &view)
     swap->setEnabled(false);
     menuBar.variantPicture = new CanvasView(bar, "imgQBMenub", QPoint(8, 102), QSize(256, 24));
     menuBar.picture = new CanvasView(page, "imgQBMenu", QPoint(kPictureX, 64), QSize(256, 24));
+    nameAfter(menuBar.list, "CMDHabListe", QStringLiteral("qbmenu.bmp"));
+    nameAfter(menuBar.importButton, "CMDPasImporter", QStringLiteral("qbmenu.bmp"));
+    nameAfter(menuBar.picture, "CMDHabImage", QStringLiteral("qbmenu.bmp"));
+    nameAfter(menuBar.variantPicture, "CMDHabImage", QStringLiteral("qbmenub.bmp"));
 
     buildScreenFrame(page, 1, view);
     buildScreenFrame(page, 2, view);

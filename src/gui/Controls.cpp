@@ -1,5 +1,6 @@
 #include "gui/Controls.h"
 
+#include "editors/EditHistory.h"
 #include "gui/FittingButton.h"
 
 #include <QAbstractButton>
@@ -120,6 +121,51 @@ void setTextColour(QWidget *widget, QRgb rgb)
     palette.setColor(QPalette::WindowText, QColor(rgb));
     palette.setColor(QPalette::ButtonText, QColor(rgb));
     widget->setPalette(palette);
+}
+
+namespace {
+
+const char *const kNameKey = "palomirNameKey";
+const char *const kNameSubject = "palomirNameSubject";
+const char *const kNameFrom = "palomirNameFrom";
+
+QString captionOf(const QObject *w)
+{
+    if (const auto *b = qobject_cast<const QAbstractButton *>(w))
+        return b->text();
+    if (const auto *l = qobject_cast<const QLabel *>(w))
+        return l->text();
+    if (const auto *g = qobject_cast<const QGroupBox *>(w))
+        return g->title();
+    return QString();
+}
+
+} // namespace
+
+void nameAfter(QWidget *control, const char *key, const QString &subject)
+{
+    control->setProperty(kNameKey, QByteArray(key));
+    control->setProperty(kNameSubject, subject);
+}
+
+void nameAfter(QWidget *control, const QWidget *captionOf, const char *key)
+{
+    control->setProperty(kNameKey, QByteArray(key ? key : ""));
+    control->setProperty(kNameFrom, QVariant::fromValue(const_cast<QObject *>(static_cast<const QObject *>(captionOf))));
+}
+
+void writeNames(const QWidget *root, const InterfaceTexts &texts)
+{
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        const QVariant from = w->property(kNameFrom);
+        const QByteArray key = w->property(kNameKey).toByteArray();
+        if (!from.isValid() && key.isEmpty())
+            continue;
+        // A caption keeps its line break and its accelerator mark; a name has neither.
+        const QString subject = from.isValid() ? captionOf(from.value<QObject *>()).remove(QLatin1Char('&')).simplified()
+                                               : w->property(kNameSubject).toString();
+        w->setAccessibleName(key.isEmpty() ? subject : editors::stepName(texts, key.constData(), {subject}));
+    }
 }
 
 void markWarning(QWidget *box, const QString &warning, const QString &finding)

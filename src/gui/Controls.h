@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QRgb>
 
+class InterfaceTexts;
+
 // Controls placed at their designed pixel rectangles and named after the design, so that
 // tests and the language files find them by objectName.
 namespace controls {
@@ -41,6 +43,17 @@ void setTextColour(QWidget *widget, QRgb rgb);
 // as its tooltip; an empty warning takes both away. Without a warning, a `finding` (a value
 // the shell reads but that shows badly) gives an orange frame and the tooltip.
 void markWarning(QWidget *box, const QString &warning, const QString &finding = QString());
+
+// What `control` acts on, for assistive technology: the interface text `key` with `subject`
+// for its %1 ("CMDPasImporter" with "logo.bmp": "Importer logo.bmp"). Written by writeNames,
+// again at each change of language. A control with a caption of its own, or a label tied to
+// it (QLabel::setBuddy), needs none.
+void nameAfter(QWidget *control, const char *key, const QString &subject = QString());
+// The same, the subject being what `captionOf` shows (a frame's title, a label's or a
+// button's text) in the language in use; without a key, that caption alone.
+void nameAfter(QWidget *control, const QWidget *captionOf, const char *key = nullptr);
+// The names of the controls under `root` that nameAfter marked, in `texts`.
+void writeNames(const QWidget *root, const InterfaceTexts &texts);
 
 // Light red face of every "Retour" button.
 constexpr QRgb kBackButtonRgb = 0xFF8080;

@@ -22,6 +22,12 @@ FrameWindow::FrameWindow(const char *name, const QString &caption, QSize clientS
     setFont(small);
 }
 
+void FrameWindow::placeAt(QPoint topLeft)
+{
+    m_placed = true;
+    move(topLeft);
+}
+
 void FrameWindow::closeEvent(QCloseEvent *event)
 {
     if (m_mayClose && !m_mayClose()) {

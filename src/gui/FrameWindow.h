@@ -14,6 +14,9 @@ class FrameWindow : public QWidget
 public:
     FrameWindow(const char *name, const QString &caption, QSize clientSize, bool minimiseButton);
 
+    // The window's frame at `topLeft` from now on, where it would be centred when first shown.
+    void placeAt(QPoint topLeft);
+
     // Asked before the window closes from its title bar; false keeps it open.
     void setCloseGuard(std::function<bool()> mayClose) { m_mayClose = std::move(mayClose); }
 

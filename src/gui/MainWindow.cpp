@@ -116,6 +116,7 @@ void MainWindow::buildHomePage(QWidget *page)
     QLabel *home = picture(page, "Image1", QRect(8, 64, 442, 417), true);
     home->setAlignment(Qt::AlignCenter);
     home->setPixmap(bundledpictures::home());
+    nameAfter(home, "CMDHabAccueil");
 
     auto *banner = m_home.banner = new ClickableLabel(page);
     banner->setObjectName(QStringLiteral("ImgSponsor01"));
@@ -125,6 +126,7 @@ void MainWindow::buildHomePage(QWidget *page)
     banner->setAlignment(Qt::AlignCenter);
     banner->setPixmap(bundledpictures::forumBanner(QString())); // until the options are read
     connect(banner, &ClickableLabel::clicked, this, &MainWindow::forumBannerClicked);
+    nameAfter(banner, "CMDHabForum");
 
     connect(webLink(page, "LabelLiens02", QRect(16, 152, 121, 21), QStringLiteral("Author: Orvande")),
             &ClickableLabel::clicked, this, &MainWindow::authorPageLinkClicked);
@@ -139,7 +141,11 @@ void MainWindow::buildHomePage(QWidget *page)
     m_home.thumbnail = picture(page, "ImgPreview", QRect(264, 208, 179, 261), false);
     for (QLabel *thumbnail : {m_home.logoThumbnail, m_home.thumbnail})
         thumbnail->setScaledContents(true);
-    picture(page, "ImgLogoPLM", QRect(392, 424, 48, 48), false)->setPixmap(bundledpictures::logo());
+    nameAfter(m_home.logoThumbnail, "CMDHabApercuLogo");
+    nameAfter(m_home.thumbnail, "CMDHabApercu");
+    QLabel *logo = picture(page, "ImgLogoPLM", QRect(392, 424, 48, 48), false);
+    logo->setPixmap(bundledpictures::logo());
+    nameAfter(logo, "CMDHabLogo");
 
     // Right half: the collection, then the card.
     m_home.collectionCaption = centredBoldLabel(page, "MaCollection", QRect(456, 64, 297, 25), QStringLiteral("Ma Collection"));
@@ -147,10 +153,14 @@ void MainWindow::buildHomePage(QWidget *page)
     m_home.openCollectionButton =
         button(page, "CmdOpenCollection", QRect(456, 240, 297, 25), QStringLiteral("Ouvrir le dossier Collection"));
     m_home.diagnostic = listBox(page, "CbListeDiagnostic", QRect(456, 272, 297, 56));
+    m_home.collectionCaption->setBuddy(m_home.collection);
+    nameAfter(m_home.diagnostic, "CMDHabDiagnostic");
 
     m_home.cardCaption = centredBoldLabel(page, "MaMicroSD", QRect(456, 336, 297, 25), QStringLiteral("Ma Micro SD"));
     m_home.card = listBox(page, "CblisteOpenSkinMicro", QRect(456, 360, 297, 69));
     m_home.cardDrives = dropDown(page, "DriverCard2", QRect(456, 432, 185, 21));
+    m_home.cardCaption->setBuddy(m_home.card);
+    nameAfter(m_home.cardDrives, "CMDHabLecteur");
     m_home.cardCheck = statusLabel(page, "LbResultatCheckFolder2", QRect(640, 432, 113, 21), QStringLiteral("En attente"));
     m_home.openCardButton =
         button(page, "CmdOpenMicroSD", QRect(456, 456, 297, 25), QStringLiteral("Ouvrir le dossier de la MicroSD"));
@@ -211,6 +221,7 @@ void MainWindow::buildStepPages()
     QWidget *save = m_tabs->surface(5);
     pageTitle(save, "Titre09", QStringLiteral("Etape Final: Enregistrement de la skin"));
     m_save.settingsList = dropDown(save, "CbINI", QRect(392, 104, 353, 21));
+    nameAfter(m_save.settingsList, "CMDHabListeIni");
     m_save.save = savepage::buildSaveControls(save);
     m_save.skinIni = skininfo::buildSkinIniFrame(save);
 }

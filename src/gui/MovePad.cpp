@@ -49,6 +49,14 @@ MovePad::MovePad(QWidget *parent, const char *name, QPoint position, const std::
     }
 }
 
+void MovePad::nameAfter(const QString &subject)
+{
+    controls::nameAfter(this, "CMDPasCentrer", subject);
+    const char *keys[] = {"CMDHabHaut", "CMDHabBas", "CMDHabGauche", "CMDHabDroite"};
+    for (std::size_t i = 0; i < m_zones.size(); ++i)
+        controls::nameAfter(m_zones[i], keys[i], subject);
+}
+
 void MovePad::setZonesActive(bool active)
 {
     m_active = active;

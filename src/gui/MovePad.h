@@ -21,6 +21,8 @@ public:
     MovePad(QWidget *parent, const char *name, QPoint position, const std::array<const char *, 4> &zones);
 
     void setZonesActive(bool active);
+    // The pad ("Centrer logo.bmp") and its four arrows named after `subject`.
+    void nameAfter(const QString &subject);
     bool zonesActive() const { return m_active; }
 
 signals:

@@ -72,9 +72,11 @@ void OptionsWindow::buildFirstPage(QWidget *page)
     // Enabled once the language files have been listed.
     v.languages = dropDown(language, "CblisteLangue", QRect(8, 20, 353, 21));
     v.languages->setEnabled(false);
+    nameAfter(v.languages, language);
 
     QGroupBox *address = frame(page, "STitre40", QRect(8, 80, 369, 49), QStringLiteral("Mon URL"));
     v.myUrl = textBox(address, "OptMyURL", QRect(8, 20, 353, 21));
+    nameAfter(v.myUrl, address);
 
     QGroupBox *preview = frame(page, "STitre38", QRect(8, 136, 369, 153), QStringLiteral("Options  de la Preview"));
     v.thumbnails = checkBox(preview, "CheckPreview01", QRect(8, 20, 353, 20), QStringLiteral("Afficher la Preview"));
@@ -103,6 +105,9 @@ void OptionsWindow::buildFirstPage(QWidget *page)
     v.folders = listBox(collection, "Dir1", QRect(8, 48, 345, 201));
     v.files = listBox(collection, "File1", QRect(8, 256, 345, 113));
     v.files->setSelectionMode(QAbstractItemView::NoSelection);
+    nameAfter(v.drives, "CMDHabDisque");
+    nameAfter(v.folders, "CMDHabDossiers");
+    nameAfter(v.files, "CMDHabFichiers");
     v.folderLabel = pathLabel(collection, "LbFolderSelect", QRect(8, 376, 345, 41), true);
 }
 
@@ -118,20 +123,29 @@ void OptionsWindow::buildSecondPage(QWidget *page)
     v.defaultIconOption = optionButton(icons, "OptIcone01", QRect(52, 32, 301, 20), QStringLiteral("Icône PLM par défaut"));
     v.defaultIconOption->setChecked(true);
     v.customIconOption = optionButton(icons, "OptIcone02", QRect(52, 72, 301, 20), QStringLiteral("Icône personalisée"));
+    // Each icon is described by its option.
+    nameAfter(v.defaultIcon, v.defaultIconOption);
+    nameAfter(v.customIcon, v.customIconOption);
 
     QGroupBox *custom = frame(icons, "STitre45", QRect(8, 112, 345, 297), QStringLiteral("Options de l'icône personnalisée"));
     v.iconList = dropDown(custom, "CbIconCollection", QRect(8, 24, 329, 21));
+    nameAfter(v.iconList, custom);
     v.openIconsFolderButton = button(custom, "CmdOpenFolderIcons", QRect(8, 56, 161, 25), QStringLiteral("Ouvrir le dossier icône"));
     v.importIconButton = button(custom, "CmdImportIcons", QRect(176, 56, 161, 25), QStringLiteral("Importer"));
     v.iconFile = pathLabel(custom, "LbIconSelect", QRect(8, 92, 329, 57), false);
     QGroupBox *name = frame(custom, "STitre44", QRect(8, 160, 329, 57), QStringLiteral("Nom de l'icône"));
     v.iconName = textBox(name, "TxtIcons", QRect(8, 24, 313, 21));
     v.iconName->setText(QStringLiteral("Palomir"));
+    nameAfter(v.iconName, name);
 
     QGroupBox *banner = frame(page, "STitre43", QRect(376, 32, 369, 201), QStringLiteral("Bannière du forum"));
-    picture(banner, "ImgSponsor01", QRect(8, 18, 204, 67), false)->setPixmap(bundledpictures::forumBanner(QStringLiteral("0")));
+    QLabel *proSilver = picture(banner, "ImgSponsor01", QRect(8, 18, 204, 67), false);
+    proSilver->setPixmap(bundledpictures::forumBanner(QStringLiteral("0")));
     v.proSilver = optionButton(banner, "OptBan01", QRect(8, 87, 200, 20), QStringLiteral("ProSilver"));
     v.proSilver->setChecked(true);
-    picture(banner, "ImgSponsor02", QRect(8, 108, 204, 67), false)->setPixmap(bundledpictures::forumBanner(QStringLiteral("1")));
+    QLabel *subSilver2 = picture(banner, "ImgSponsor02", QRect(8, 108, 204, 67), false);
+    subSilver2->setPixmap(bundledpictures::forumBanner(QStringLiteral("1")));
     v.subSilver2 = optionButton(banner, "OptBan02", QRect(8, 177, 200, 20), QStringLiteral("SubSilver2"));
+    nameAfter(proSilver, v.proSilver);
+    nameAfter(subSilver2, v.subSilver2);
 }

@@ -32,6 +32,7 @@ SaveControlsView buildSaveControls(QWidget *page)
     QGroupBox *collection = frame(page, "STitre20", QRect(16, 136, 353, 57),
                                   QStringLiteral("Enregistrer directement dans le dossier collection"));
     view.collectionButton = button(collection, "CmdSaveCollection", QRect(8, 24, 337, 21), QStringLiteral("Enregistrer"));
+    nameAfter(view.collectionButton, collection);
 
     QGroupBox *card = frame(page, "STitre21", QRect(16, 208, 353, 81),
                             QStringLiteral("Enregistrer directement dans votre carte Micro SD (OS3 SP4 et plus)"));
@@ -39,6 +40,8 @@ SaveControlsView buildSaveControls(QWidget *page)
     view.cardCheck = statusLabel(card, "LbResultatCheckFolder", QRect(176, 24, 169, 21), QStringLiteral("En attente"));
     view.refreshCardButton = button(card, "CmdActualiseDriverCard", QRect(8, 48, 169, 21), QStringLiteral("Actualiser"));
     view.cardButton = button(card, "CmdSaveDriverCard", QRect(176, 48, 169, 21), QStringLiteral("Enregistrer"));
+    nameAfter(view.cardButton, card);
+    nameAfter(view.cardDrives, "CMDHabLecteurEnr");
 
     QGroupBox *anywhere = frame(page, "STitre22", QRect(16, 296, 353, 57), QStringLiteral("Enregistrer dans un autre emplacement"));
     // Disabled until the first skin has been loaded.

@@ -65,14 +65,18 @@ SkinInfoView buildInfoControls(QWidget *page)
 {
     SkinInfoView view;
     // Each box is headed by a label on its left; cmdLU stands between LastUpdate and its label.
-    rightLabel(page, "LbTitle", QRect(480, 32, 69, 19), QStringLiteral("Title"));
-    rightLabel(page, "LbAuthor", QRect(480, 51, 69, 19), QStringLiteral("Author"));
-    rightLabel(page, "LbLastUpdate", QRect(480, 70, 69, 19), QStringLiteral("LastUpdate"));
+    QLabel *titleLabel = rightLabel(page, "LbTitle", QRect(480, 32, 69, 19), QStringLiteral("Title"));
+    QLabel *authorLabel = rightLabel(page, "LbAuthor", QRect(480, 51, 69, 19), QStringLiteral("Author"));
+    QLabel *dateLabel = rightLabel(page, "LbLastUpdate", QRect(480, 70, 69, 19), QStringLiteral("LastUpdate"));
     rightLabel(page, "InfoPLM", QRect(480, 89, 81, 17), QStringLiteral("PLM Version"));
     view.title = textBox(page, "Title", QRect(568, 32, 185, 19));
     view.author = textBox(page, "Author", QRect(568, 51, 151, 19));
     view.lastUpdate = textBox(page, "LastUpdate", QRect(568, 70, 185, 19));
     view.lastUpdateButton = button(page, "cmdLU", QRect(552, 72, 15, 15), QStringLiteral("+"));
+    titleLabel->setBuddy(view.title);
+    authorLabel->setBuddy(view.author);
+    dateLabel->setBuddy(view.lastUpdate);
+    nameAfter(view.lastUpdateButton, "CMDHabDateDuJour");
     view.versionMark = label(page, "PLM", QRect(568, 89, 185, 17));
     view.versionMark->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
@@ -97,6 +101,7 @@ SkinIniFrameView buildSkinIniFrame(QWidget *page)
     view.detectedUrlButton = button(ini, "CmdSkinINIUrl", QRect(184, 96, 81, 17), QStringLiteral("Skin.ini URL"));
     view.myUrlButton = button(ini, "CmdMonURL", QRect(264, 96, 81, 17), QStringLiteral("Mon URL"));
     view.urlToWrite = textBox(ini, "URLINI", QRect(8, 120, 337, 20));
+    nameAfter(view.urlToWrite, "CMDHabAdresse");
     QPalette palette = view.urlToWrite->palette();
     palette.setColor(QPalette::Base, QColor(kAddressBoxRgb));
     view.urlToWrite->setPalette(palette);

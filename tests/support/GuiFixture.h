@@ -5,8 +5,10 @@
 #include "gui/AppFrame.h"
 #include "gui/MainWindow.h"
 #include "platform/ScriptedServices.h"
+#include "platform/TextFile.h"
 #include "support/TestData.h"
 
+#include <QSettings>
 #include <QShortcut>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -58,7 +60,14 @@ protected:
         m_services = std::make_unique<WatchingServices>();
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
+        // The program's own settings go to the test's folder, never the user's.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir->path() + "/settings");
         QVERIFY(testdata::copyTree(testdata::sourceData() + "/", data()));
+        // The shipped options name no language (the system's is taken); the suites read French.
+        QStringList options = textfile::readLines(data() + "Options.ini").value_or(QStringList());
+        QVERIFY(!options.isEmpty() && options.first() == QLatin1String("Language="));
+        options.first() = QStringLiteral("Language=Francais");
+        QVERIFY(textfile::writeLines(data() + "Options.ini", options));
     }
 
     // Runs the start-up, which must raise no box; the main window is shown.

@@ -67,7 +67,8 @@ bool apply(AppState &s, const AppPaths &paths, OptionKey key, QStringView value)
 {
     switch (key) {
     case OptionKey::Language:
-        s.Language = value.isEmpty() ? QStringLiteral("Not Found") : value.toString();
+        // Empty: no language chosen yet; the first start takes the system's.
+        s.Language = value.toString();
         return true;
     case OptionKey::MyCollectionFolder:
         s.CollectionFolder = collectionFolderFrom(value, paths);
@@ -210,9 +211,7 @@ QList<OptionKey> OptionsNotReadBack(const AppState &state, const AppPaths &paths
         if (differ)
             lost.append(key);
     };
-    // No language and "Not Found" both mean the built-in texts.
-    check(OptionKey::Language, differs(state.Language.isEmpty() ? QStringLiteral("Not Found") : state.Language,
-                                       read.Language, false));
+    check(OptionKey::Language, differs(state.Language, read.Language, false));
     check(OptionKey::MyCollectionFolder, differs(state.CollectionFolder, read.CollectionFolder, false));
     check(OptionKey::CalibrageY, state.CalibrageY != read.CalibrageY);
     check(OptionKey::CalibrageX, state.CalibrageX != read.CalibrageX);

@@ -2,6 +2,7 @@
 
 #include "app/DefaultSkinCheck.h"
 #include "app/ErrorDetected.h"
+#include "app/OptionsFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,6 +35,11 @@ bool ensureFolder(const QString &folder)
 }
 
 } // namespace
+
+QString languageOfLocale(const QLocale &locale)
+{
+    return locale.language() == QLocale::French ? QStringLiteral("Francais") : QStringLiteral("English");
+}
 
 bool run(const AppPaths &paths, AppState &state, Services &services, StartupHost &host)
 {
@@ -73,6 +79,12 @@ bool run(const AppPaths &paths, AppState &state, Services &services, StartupHost
         },
         [&] { // 7
             step.clear();
+            // An options file that names no language yet: the system's, kept in the file so
+            // that it stays the user's choice until the options change it.
+            if (state.Language.isEmpty() && QFileInfo(paths.optionsFile()).isFile()) {
+                state.Language = languageOfLocale(QLocale::system());
+                WriteOptionsFile(state, paths, paths.optionsFile());
+            }
             state.LanguageFile = paths.languageFile(state.Language);
             if (QFileInfo(state.LanguageFile).isFile())
                 return host.applyLanguage();

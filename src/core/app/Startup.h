@@ -4,6 +4,7 @@
 #include "app/AppState.h"
 #include "platform/Services.h"
 
+#include <QLocale>
 #include <QString>
 
 // What start-up asks of the windows and of the parts built on top of them. Each step
@@ -46,6 +47,11 @@ public:
 };
 
 namespace startup {
+
+// The language a first start takes from the system: French for a French locale, English
+// for any other.
+QString languageOfLocale(const QLocale &locale);
+
 
 // Descriptions of the steps that have one; every other step reads "".
 inline QString readingOptionsStep() { return QStringLiteral("Chargement des options"); }

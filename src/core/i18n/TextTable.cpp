@@ -280,6 +280,39 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"CMDNePasSauver", S::Command, K::Message, "Ne pas enregistrer"},
     {"CMDAbandon", S::Command, K::Message, "Annuler"},
     {"CMDHabAide", S::Command, K::Message, "À propos de Palomir et aide"},
+    {"CMDHabListe", S::Command, K::Message, "Choisir %1 dans la collection"},
+    {"CMDHabAjuste", S::Command, K::Message, "Importer (ajusté) %1"},
+    {"CMDHabPas", S::Command, K::Message, "Pas de déplacement de %1"},
+    {"CMDHabHaut", S::Command, K::Message, "Déplacer vers le haut — %1"},
+    {"CMDHabBas", S::Command, K::Message, "Déplacer vers le bas — %1"},
+    {"CMDHabGauche", S::Command, K::Message, "Déplacer vers la gauche — %1"},
+    {"CMDHabDroite", S::Command, K::Message, "Déplacer vers la droite — %1"},
+    {"CMDHabImage", S::Command, K::Message, "Image %1"},
+    {"CMDHabLire", S::Command, K::Message, "Écouter le son choisi"},
+    {"CMDHabArreter", S::Command, K::Message, "Arrêter le son"},
+    {"CMDHabPosition", S::Command, K::Message, "Position dans le son"},
+    {"CMDHabAccueil", S::Command, K::Message, "Image d'accueil de Palomir"},
+    {"CMDHabForum", S::Command, K::Message, "Bannière du forum (ouvre le forum)"},
+    {"CMDHabApercuLogo", S::Command, K::Message, "Aperçu du logo de la skin choisie"},
+    {"CMDHabApercu", S::Command, K::Message, "Aperçu de la skin choisie"},
+    {"CMDHabLogo", S::Command, K::Message, "Logo de Palomir"},
+    {"CMDHabDiagnostic", S::Command, K::Message, "Diagnostic rapide de la skin choisie"},
+    {"CMDHabLecteur", S::Command, K::Message, "Lecteur de la carte Micro SD"},
+    {"CMDHabLecteurEnr", S::Command, K::Message, "Lecteur de la carte où enregistrer"},
+    {"CMDHabListeIni", S::Command, K::Message, "Choisir un skin.ini de la collection"},
+    {"CMDHabDateDuJour", S::Command, K::Message, "Mettre la date du jour dans LastUpdate"},
+    {"CMDHabAdresse", S::Command, K::Message, "Adresse écrite dans le skin.ini"},
+    {"CMDHabCommandes", S::Command, K::Message, "Importer les commandes d'une skin"},
+    {"CMDHabIcones", S::Command, K::Message, "Importer les icônes d'une skin"},
+    {"CMDHabImpCmd", S::Command, K::Message, "Importer la commande choisie"},
+    {"CMDHabExpCmd", S::Command, K::Message, "Exporter la commande choisie"},
+    {"CMDHabImpIco", S::Command, K::Message, "Importer l'icône choisie"},
+    {"CMDHabExpIco", S::Command, K::Message, "Exporter l'icône choisie"},
+    {"CMDHabCmdListe", S::Command, K::Message, "Commande à importer ou exporter"},
+    {"CMDHabIcoListe", S::Command, K::Message, "Icône à importer ou exporter"},
+    {"CMDHabDisque", S::Command, K::Message, "Lecteur du dossier Collection"},
+    {"CMDHabDossiers", S::Command, K::Message, "Dossiers du lecteur"},
+    {"CMDHabFichiers", S::Command, K::Message, "Fichiers du dossier choisi"},
     {"Skin01", S::Skin, K::Caption, ""},
     {"Skin02", S::Skin, K::Caption, ""},
     {"Skin03", S::Skin, K::Caption, ""},
@@ -467,8 +500,8 @@ constexpr int countIf(auto pred)
 }
 
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption; }) == 145);
-static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 297);
-static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 293);
+static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 330);
+static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 326);
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption && !k.builtIn.empty(); }) == 0);
 
 // Indices of kRows in key order, for a binary search.
