@@ -125,6 +125,8 @@ ResultWindow::ResultWindow(const SkinModel &model, const InterfaceTexts &texts)
     connect(&model, &SkinModel::loadProblemsChanged, this, &ResultWindow::showLoadProblems);
     setSkinTitle(model.setting(QStringLiteral("Title")));
     showLoadProblems();
+    for (const QString &name : SkinModel::indicatorNames())
+        showIndicator(name, model.indicator(name));
 }
 
 void ResultWindow::showLoadProblems()
