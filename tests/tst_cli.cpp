@@ -115,7 +115,7 @@ void TstCli::iniWriteRoundTrips()
     QCOMPARE(runCli({"ini-write", "--layout", layout, defaultIni(), out}).code, 0);
     const QByteArray bytes = readAll(out);
     QVERIFY(bytes.startsWith("\r\n[SkinInfo]\r\n"));
-    QCOMPARE(bytes.contains(";fond du bureau (desktop.bmp)"), layout == "sp4-commented");
+    QCOMPARE(bytes.contains(";desktop background (desktop.bmp)"), layout == "sp4-commented"); // in the run's language
     QCOMPARE(bytes.contains(";MWC_MenuText\r\n"), layout != "sp3");
 
     const CliRun original = runCli({"ini-read", defaultIni(), "--source-folder", dir.path()});
@@ -156,7 +156,7 @@ void TstCli::iniWriteLanguageComments()
     QCOMPARE(runCli({"ini-write", "--layout", "sp4-commented", "--language", lang, defaultIni(), out}).code, 0);
     const QByteArray bytes = readAll(out);
     QVERIFY(bytes.contains("\r\n;desktop background\r\nDesktopBG="));
-    QVERIFY(bytes.contains(";Texte des barres de titres\r\n")); // keys the file lacks keep the built-in text
+    QVERIFY(bytes.contains(";Title bar text\r\n")); // keys the file lacks keep the run's language
 }
 
 void TstCli::iniWriteReplacesOnlyWithForce()

@@ -102,6 +102,8 @@ private slots:
     void checkSeveralFoldersGivesEachReportAndTheWorstStatus();
     void badArguments_data();
     void badArguments();
+    void oneLanguagePerRun_data();
+    void oneLanguagePerRun();
 };
 
 // Lagon lacks six files and has no address line: those rows show the defaults.
@@ -119,7 +121,7 @@ void TstCliLibrary::checkPrintsTheReportThenTheDiagnosis()
                                         {"URL", "default"},
                                         {"Preview", "default"}});
     QCOMPARE(expected.mid(0, 2), (QStringList{"logo.bmp: found", "qbmenu.bmp: found"}));
-    expected << "Lagon (Ma Collection)" << " = 5  Manquant" << "c_text.bmp" << "shutdown.mp3" << "submenu.bmp"
+    expected << "Lagon (My Collection)" << " = 5  Missing" << "c_text.bmp" << "shutdown.mp3" << "submenu.bmp"
              << "wait.bmp" << "ICO/wav.bmp";
     // Last, the colour pairs hard to read: a finding that leaves the status at 0.
     expected << "contrast: MWC_MenuSelectText on MWC_MenuSelectBG 2.5:1" << "contrast: FileSelectBG on FileSelectCursor 2.5:1";
@@ -138,7 +140,7 @@ void TstCliLibrary::saveThenCheckFindsEveryFile()
     const CliRun checked = runCli({"check", temp.filePath("Copie")});
     QCOMPARE(checked.code, 0);
     QCOMPARE(checked.out.split('\n', Qt::SkipEmptyParts),
-             reportLines({}) + (QStringList{"Copie", " = 0  Manquant", // not in the collection
+             reportLines({}) + (QStringList{"Copie", " = 0  Missing", // not in the collection
                                             "contrast: FileSelectBG on FileSelectCursor 2.9:1"}));
     QVERIFY(testdata::readAll(temp.filePath("Copie/SKIN.INI")).contains("Title=Aurore\r\n"));
 }
@@ -160,7 +162,7 @@ void TstCliLibrary::shellFindingsThenASaveMendsTheBitmaps()
 
     const QString logoLine = QString::fromUtf8("shell: logo.bmp: 16 bits par pixel (le shell lit 8 ou 24) (le shell refuse la skin)");
     const QString titleFinding = QString::fromUtf8("shell: skin.ini: ligne %1 : valeur de Title de 150 caractères (127 au plus) (le shell s'arrête)");
-    const CliRun checked = runCli({"check", folder});
+    const CliRun checked = runCli({"check", folder}, {{"LANG", "fr_FR.UTF-8"}});
     QCOMPARE(checked.code, 4);
     QStringList shellLines = checked.out.split('\n', Qt::SkipEmptyParts).filter(QRegularExpression("^shell: "));
     QCOMPARE(shellLines, (QStringList{logoLine, titleFinding.arg(titleLine)}));
@@ -171,7 +173,7 @@ void TstCliLibrary::shellFindingsThenASaveMendsTheBitmaps()
                                 "(128 characters or more, or a line without '=')\n"));
     QVERIFY(testdata::readAll(temp.filePath("Propre/SKIN.INI")).contains("Title=" + longTitle.toLatin1() + "\r\n"));
 
-    const CliRun after = runCli({"check", temp.filePath("Propre")});
+    const CliRun after = runCli({"check", temp.filePath("Propre")}, {{"LANG", "fr_FR.UTF-8"}});
     QCOMPARE(after.code, 4);
     shellLines = after.out.split('\n', Qt::SkipEmptyParts).filter(QRegularExpression("^shell: "));
     QCOMPARE(shellLines.size(), 1);
@@ -188,11 +190,11 @@ void TstCliLibrary::saveOptions_data()
     QTest::addColumn<QByteArray>("iniHas");
     QTest::addColumn<QByteArray>("iniLacks");
     QTest::newRow("defaults") << QStringList{} << true << true << QByteArray("\r\n;MWC_MenuText\r\n")
-                              << QByteArray(";Remplacer Windows");
+                              << QByteArray(";Replace Windows");
     QTest::newRow("sp3, no copies") << QStringList{"--layout", "sp3", "--no-qbmenub", "--no-preview"} << false << false
                                     << QByteArray("[SkinInfo]") << QByteArray("MWC_ICOSelect");
     QTest::newRow("commented") << QStringList{"--layout=sp4-commented"} << true << true
-                               << QByteArray(";Remplacer Windows") << QByteArray();
+                               << QByteArray(";Replace Windows") << QByteArray(";Remplacer"); // in the run's language
 }
 
 void TstCliLibrary::saveOptions()
@@ -274,7 +276,7 @@ void TstCliLibrary::failureIsOneLine()
     QCOMPARE(r.code, 1);
     QCOMPARE(r.out, QString());
     QCOMPARE(r.err.count('\n'), 1);
-    QVERIFY2(r.err.startsWith("palomir-skin: Une erreur c'est produite ! :Image Commandes"), qPrintable(r.err));
+    QVERIFY2(r.err.startsWith("palomir-skin: An error occurred! :Image Commandes"), qPrintable(r.err));
     QVERIFY(!QFileInfo::exists(temp.filePath("Blue/sb_part.bmp"))); // nothing put in place before the failure
 }
 
@@ -372,6 +374,7 @@ void TstCliLibrary::badArguments_data()
     QTest::newRow("name ending with a dot") << QStringList{"save", aurore, "@TMP@", "Blue."} << "Blue.";
     QTest::newRow("name outside Windows-1252") << QStringList{"save", aurore, "@TMP@", QStringLiteral("\u0141\u00f3d\u017a")}
                                                << QStringLiteral("\u0141 \u017a");
+    QTest::newRow("unknown language") << QStringList{"--language", "de", "check", aurore} << "'de'";
 }
 
 void TstCliLibrary::badArguments()
@@ -490,3 +493,43 @@ void TstCliLibrary::checkJson()
 
 QTEST_GUILESS_MAIN(TstCliLibrary)
 #include "tst_cli_library.moc"
+
+using Locale = QList<QPair<QString, QString>>;
+
+void TstCliLibrary::oneLanguagePerRun_data()
+{
+    QTest::addColumn<Locale>("locale");
+    QTest::addColumn<QString>("forced");
+    QTest::addColumn<bool>("french");
+    QTest::newRow("no locale") << Locale{} << QString() << false;
+    QTest::newRow("LANG fr") << Locale{{"LANG", "fr_FR.UTF-8"}} << QString() << true;
+    QTest::newRow("LANG de") << Locale{{"LANG", "de_DE.UTF-8"}} << QString() << false;
+    QTest::newRow("LC_MESSAGES over LANG") << Locale{{"LANG", "en_GB.UTF-8"}, {"LC_MESSAGES", "fr_CA.UTF-8"}} << QString() << true;
+    QTest::newRow("LC_ALL over both") << Locale{{"LANG", "fr_FR.UTF-8"}, {"LC_ALL", "C.UTF-8"}} << QString() << false;
+    QTest::newRow("--language en") << Locale{{"LANG", "fr_FR.UTF-8"}} << "en" << false;
+    QTest::newRow("--language fr") << Locale{} << "fr" << true;
+}
+
+// The report, the diagnosis and the shell's findings of one run in one language, the
+// core's texts as the command line's.
+void TstCliLibrary::oneLanguagePerRun()
+{
+    QFETCH(Locale, locale);
+    QFETCH(QString, forced);
+    QFETCH(bool, french);
+    QTemporaryDir temp;
+    const QString folder = temp.filePath("Download") + '/';
+    QVERIFY(testdata::copyTree(skin("Lagon") + '/', folder));
+    QVERIFY(testdata::writeBytes(folder + "logo.bmp", bmp16(256, 192)));
+    QStringList args{"check", folder};
+    if (!forced.isEmpty())
+        args = QStringList{"--language", forced} + args;
+    const CliRun r = runCli(args, locale);
+    QCOMPARE(r.code, 4);
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    const QString diagnosis = french ? " = 5  Manquant" : " = 5  Missing";
+    QVERIFY2(lines.contains(diagnosis), qPrintable(r.out));
+    const QString logo = french ? QString::fromUtf8("shell: logo.bmp: 16 bits par pixel (le shell lit 8 ou 24) (le shell refuse la skin)")
+                                : QString("shell: logo.bmp: 16 bits per pixel (the shell reads 8 or 24) (the shell refuses the skin)");
+    QVERIFY2(lines.contains(logo), qPrintable(r.out));
+}

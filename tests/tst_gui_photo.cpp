@@ -1,5 +1,6 @@
 #include "gui/PhotoWindow.h"
 #include "gui/PhotoWorkshop.h"
+#include "gui/TabControl.h"
 #include "platform/Picture.h"
 #include "preview/DisplayOptions.h"
 #include "preview/PreviewScenes.h"
@@ -58,6 +59,7 @@ private slots:
     void markersFollowTitleAuthorAndColour();
     void calibrationAndOptionsSave();
     void copyPutsThePictureOnTheClipboard();
+    void handheldColoursBoxLeavesThePictureFree();
 };
 
 // Hide the scroll bar and show the SD window from Etape 04, pick a blue console, take a
@@ -276,3 +278,27 @@ void TstGuiPhoto::copyPutsThePictureOnTheClipboard()
 
 QTEST_MAIN(TstGuiPhoto)
 #include "tst_gui_photo.moc"
+
+// The box stands on the colours page, beside no other control, and covers nothing of the
+// console picture (it stood on the hinge).
+void TstGuiPhoto::handheldColoursBoxLeavesThePictureFree()
+{
+    photo()->show();
+    auto *box = inPhoto<QCheckBox>("CheckCouleursDS");
+    const QRect picture(QPoint(0, 0), QSize(inPhoto<QLabel>("ImgCache01")->width(), photo()->height()));
+    const QRect at(box->mapTo(photo(), QPoint(0, 0)), box->size());
+    QVERIFY2(!at.intersects(picture), qPrintable(QString("%1,%2").arg(at.x()).arg(at.y())));
+    photo()->tabs()->setCurrentIndex(1);
+    QVERIFY(box->isVisible());
+    QVERIFY(box->sizeHint().width() <= box->width());
+    for (QWidget *other : box->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (other != box && other->isVisibleTo(box->parentWidget()))
+            QVERIFY2(!other->geometry().intersects(box->geometry()), qPrintable(other->objectName()));
+    }
+    // Still the photo scene's switch.
+    box->click();
+    QCOMPARE(m_frame->preview().scene(SceneWindow::Photo).handheldColours(), box->isChecked());
+    // For a look (PALOMIR_SHOTS=folder).
+    if (const QString folder = qEnvironmentVariable("PALOMIR_SHOTS"); !folder.isEmpty())
+        photo()->grab().save(folder + "/photo-colours-page.png");
+}

@@ -78,22 +78,31 @@ void TstGuiServices::cardDriveChosenAtStart_data()
 {
     QTest::addColumn<QStringList>("roots");
     QTest::addColumn<int>("chosen");
-    QTest::newRow("none") << QStringList{} << -1;
-    QTest::newRow("only system disks") << QStringList{"/", "/home/"} << -1;
-    QTest::newRow("first removable") << QStringList{"/", "/home/", "/media/ana/CARD/", "/mnt/usb/"} << 2;
-    QTest::newRow("run media") << QStringList{"/", "/run/media/ana/SD/"} << 1;
-    QTest::newRow("mnt") << QStringList{"/", "/mnt/"} << 1;
-    QTest::newRow("look-alike") << QStringList{"/mediabackup/", "/mntx/"} << -1;
+    QTest::addColumn<QStringList>("offered"); // what a card drive list shows
+    QTest::newRow("none") << QStringList{} << -1 << QStringList{};
+    QTest::newRow("only system disks") << QStringList{"/", "/home/"} << -1 << QStringList{};
+    QTest::newRow("first removable") << QStringList{"/", "/home/", "/media/ana/CARD/", "/mnt/usb/"} << 2
+                                     << QStringList{"/media/ana/CARD/", "/mnt/usb/"};
+    QTest::newRow("run media") << QStringList{"/", "/run/media/ana/SD/"} << 1 << QStringList{"/run/media/ana/SD/"};
+    QTest::newRow("mnt") << QStringList{"/", "/mnt/"} << 1 << QStringList{"/mnt/"};
+    QTest::newRow("look-alike") << QStringList{"/mediabackup/", "/mntx/"} << -1 << QStringList{};
 }
 
 void TstGuiServices::cardDriveChosenAtStart()
 {
     QFETCH(QStringList, roots);
     QFETCH(int, chosen);
+    QFETCH(QStringList, offered);
     QList<Services::Drive> drives;
     for (const QString &root : roots)
         drives.append({root, QString()});
     QCOMPARE(volumes::defaultCardDrive(drives), chosen);
+#ifdef Q_OS_LINUX
+    QStringList cards;
+    for (const Services::Drive &drive : volumes::cardDrives(drives))
+        cards << drive.root;
+    QCOMPARE(cards, offered);
+#endif
 }
 
 void TstGuiServices::soundWithoutADeviceOrFileFailsSilently()

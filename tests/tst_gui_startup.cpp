@@ -89,6 +89,10 @@ void TstGuiStartup::withoutOptionsTheBoxComesBeforeTheMainWindow()
     QVERIFY(services.messages[1].text.contains("skin.ini"));
     QCOMPARE(services.mainVisibleAtBox, (QList<bool>{false, false}));
 
+    // Only the main window is made; the others are made when first asked for, below.
+    for (const char *name : {"LanceurINI", "LanceurCommandesIcones", "LanceurOptions", "LanceurPhoto",
+                             "LanceurResult"})
+        QVERIFY2(!frame.builtWindow(name), name);
     // Only the main window shows, on its home page, usable.
     QVERIFY(frame.mainWindow()->isVisible());
     QVERIFY(frame.mainWindow()->isEnabled());
@@ -145,7 +149,9 @@ void TstGuiStartup::startsInTheLanguageTheOptionsName()
     QVERIFY(frame.runStartup());
     QVERIFY(services.messages.isEmpty());
     QVERIFY(!find<QWidget>(frame, "Lanceur", "CbListeDiagnostic")->isVisible());
+    QVERIFY(!frame.builtWindow("LanceurOptions"));
 
+    // Each window made now shows the language applied at start-up.
     const std::optional<LanguageFileContent> english = languagefile::read(program() + "DATA/Language/English.ini");
     QVERIFY(english);
     int checked = 0;

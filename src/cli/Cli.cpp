@@ -1,6 +1,7 @@
 #include "Cli.h"
 
 #include "CliArgs.h"
+#include "CliLanguage.h"
 #include "IniCommands.h"
 #include "RenderCommand.h"
 #include "LibraryCommands.h"
@@ -161,6 +162,10 @@ const char kHelpTail[] =
     "      Show the version.\n"
     "  --bash-completion\n"
     "      Print the bash completion of palomir-skin, made from its option table.\n"
+    "  --language fr|en\n"
+    "      Before the command: the language of the run's reports and messages. Without\n"
+    "      it the locale chooses (LC_ALL, LC_MESSAGES, LANG): French for fr, English\n"
+    "      otherwise. The texts come from the editor's language files.\n"
     "\n"
     "Arguments after '--' are never read as options.\n"
     "\n"
@@ -232,7 +237,7 @@ QString bashCompletion()
         "{\n"
         "    local cur=${COMP_WORDS[COMP_CWORD]} words\n"
         "    if [ \"$COMP_CWORD\" -eq 1 ]; then\n"
-        "        words=\"%1 --help --version --bash-completion\"\n"
+        "        words=\"%1 --help --version --bash-completion --language\"\n"
         "    elif [[ $cur == -* ]]; then\n"
         "        case ${COMP_WORDS[1]} in\n").arg(cliCommandNames().join(QLatin1Char(' ')));
     for (const QString &name : cliCommandNames())
@@ -248,8 +253,25 @@ QString bashCompletion()
 
 } // namespace
 
-int runCli(const QStringList &args, QTextStream &out, QTextStream &err)
+int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
+    // The language is settled first: every text of the run follows it.
+    QStringList args = arguments;
+    QString forced;
+    if (args.size() >= 2 && args.first() == QLatin1String("--language")) {
+        forced = args[1];
+        args = args.mid(2);
+    } else if (!args.isEmpty() && args.first().startsWith(QLatin1String("--language="))) {
+        forced = args.first().mid(int(sizeof("--language=")) - 1);
+        args = args.mid(1);
+    }
+    const std::optional<clilanguage::Language> language =
+        clilanguage::choose(forced, QProcessEnvironment::systemEnvironment());
+    if (!language) {
+        err << "palomir-skin: unknown language '" << forced << "' (fr or en)" << Qt::endl;
+        return 1;
+    }
+    clilanguage::use(*language);
     if (args.isEmpty()) {
         err << "palomir-skin: missing command (see palomir-skin --help)" << Qt::endl;
         return 1;

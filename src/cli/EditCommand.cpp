@@ -10,6 +10,7 @@
 #include "editors/EditSession.h"
 #include "editors/WindowRectEditor.h"
 #include "i18n/InterfaceTexts.h"
+#include "CliLanguage.h"
 #include "platform/Canvas.h"
 #include "preview/PreviewScenes.h"
 #include "skin/SkinModel.h"
@@ -492,7 +493,7 @@ int editCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
     preview::PreviewScenes scenes(model);
     const AppPaths paths = AppPaths::forApplication();
     editors::Folders folders{paths.defaultCollectionFolder(), paths.defaultFolder()};
-    const InterfaceTexts texts = InterfaceTexts::builtIn();
+    const InterfaceTexts texts = clilanguage::texts();
     editors::EditSession session(model, scenes, texts,
                                  {[&folders] { return folders; }, [&paths] { return cliLoadOptions(paths); }});
     const library::LoadSkinResult loaded = session.open(folder, folder + QStringLiteral("skin.ini"));

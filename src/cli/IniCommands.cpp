@@ -2,6 +2,7 @@
 
 #include "app/AppPaths.h"
 #include "i18n/InterfaceTexts.h"
+#include "CliLanguage.h"
 #include "i18n/LanguageFile.h"
 #include "platform/FolderLookup.h"
 #include "platform/OpenFile.h"
@@ -154,7 +155,7 @@ int iniWriteCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
         return 1;
     }
 
-    InterfaceTexts texts = InterfaceTexts::builtIn();
+    InterfaceTexts texts = clilanguage::texts();
     if (args.has(QStringLiteral("language"))) {
         const QString languagePath = args.value(QStringLiteral("language"));
         const auto content = languagefile::read(languagePath);

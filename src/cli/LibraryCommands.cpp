@@ -5,6 +5,7 @@
 
 #include "app/AppPaths.h"
 #include "i18n/InterfaceTexts.h"
+#include "CliLanguage.h"
 #include "library/Diagnostic.h"
 #include "library/LoadReport.h"
 #include "library/LoadSkinComponents.h"
@@ -317,7 +318,7 @@ int checkCommand(const CliArgs &args, QTextStream &out, QTextStream &err)
         return 1;
     }
     // A whole collection is checked in one start: the program's set-up is paid once.
-    const InterfaceTexts texts = InterfaceTexts::builtIn();
+    const InterfaceTexts texts = clilanguage::texts();
     const bool several = args.positional.size() > 1;
     // --json: one object for one folder, an array of them for several.
     QJsonArray objects;
@@ -413,7 +414,7 @@ int cliSaveSkin(SkinModel &model, const SaveTarget &target,
     services.defaultYes = target.replace;
     if (target.allowDefaults && !model.loadProblems().isEmpty())
         services.yesNoAnswers.append(true); // the question about the defaults comes first
-    const InterfaceTexts texts = InterfaceTexts::builtIn();
+    const InterfaceTexts texts = clilanguage::texts();
     library::SaveContext context{services, texts, {}};
     context.haltingValues = haltingValuesWarning(err);
     const library::SaveResult result = library::WriteSkinFolder(model, target.parent, target.name, options, context);

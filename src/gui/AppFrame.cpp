@@ -4,6 +4,7 @@
 #include "app/OptionsFile.h"
 #include "app/PageStepping.h"
 #include "app/LibraryOptions.h"
+#include "app/OptionsCommands.h"
 #include "i18n/DialogTitle.h"
 #include "platform/WebAddresses.h"
 #include "gui/CommandsIconsPage.h"
@@ -53,6 +54,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include <iterator>
 #include <optional>
 
 AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
@@ -65,23 +67,12 @@ AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
       m_display(std::make_unique<preview::DisplayOptions>(*m_preview)),
       m_context{m_model, *m_session, *m_preview, m_services, m_texts, m_state, m_paths},
       m_main(std::make_unique<MainWindow>()),
-      m_editor(std::make_unique<SkinIniWindow>()),
-      m_commands(std::make_unique<CommandsIconsWindow>()),
-      m_options(std::make_unique<OptionsWindow>()),
-      m_photo(std::make_unique<PhotoWindow>()),
-      m_result(std::make_unique<ResultWindow>(m_model, m_texts)),
       m_lists(std::make_unique<WindowLists>(m_paths, m_state, m_texts, m_services, listControls()))
 {
     // The scenes start as designed, the program's own game icon included.
     m_preview->setGameIcon(preview::defaultGameIcon());
     m_main->showScene(m_preview->scene(preview::SceneWindow::Main));
-    m_editor->showScene(m_preview->scene(preview::SceneWindow::Editor));
-    m_photo->showScene(m_preview->scene(preview::SceneWindow::Photo));
     handheldcoloursbox::bind(m_main->themePage().handheldColours, m_preview->scene(preview::SceneWindow::Main));
-    handheldcoloursbox::bind(m_editor->handheldColoursBox(), m_preview->scene(preview::SceneWindow::Editor));
-    handheldcoloursbox::bind(m_photo->handheldColoursBox(), m_preview->scene(preview::SceneWindow::Photo));
-    // The photo workshop's built-in console, until a colour is chosen.
-    m_photo->setConsolePicture(picture::load(m_paths.defaultConsolePicture()).image);
     connectWindows();
 
     // The card drive lists hold the mounted volumes from the start, as drive lists do.
@@ -90,14 +81,12 @@ AppFrame::AppFrame(const AppPaths &paths, Services &services, QObject *parent)
     m_home = std::make_unique<HomePage>(m_context, *m_lists, *m_main);
     m_skinInfo = std::make_unique<SkinInfoControls>(m_context, m_main->themePage().info, m_main->savePage().skinIni);
     m_savePage = std::make_unique<SavePage>(m_context, *m_lists, *m_main, m_main->savePage());
-    m_skinIniEditor = std::make_unique<SkinIniEditor>(m_context, *m_editor);
-    m_commandsPage = std::make_unique<CommandsIconsPage>(m_context, *m_commands);
     m_componentPages = std::make_unique<ComponentPages>(m_context, m_main->componentPages());
     m_previewOptions = std::make_unique<PreviewOptionsPage>(m_context, m_main->themePage().previewOptions, *m_display);
-    m_photoWorkshop = std::make_unique<PhotoWorkshop>(m_context, *m_photo, *m_display);
-    m_optionsPage = std::make_unique<OptionsPage>(m_context, *m_options);
     connectControllers();
-    bindUndo();
+    // Each step remembers where it was made, for its tooltip and to show that page again.
+    m_session->setPlaceOfSteps([this] { return currentPlace(); });
+    bindUndo(m_main.get(), m_main->undoButtons());
     guardEdits();
     bindKeys();
 }
@@ -110,35 +99,42 @@ std::vector<WindowLists::List> AppFrame::listControls() const
     const ComponentPagesView &components = main->componentPages();
     std::vector<WindowLists::List> lists = {{main, main->homePage().collection},
                                             {main, components.menuBar.list},
-                                            {main, main->savePage().settingsList},
-                                            {m_commands.get(), m_commands->commandsPage().commandsList},
-                                            {m_editor.get(), m_editor->menuBackground().list},
-                                            {m_options.get(), m_options->firstPage().languages},
-                                            {m_options.get(), m_options->secondPage().iconList},
-                                            {m_photo.get(), m_photo->pages().consoleColours}};
+                                            {main, main->savePage().settingsList}};
     for (const ComponentPagesView::ScreenFrame &screen : components.screens)
         lists.push_back({main, screen.list});
     for (const ComponentPagesView::SoundFrame &sound : components.sounds)
         lists.push_back({main, sound.list});
-    for (const CommandsIconsWindow::IconList &icon : m_commands->iconsPage().lists)
-        lists.push_back({m_commands.get(), icon.list});
     return lists;
 }
 
-FrameWindow *AppFrame::window(std::string_view name) const
+namespace {
+
+// The windows by name, in the order the frame lists them.
+constexpr std::string_view kWindowNames[] = {"Lanceur", "LanceurINI", "LanceurCommandesIcones",
+                                             "LanceurOptions", "LanceurPhoto", "LanceurResult"};
+
+} // namespace
+
+FrameWindow *AppFrame::builtWindow(std::string_view name) const
 {
     const FrameWindow *all[] = {m_main.get(), m_editor.get(), m_commands.get(), m_options.get(),
                                 m_photo.get(), m_result.get()};
-    for (const FrameWindow *w : all) {
-        if (w->objectName() == QLatin1String(name.data(), qsizetype(name.size())))
-            return const_cast<FrameWindow *>(w);
+    for (std::size_t i = 0; i < std::size(all); ++i) {
+        if (kWindowNames[i] == name)
+            return const_cast<FrameWindow *>(all[i]);
     }
     return nullptr;
 }
 
 std::vector<FrameWindow *> AppFrame::windows() const
 {
-    return {m_main.get(), m_editor.get(), m_commands.get(), m_options.get(), m_photo.get(), m_result.get()};
+    // Only those built so far: the others are made when first shown.
+    std::vector<FrameWindow *> built;
+    for (const std::string_view name : kWindowNames) {
+        if (FrameWindow *w = builtWindow(name))
+            built.push_back(w);
+    }
+    return built;
 }
 
 FrameWindow *AppFrame::shownWindow() const
@@ -152,79 +148,212 @@ FrameWindow *AppFrame::shownWindow() const
     return m_main.get();
 }
 
-void AppFrame::connectWindows()
+FrameWindow *AppFrame::window(std::string_view name) const
 {
-    for (FrameWindow *w : windows())
-        connect(w, &FrameWindow::closedByUser, this, &AppFrame::endProgram);
+    if (name == "LanceurINI")
+        return skinIniWindow();
+    if (name == "LanceurCommandesIcones")
+        return commandsIconsWindow();
+    if (name == "LanceurOptions")
+        return optionsWindow();
+    if (name == "LanceurPhoto")
+        return photoWindow();
+    if (name == "LanceurResult")
+        return resultWindow();
+    return builtWindow(name);
+}
 
-    MainWindow *main = m_main.get();
-    connect(main, &MainWindow::pageEntered, m_preview.get(), &preview::PreviewScenes::RefreshPreviewPictures);
-    connect(main, &MainWindow::optionsRequested, this, [this] { switchWindow(m_options.get(), m_main.get()); });
-    connect(main, &MainWindow::reportRequested, this, &AppFrame::openReportWindow);
-    connect(main, &MainWindow::editorRequested, this, [this] { switchWindow(m_editor.get(), m_main.get()); });
-    connect(main, &MainWindow::commandsRequested, this, [this] {
-        switchWindow(m_commands.get(), m_main.get());
-        m_commands->tabs()->setCurrentIndex(CommandsIconsWindow::kCommandsPage);
-    });
-    connect(main, &MainWindow::iconsRequested, this, [this] {
-        switchWindow(m_commands.get(), m_main.get());
-        m_commands->tabs()->setCurrentIndex(CommandsIconsWindow::kIconsPage);
-    });
-    connect(main, &MainWindow::photoRequested, this, [this] { switchWindow(m_photo.get(), m_main.get()); });
-    connect(main, &MainWindow::programPageLinkClicked, this, [this] { m_services.openWebAddress(webaddress::programPage()); });
-    connect(main, &MainWindow::authorPageLinkClicked, this, [this] { m_services.openWebAddress(webaddress::authorPage()); });
-    connect(main, &MainWindow::forumBannerClicked, this, [this] { m_services.openWebAddress(webaddress::forum()); });
+// Asking for a window makes it: the frame is never const itself, only the callers' view of it.
+SkinIniWindow *AppFrame::skinIniWindow() const
+{
+    if (!m_editor)
+        const_cast<AppFrame *>(this)->buildEditor();
+    return m_editor.get();
+}
 
-    connect(m_editor.get(), &SkinIniWindow::backRequested, this, [this] { switchWindow(m_main.get(), m_editor.get()); });
-    connect(m_commands.get(), &CommandsIconsWindow::backRequested, this, [this] {
+CommandsIconsWindow *AppFrame::commandsIconsWindow() const
+{
+    if (!m_commands)
+        const_cast<AppFrame *>(this)->buildCommands();
+    return m_commands.get();
+}
+
+OptionsWindow *AppFrame::optionsWindow() const
+{
+    if (!m_options)
+        const_cast<AppFrame *>(this)->buildOptions();
+    return m_options.get();
+}
+
+OptionsPage *AppFrame::optionsPage() const
+{
+    optionsWindow();
+    return m_optionsPage.get();
+}
+
+PhotoWindow *AppFrame::photoWindow() const
+{
+    if (!m_photo)
+        const_cast<AppFrame *>(this)->buildPhoto();
+    return m_photo.get();
+}
+
+ResultWindow *AppFrame::resultWindow() const
+{
+    if (!m_result)
+        const_cast<AppFrame *>(this)->buildResult();
+    return m_result.get();
+}
+
+void AppFrame::adopt(FrameWindow *window, std::vector<WindowLists::List> lists)
+{
+    connect(window, &FrameWindow::closedByUser, this, &AppFrame::endProgram);
+    window->setCloseGuard([this] { return mayDropEdits(); });
+    // Captions first, then the lists, as at start-up: a list's prompt is its caption.
+    if (m_captions) {
+        const QByteArray name = window->objectName().toLatin1();
+        captionwriter::applyToWindow(*m_captions, m_texts, std::string_view(name.constData(), std::size_t(name.size())),
+                                     [this](std::string_view w, std::string_view c) { return control(w, c); });
+    }
+    m_lists->attach(lists);
+    bindWindowKeys(window);
+}
+
+void AppFrame::buildEditor()
+{
+    m_editor = std::make_unique<SkinIniWindow>();
+    SkinIniWindow *editor = m_editor.get();
+    editor->showScene(m_preview->scene(preview::SceneWindow::Editor));
+    handheldcoloursbox::bind(editor->handheldColoursBox(), m_preview->scene(preview::SceneWindow::Editor));
+    connect(editor, &SkinIniWindow::backRequested, this, [this] { switchWindow(m_main.get(), m_editor.get()); });
+    adopt(editor, {{editor, editor->menuBackground().list}});
+    m_skinIniEditor = std::make_unique<SkinIniEditor>(m_context, *editor);
+    connect(m_session.get(), &editors::EditSession::settingsRead, m_skinIniEditor.get(), &SkinIniEditor::resetRectangleSelector);
+    bindUndo(editor, editor->undoButtons());
+    controls::writeNames(editor, m_texts);
+}
+
+void AppFrame::buildCommands()
+{
+    m_commands = std::make_unique<CommandsIconsWindow>();
+    CommandsIconsWindow *commands = m_commands.get();
+    connect(commands, &CommandsIconsWindow::backRequested, this, [this] {
         // The new command bitmaps and icons show in the preview on the way back.
         m_preview->RefreshPreviewPictures();
         m_preview->ComposeFileWindow();
         switchWindow(m_main.get(), m_commands.get());
     });
-    connect(m_options.get(), &OptionsWindow::backRequested, this, [this] {
+    std::vector<WindowLists::List> lists = {{commands, commands->commandsPage().commandsList}};
+    for (const CommandsIconsWindow::IconList &icon : commands->iconsPage().lists)
+        lists.push_back({commands, icon.list});
+    adopt(commands, std::move(lists));
+    m_commandsPage = std::make_unique<CommandsIconsPage>(m_context, *commands);
+    bindUndo(commands, commands->undoButtons());
+    controls::writeNames(commands, m_texts);
+}
+
+void AppFrame::buildOptions()
+{
+    m_options = std::make_unique<OptionsWindow>();
+    OptionsWindow *options = m_options.get();
+    connect(options, &OptionsWindow::backRequested, this, [this] {
         ApplyPreviewIcon();
         switchWindow(m_main.get(), m_options.get());
     });
-    connect(m_photo.get(), &PhotoWindow::backRequested, this, [this] { switchWindow(m_main.get(), m_photo.get()); });
-    connect(m_result.get(), &ResultWindow::backRequested, this, [this] { switchWindow(m_main.get(), m_result.get()); });
-}
-
-void AppFrame::connectControllers()
-{
-    HomePage *home = m_home.get();
-    connect(home, &HomePage::reportRequested, this, [this] { switchWindow(m_result.get(), m_main.get()); });
-    connect(home, &HomePage::skinOpened, m_savePage.get(), &SavePage::enableSaveCommands);
-    connect(home, &HomePage::drivesRefreshed, m_savePage.get(), &SavePage::refreshCardDrive);
-    // The photo workshop's reload button does what the main window's does.
-    connect(m_photo->commands().reloadButton, &QAbstractButton::clicked, home, &HomePage::reloadSkin);
-
-    connect(m_session.get(), &editors::EditSession::settingsRead, m_skinIniEditor.get(), &SkinIniEditor::resetRectangleSelector);
-    OptionsPage *options = m_optionsPage.get();
-    connect(options, &OptionsPage::languageChosen, this, &AppFrame::ApplyLanguageFile);
-    connect(options, &OptionsPage::languageReloaded, this, [this] {
+    adopt(options, {{options, options->firstPage().languages}, {options, options->secondPage().iconList}});
+    m_optionsPage = std::make_unique<OptionsPage>(m_context, *options);
+    OptionsPage *page = m_optionsPage.get();
+    connect(page, &OptionsPage::languageChosen, this, &AppFrame::ApplyLanguageFile);
+    connect(page, &OptionsPage::languageReloaded, this, [this] {
         if (QFileInfo(m_state.LanguageFile).isFile())
             ApplyLanguageFile();
         else
             useBuiltInTexts();
     });
     // A pick from a component list resolves against the folder the lists show.
-    connect(options, &OptionsPage::collectionFolderChanged, this, [this] { m_lists->rebuildCollection(); });
-    connect(options, &OptionsPage::homeOptionsChanged, home, &HomePage::applyOptions);
-    connect(options, &OptionsPage::iconOptionChosen, m_photoWorkshop.get(), &PhotoWorkshop::followIconOption);
+    connect(page, &OptionsPage::collectionFolderChanged, this, [this] { m_lists->rebuildCollection(); });
+    connect(page, &OptionsPage::homeOptionsChanged, m_home.get(), &HomePage::applyOptions);
+    connect(page, &OptionsPage::iconOptionChosen, this, [this](bool custom) {
+        if (m_photoWorkshop)
+            m_photoWorkshop->followIconOption(custom);
+    });
     // As the program starts, the default icon's alias line reads differently from the one
     // "Retour" of the options writes.
-    connect(options, &OptionsPage::iconRead, this, [this] { showPreviewIcon(QString::fromLatin1(preview::kStartupAlias)); });
-    connect(options, &OptionsPage::calibrationChanged, this, [this] { showCalibration(m_state.CalibrageY, m_state.CalibrageX); });
+    connect(page, &OptionsPage::iconRead, this, [this] { showPreviewIcon(QString::fromLatin1(preview::kStartupAlias)); });
+    connect(page, &OptionsPage::calibrationChanged, this, [this] { showCalibration(m_state.CalibrageY, m_state.CalibrageX); });
+    // The boxes show the options as they stand, read at start-up or defaults.
+    page->showOptions(OptionsFileResult{});
+    controls::writeNames(options, m_texts);
+}
+
+void AppFrame::buildPhoto()
+{
+    m_photo = std::make_unique<PhotoWindow>();
+    PhotoWindow *photo = m_photo.get();
+    photo->showScene(m_preview->scene(preview::SceneWindow::Photo));
+    handheldcoloursbox::bind(photo->handheldColoursBox(), m_preview->scene(preview::SceneWindow::Photo));
+    // The built-in console, until a colour is chosen.
+    photo->setConsolePicture(picture::load(m_paths.defaultConsolePicture()).image);
+    connect(photo, &PhotoWindow::backRequested, this, [this] { switchWindow(m_main.get(), m_photo.get()); });
+    adopt(photo, {{photo, photo->pages().consoleColours}});
+    m_photoWorkshop = std::make_unique<PhotoWorkshop>(m_context, *photo, *m_display);
+    // The photo workshop's reload button does what the main window's does.
+    connect(photo->commands().reloadButton, &QAbstractButton::clicked, m_home.get(), &HomePage::reloadSkin);
+    m_photoWorkshop->showCalibration(m_state.CalibrageY, m_state.CalibrageX);
+    m_photoWorkshop->followIconOption(m_state.Icon == QLatin1String("1"));
+    photo->fillStrips();
+    controls::writeNames(photo, m_texts);
+}
+
+void AppFrame::buildResult()
+{
+    m_result = std::make_unique<ResultWindow>(m_model, m_texts);
+    ResultWindow *result = m_result.get();
+    connect(result, &ResultWindow::backRequested, this, [this] { switchWindow(m_main.get(), m_result.get()); });
+    adopt(result, {});
+    controls::writeNames(result, m_texts);
+    result->setReportFolder(m_reportFolder);
+    showShellFindings();
+}
+
+void AppFrame::connectWindows()
+{
+    MainWindow *main = m_main.get();
+    connect(main, &MainWindow::pageEntered, m_preview.get(), &preview::PreviewScenes::RefreshPreviewPictures);
+    connect(main, &MainWindow::optionsRequested, this, [this] { switchWindow(optionsWindow(), m_main.get()); });
+    connect(main, &MainWindow::reportRequested, this, &AppFrame::openReportWindow);
+    connect(main, &MainWindow::editorRequested, this, [this] { switchWindow(skinIniWindow(), m_main.get()); });
+    connect(main, &MainWindow::commandsRequested, this, [this] {
+        switchWindow(commandsIconsWindow(), m_main.get());
+        m_commands->tabs()->setCurrentIndex(CommandsIconsWindow::kCommandsPage);
+    });
+    connect(main, &MainWindow::iconsRequested, this, [this] {
+        switchWindow(commandsIconsWindow(), m_main.get());
+        m_commands->tabs()->setCurrentIndex(CommandsIconsWindow::kIconsPage);
+    });
+    connect(main, &MainWindow::photoRequested, this, [this] { switchWindow(photoWindow(), m_main.get()); });
+    connect(main, &MainWindow::programPageLinkClicked, this, [this] { m_services.openWebAddress(webaddress::programPage()); });
+    connect(main, &MainWindow::authorPageLinkClicked, this, [this] { m_services.openWebAddress(webaddress::authorPage()); });
+    connect(main, &MainWindow::forumBannerClicked, this, [this] { m_services.openWebAddress(webaddress::forum()); });
+}
+
+void AppFrame::connectControllers()
+{
+    HomePage *home = m_home.get();
+    connect(home, &HomePage::reportRequested, this, [this] { switchWindow(resultWindow(), m_main.get()); });
+    connect(home, &HomePage::skinOpened, m_savePage.get(), &SavePage::enableSaveCommands);
+    connect(home, &HomePage::drivesRefreshed, m_savePage.get(), &SavePage::refreshCardDrive);
 
     connect(m_session.get(), &editors::EditSession::loaded, this, [this](const library::LoadSkinResult &result) {
         // A skin of an archive is named by the archive and its place there, not by the
         // private copy it was read from.
         const skinarchive::ArchiveOrigin origin = m_home->archiveOrigin();
-        m_result->setReportFolder(origin.archive.isEmpty()
-                                      ? QDir::toNativeSeparators(result.reportFolder)
-                                      : m_texts.text(QStringLiteral("Code09402")).arg(QDir::toNativeSeparators(origin.archive))
-                                            + QLatin1Char('\n') + QDir::toNativeSeparators(origin.inner));
+        m_reportFolder = origin.archive.isEmpty()
+                             ? QDir::toNativeSeparators(result.reportFolder)
+                             : m_texts.text(QStringLiteral("Code09402")).arg(QDir::toNativeSeparators(origin.archive))
+                                   + QLatin1Char('\n') + QDir::toNativeSeparators(origin.inner);
+        if (m_result)
+            m_result->setReportFolder(m_reportFolder);
         // What the handheld's shell would make of the files as they are on disk.
         m_shellFindings = library::checkSkinForShell(m_model.sourceFolder());
         showShellFindings();
@@ -234,7 +363,7 @@ void AppFrame::connectControllers()
 void AppFrame::showShellFindings()
 {
     // Nothing is checked before a skin is loaded.
-    if (m_model.sourceFolder().isEmpty())
+    if (!m_result || m_model.sourceFolder().isEmpty())
         return;
     QStringList lines;
     for (const library::ShellFinding &finding : m_shellFindings)
@@ -254,7 +383,7 @@ void AppFrame::openReportWindow()
 {
     const library::ReportQuestion question = library::resultWindowQuestion(m_texts);
     if (m_services.ask(question.title, question.text))
-        switchWindow(m_result.get(), m_main.get());
+        switchWindow(resultWindow(), m_main.get());
 }
 
 void AppFrame::endProgram()
@@ -272,8 +401,8 @@ void AppFrame::endProgram()
 
 void AppFrame::guardEdits()
 {
-    for (FrameWindow *w : windows())
-        w->setCloseGuard([this] { return mayDropEdits(); });
+    connect(m_main.get(), &FrameWindow::closedByUser, this, &AppFrame::endProgram);
+    m_main->setCloseGuard([this] { return mayDropEdits(); });
     m_home->setEditsGuard([this] { return mayDropEdits(); });
     // The main window's title says when there is something to save.
     const QString caption = m_main->windowTitle();
@@ -332,21 +461,33 @@ void AppFrame::showAbout()
     m_services.notify(m_texts.text(QStringLiteral("CMDHabAide")), lines.join(QLatin1Char('\n')));
 }
 
+namespace {
+
+template <typename Action>
+void bindKey(QObject *receiver, QWidget *window, const QKeySequence &keys, Action action)
+{
+    QObject::connect(new QShortcut(keys, window), &QShortcut::activated, receiver, action);
+}
+
+} // namespace
+
 void AppFrame::bindKeys()
 {
-    const auto key = [this](QWidget *window, const QKeySequence &keys, auto action) {
-        connect(new QShortcut(keys, window), &QShortcut::activated, this, action);
-    };
+    const auto key = [this](QWidget *window, const QKeySequence &keys, auto action) { bindKey(this, window, keys, action); };
     // "Nouveau" and "Ouvrir" as their buttons run, the question before dropping edits included.
     key(m_main.get(), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { m_main->homePage().newButton->click(); });
     key(m_main.get(), QKeySequence(Qt::CTRL | Qt::Key_O), [this] { m_main->homePage().openButton->click(); });
-    for (FrameWindow *w : windows()) {
-        key(w, QKeySequence(Qt::CTRL | Qt::Key_S), [this] { saveDocument(); });
-        key(w, QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { quit(); });
-        key(w, QKeySequence(Qt::Key_F1), [this] { showAbout(); });
-        auto *tabs = w->findChild<TabControl *>(QString(), Qt::FindDirectChildrenOnly);
-        if (!tabs)
-            continue;
+    bindWindowKeys(m_main.get());
+}
+
+void AppFrame::bindWindowKeys(FrameWindow *w)
+{
+    const auto key = [this](QWidget *window, const QKeySequence &keys, auto action) { bindKey(this, window, keys, action); };
+    key(w, QKeySequence(Qt::CTRL | Qt::Key_S), [this] { saveDocument(); });
+    key(w, QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { quit(); });
+    key(w, QKeySequence(Qt::Key_F1), [this] { showAbout(); });
+    auto *tabs = w->findChild<TabControl *>(QString(), Qt::FindDirectChildrenOnly);
+    if (tabs) {
         // The pages in turn, as "Précédent" and "Suivant" step them.
         const auto step = [tabs](bool forward) {
             const int count = tabs->count();
@@ -385,7 +526,7 @@ Place parsePlace(const QString &place)
 QString AppFrame::placeCaption(const QString &place) const
 {
     const Place at = parsePlace(place);
-    FrameWindow *w = window(at.window.toStdString());
+    FrameWindow *w = builtWindow(at.window.toStdString());
     if (!w)
         return QString();
     const auto *tabs = w->findChild<TabControl *>(QString(), Qt::FindDirectChildrenOnly);
@@ -401,7 +542,7 @@ QString AppFrame::placeCaption(const QString &place) const
 void AppFrame::showPlace(const QString &place)
 {
     const Place at = parsePlace(place);
-    FrameWindow *w = window(at.window.toStdString());
+    FrameWindow *w = builtWindow(at.window.toStdString());
     if (!w)
         return;
     if (!w->isVisible())
@@ -411,9 +552,8 @@ void AppFrame::showPlace(const QString &place)
         tabs->setCurrentIndex(at.page);
 }
 
-void AppFrame::bindUndo()
+void AppFrame::bindUndo(QWidget *window, const undocontrols::UndoButtons &buttons)
 {
-    m_session->setPlaceOfSteps([this] { return currentPlace(); });
     // A step made elsewhere says where, and its undo or redo shows that page.
     const auto tip = [this](const QString &step, const QString &place) {
         const QString where = placeCaption(place);
@@ -429,12 +569,7 @@ void AppFrame::bindUndo()
         m_session->redo();
         showPlace(place);
     };
-    const auto bind = [&](QWidget *window, const undocontrols::UndoButtons &buttons) {
-        m_undoTips.push_back(undocontrols::bind(window, buttons, m_session->history(), undo, redo, tip));
-    };
-    bind(m_main.get(), m_main->undoButtons());
-    bind(m_editor.get(), m_editor->undoButtons());
-    bind(m_commands.get(), m_commands->undoButtons());
+    m_undoTips.push_back(undocontrols::bind(window, buttons, m_session->history(), undo, redo, tip));
 }
 
 editors::SessionEnvironment AppFrame::sessionEnvironment() const
@@ -457,7 +592,7 @@ editors::SessionEnvironment AppFrame::sessionEnvironment() const
 
 QWidget *AppFrame::control(std::string_view window, std::string_view control) const
 {
-    const FrameWindow *w = this->window(window);
+    const FrameWindow *w = builtWindow(window);
     return w ? w->findChild<QWidget *>(QString::fromLatin1(control.data(), qsizetype(control.size()))) : nullptr;
 }
 
@@ -469,6 +604,7 @@ void AppFrame::ApplyLanguageFile()
     const std::optional<LanguageFileContent> content = languagefile::read(m_state.LanguageFile);
     if (!content)
         return;
+    m_captions = content;
     captionwriter::apply(*content, m_texts, *m_preview, [this](std::string_view window, std::string_view name) {
         return control(window, name);
     });
@@ -476,10 +612,13 @@ void AppFrame::ApplyLanguageFile()
     for (QLabel *check : {m_main->savePage().save.cardCheck, m_main->homePage().cardCheck})
         drivelists::showLastCardCheck(check, m_texts);
     // Texts the windows composed themselves follow at once, not at the next load.
-    m_result->showLoadProblems();
-    m_result->showContrast();
+    if (m_result) {
+        m_result->showLoadProblems();
+        m_result->showContrast();
+    }
     showShellFindings();
-    m_skinIniEditor->followLanguage();
+    if (m_skinIniEditor)
+        m_skinIniEditor->followLanguage();
     m_skinInfo->followLanguage();
     for (const auto &showTips : m_undoTips)
         showTips();
@@ -506,7 +645,15 @@ void AppFrame::ApplyPreviewIcon()
 
 void AppFrame::showPreviewIcon(const QString &defaultAlias)
 {
-    previewicon::apply(m_context, defaultAlias, m_options->secondPage().iconName);
+    if (m_options) {
+        previewicon::apply(m_context, defaultAlias, m_options->secondPage().iconName);
+        return;
+    }
+    previewicon::apply(m_context, defaultAlias, nullptr);
+    // What the options' label box would have taken, and so saved; it shows the program's
+    // name while no label is given.
+    if (m_state.Icon != QLatin1String("1") && !m_state.IconName.isEmpty())
+        m_state.IconName = QString::fromLatin1(preview::kDefaultIconLabel);
 }
 
 // --- Start-up ---------------------------------------------------------------------------------
@@ -518,19 +665,45 @@ bool AppFrame::runStartup()
 
 void AppFrame::showCalibration(int calibrageY, int calibrageX)
 {
-    m_photoWorkshop->showCalibration(calibrageY, calibrageX);
+    if (m_photoWorkshop)
+        m_photoWorkshop->showCalibration(calibrageY, calibrageX);
 }
 
 void AppFrame::showDefaultOptions(const AppState &state)
 {
-    controls::setCaption(m_options->firstPage().myUrl, state.MyURL);
     controls::setCaption(m_main->savePage().skinIni.urlToWrite, webaddress::programPage());
-    controls::setCaption(m_options->firstPage().folderLabel, state.CollectionFolder);
+    // A window made later shows the state itself.
+    if (m_options) {
+        controls::setCaption(m_options->firstPage().myUrl, state.MyURL);
+        controls::setCaption(m_options->firstPage().folderLabel, state.CollectionFolder);
+    }
 }
 
 bool AppFrame::readOptions()
 {
-    return m_optionsPage->readOptions();
+    if (m_options)
+        return m_optionsPage->readOptions();
+    const OptionsFileResult read = ReadOptionsFile(m_state, m_paths, m_paths.optionsFile());
+    if (!read)
+        return false;
+    followReadOptions(read);
+    return true;
+}
+
+void AppFrame::followReadOptions(const OptionsFileResult &read)
+{
+    // What the options window's boxes would make of the values read, were it shown: an empty
+    // address reads as the forum's, and a custom icon whose file is gone or unreadable is
+    // forgotten.
+    const QString address = m_state.MyURL.trimmed();
+    m_state.MyURL = address.isEmpty() ? webaddress::forum() : address;
+    m_state.IconDirectory = optionscommands::chooseGameIcon(m_model, m_state.IconDirectory).file;
+    showCalibration(m_state.CalibrageY, m_state.CalibrageX);
+    m_home->applyOptions();
+    if (m_photoWorkshop)
+        m_photoWorkshop->followIconOption(m_state.Icon == QLatin1String("1"));
+    if (read.has(OptionKey::Icon))
+        showPreviewIcon(QString::fromLatin1(preview::kStartupAlias));
 }
 
 bool AppFrame::applyLanguage()
@@ -588,7 +761,9 @@ bool AppFrame::fillCardList()
 
 bool AppFrame::fillPhotoStrips()
 {
-    m_photo->fillStrips();
+    // The photo workshop fills its strips as it is made.
+    if (m_photo)
+        m_photo->fillStrips();
     return true;
 }
 

@@ -5,8 +5,11 @@
 #include "app/Startup.h"
 #include "editors/EditSession.h"
 #include "gui/EditorContext.h"
+#include "gui/UndoControls.h"
 #include "gui/WindowLists.h"
 #include "i18n/InterfaceTexts.h"
+#include "i18n/LanguageFile.h"
+#include "app/OptionsFile.h"
 #include "skin/ShellCheck.h"
 #include "skin/SkinModel.h"
 
@@ -14,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -42,7 +46,9 @@ class PreviewScenes;
 
 // The application frame: it makes the document, the six windows and their controllers,
 // hands each controller what it uses, connects them, switches between the windows and runs
-// the start-up sequence. The reactions to the user live in the controllers.
+// the start-up sequence. The reactions to the user live in the controllers. Only the main
+// window is made at once; each other window, with its controller, is made the first time it
+// is asked for, and then shows what the document, the state and the lists hold.
 class AppFrame : public QObject, private StartupHost
 {
     Q_OBJECT
@@ -51,13 +57,17 @@ public:
     ~AppFrame() override;
 
     MainWindow *mainWindow() const { return m_main.get(); }
-    SkinIniWindow *skinIniWindow() const { return m_editor.get(); }
-    CommandsIconsWindow *commandsIconsWindow() const { return m_commands.get(); }
-    OptionsWindow *optionsWindow() const { return m_options.get(); }
-    PhotoWindow *photoWindow() const { return m_photo.get(); }
-    ResultWindow *resultWindow() const { return m_result.get(); }
-    // A window by its name ("Lanceur", "LanceurINI", ...); nullptr for any other name.
+    // These make their window on first use.
+    SkinIniWindow *skinIniWindow() const;
+    CommandsIconsWindow *commandsIconsWindow() const;
+    OptionsWindow *optionsWindow() const;
+    PhotoWindow *photoWindow() const;
+    ResultWindow *resultWindow() const;
+    // A window by its name ("Lanceur", "LanceurINI", ...), made on first use; nullptr for any
+    // other name.
     FrameWindow *window(std::string_view name) const;
+    // The same, but nullptr for a window not made yet.
+    FrameWindow *builtWindow(std::string_view name) const;
 
     const AppPaths &paths() const { return m_paths; }
     AppState &state() { return m_state; }
@@ -118,7 +128,8 @@ public:
 
     HomePage *homePage() const { return m_home.get(); }
     SavePage *savePage() const { return m_savePage.get(); }
-    OptionsPage *optionsPage() const { return m_optionsPage.get(); }
+    // Makes the options window on first use.
+    OptionsPage *optionsPage() const;
 
 private:
     // StartupHost
@@ -142,22 +153,35 @@ private:
     void showPreviewIcon(const QString &defaultAlias);
     void connectWindows();
     void connectControllers();
-    // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y in the windows that edit; the scenes follow each step.
-    void bindUndo();
+    // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y in a window that edits; the scenes follow each step.
+    void bindUndo(QWidget *window, const undocontrols::UndoButtons &buttons);
     // Closing a window, opening a skin, "Nouveau" and a reload ask before edits are dropped.
     void guardEdits();
     // Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Q, Ctrl+PgUp/PgDn and F1.
     void bindKeys();
+    // Ctrl+S, Ctrl+Q, F1 and the page keys, in a window as it is made.
+    void bindWindowKeys(FrameWindow *w);
     // The window on screen (the main window when none is).
     FrameWindow *shownWindow() const;
+    // The windows built so far.
     std::vector<FrameWindow *> windows() const;
+    // What every window gets as it is made: closing it ends the program after the edits
+    // guard, and it shows the captions of the language file in use and its lists.
+    void adopt(FrameWindow *window, std::vector<WindowLists::List> lists);
+    void buildEditor();
+    void buildCommands();
+    void buildOptions();
+    void buildPhoto();
+    void buildResult();
+    // What the options read at start-up change outside the options window.
+    void followReadOptions(const OptionsFileResult &read);
     // The folders picks come from and how a skin loads, as the options stand.
     editors::SessionEnvironment sessionEnvironment() const;
     void openReportWindow();
     // The report's "Shell" frame, in the interface texts now in use.
     void showShellFindings();
     void endProgram();
-    // The lists a rebuild fills, in every window.
+    // The lists a rebuild fills in the main window.
     std::vector<WindowLists::List> listControls() const;
     // A control by its window's and its own name, as the language files name them.
     QWidget *control(std::string_view window, std::string_view control) const;
@@ -168,6 +192,9 @@ private:
     InterfaceTexts m_texts;
     SkinModel m_model;
     std::vector<library::ShellFinding> m_shellFindings; // of the skin last loaded, as on disk
+    QString m_reportFolder;                             // of the skin last loaded
+    // The language file last applied, for the windows made after it.
+    std::optional<LanguageFileContent> m_captions;
     // Made before the windows, which show its scenes, and ended after them.
     std::unique_ptr<preview::PreviewScenes> m_preview;
     std::unique_ptr<editors::EditSession> m_session;

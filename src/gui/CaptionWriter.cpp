@@ -30,6 +30,26 @@ std::optional<preview::SceneWindow> sceneOf(std::string_view window)
     return std::nullopt;
 }
 
+// The text a target takes: caption keys the file's text, empty when the file lacks them;
+// message keys the stored text, which the file may just have replaced.
+QString textOf(const captiontargets::CaptionTarget &target, const LanguageFileContent &content,
+               const InterfaceTexts &texts)
+{
+    const QString key = nameOf(target.key);
+    const i18n::TextKey *info = i18n::findTextKey(target.key);
+    return info && info->kind == i18n::KeyKind::Caption ? content.captions.value(key) : texts.text(key);
+}
+
+void writeCaption(const captiontargets::CaptionTarget &target, QWidget *c, QString text)
+{
+    if (target.page >= 0) {
+        if (auto *tabs = qobject_cast<QTabWidget *>(c); tabs && target.page < tabs->count())
+            tabs->setTabText(target.page, text.replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    } else {
+        controls::setCaption(c, text);
+    }
+}
+
 } // namespace
 
 namespace captionwriter {
@@ -40,25 +60,27 @@ void apply(const LanguageFileContent &content, InterfaceTexts &texts, preview::P
     languagefile::applyMessages(texts, content);
 
     for (const captiontargets::CaptionTarget &target : captiontargets::all()) {
-        const QString key = nameOf(target.key);
-        const i18n::TextKey *info = i18n::findTextKey(target.key);
-        // Caption keys take the file's text, empty when the file lacks them; message keys
-        // show the stored text, which the file may just have replaced.
-        QString text = info && info->kind == i18n::KeyKind::Caption ? content.captions.value(key) : texts.text(key);
+        const QString text = textOf(target, content, texts);
         QWidget *c = control(target.window, target.control);
         if (!c) {
             // The menu titles and the text-window sample are elements of a scene; any
-            // other missing control belongs to a window part not built yet.
+            // other missing control belongs to a window not made yet.
             if (const std::optional<preview::SceneWindow> scene = sceneOf(target.window))
                 scenes.scene(*scene).setCaption(nameOf(target.control), text);
             continue;
         }
-        if (target.page >= 0) {
-            if (auto *tabs = qobject_cast<QTabWidget *>(c); tabs && target.page < tabs->count())
-                tabs->setTabText(target.page, text.replace(QLatin1String("\r\n"), QLatin1String("\n")));
-        } else {
-            controls::setCaption(c, text);
-        }
+        writeCaption(target, c, text);
+    }
+}
+
+void applyToWindow(const LanguageFileContent &content, const InterfaceTexts &texts, std::string_view window,
+                   const ControlLookup &control)
+{
+    for (const captiontargets::CaptionTarget &target : captiontargets::all()) {
+        if (target.window != window)
+            continue;
+        if (QWidget *c = control(target.window, target.control))
+            writeCaption(target, c, textOf(target, content, texts));
     }
 }
 

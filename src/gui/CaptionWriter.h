@@ -23,4 +23,8 @@ using ControlLookup = std::function<QWidget *(std::string_view window, std::stri
 void apply(const LanguageFileContent &content, InterfaceTexts &texts, preview::PreviewScenes &scenes,
            const ControlLookup &control);
 
+// The control captions of one window alone, as `apply` wrote them: for a window made after it.
+void applyToWindow(const LanguageFileContent &content, const InterfaceTexts &texts, std::string_view window,
+                   const ControlLookup &control);
+
 } // namespace captionwriter

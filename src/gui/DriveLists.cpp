@@ -13,7 +13,7 @@ namespace drivelists {
 void fill(QComboBox *list, Services &services)
 {
     const QString chosen = root(list);
-    const QList<Services::Drive> drives = services.drives();
+    const QList<Services::Drive> drives = services.cardDrives();
     const QSignalBlocker quiet(list);
     list->clear();
     int current = volumes::defaultCardDrive(drives);

@@ -39,9 +39,8 @@ PhotoWindow::PhotoWindow()
 
     m_strips[0] = controls::picture(this, "ImgCache01", kStripPlaces[0], false);
     m_strips[1] = controls::picture(this, "ImgCache02", kStripPlaces[1], false);
-    // On the console's hinge: the panel on the right is full.
-    m_handheldColours = handheldcoloursbox::build(this, QPoint(336, 268));
-    m_handheldColours->setAutoFillBackground(true);
+    // On the colours page, under the marker colour: nothing may cover the picture.
+    m_handheldColours = handheldcoloursbox::build(m_tabs->surface(1), QPoint(8, 296));
 }
 
 void PhotoWindow::showScene(const preview::Scene &scene)

@@ -157,6 +157,11 @@ QList<Services::Drive> QtServices::drives()
     return list;
 }
 
+QList<Services::Drive> QtServices::cardDrives()
+{
+    return volumes::cardDrives(drives());
+}
+
 QDateTime QtServices::now()
 {
     return QDateTime::currentDateTime();

@@ -24,6 +24,7 @@ public:
     void openFolder(const QString &folder) override;
     void openWebAddress(const QString &address) override;
     QList<Drive> drives() override;
+    QList<Drive> cardDrives() override;
     QDateTime now() override;
     void playSound(const QString &path) override;
     std::optional<QRgb> chooseColour(const QString &title, QRgb initial) override;

@@ -135,6 +135,8 @@ ResultWindow::ResultWindow(const SkinModel &model, const InterfaceTexts &texts)
     setSkinTitle(model.setting(QStringLiteral("Title")));
     showLoadProblems();
     showContrast();
+    for (const QString &name : SkinModel::indicatorNames())
+        showIndicator(name, model.indicator(name));
 }
 
 void ResultWindow::showContrast()

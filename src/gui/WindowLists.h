@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -11,7 +12,8 @@ class InterfaceTexts;
 class QWidget;
 class Services;
 
-// Every list fed from DATA and the collection, in whichever window it stands.
+// Every list fed from DATA and the collection, in whichever window it stands. What each list
+// was last given is kept, so that a window made later shows its lists as if it had been there.
 class WindowLists
 {
 public:
@@ -29,6 +31,17 @@ public:
     bool rebuild();
     // The collection lists alone, from the current collection folder.
     bool rebuildCollection();
+    // Lists of a window made after a rebuild: they get what the rebuilds gave them, and every
+    // later rebuild fills them too.
+    void attach(const std::vector<List> &lists);
+
+    // What a rebuild last wrote to one list.
+    struct Content {
+        QStringList entries;
+        QString placeholder;
+        bool hasPlaceholder = false;
+        bool enabled = true;
+    };
 
 private:
     const AppPaths &m_paths;
@@ -37,4 +50,6 @@ private:
     Services &m_services;
     // The controls by "window/control" name.
     QHash<QString, QWidget *> m_index;
+    // By the same name, also for lists whose window is not made yet.
+    QHash<QString, Content> m_contents;
 };

@@ -19,6 +19,13 @@ bool startsWithFolder(const QString &path, QLatin1String folder)
     return path == folder || path.startsWith(folder + QLatin1Char('/'));
 }
 
+// Mounted where removable cards appear.
+bool removablePlace(const QString &root)
+{
+    return root.startsWith(QLatin1String("/media/")) || root.startsWith(QLatin1String("/run/media/"))
+        || root.startsWith(QLatin1String("/mnt/"));
+}
+
 } // namespace
 
 bool isUserVolume(const QByteArray &fileSystemType, const QString &rootPath)
@@ -44,12 +51,24 @@ bool isUserVolume(const QByteArray &fileSystemType, const QString &rootPath)
 int defaultCardDrive(const QList<Services::Drive> &drives)
 {
     for (int i = 0; i < drives.size(); ++i) {
-        const QString &root = drives[i].root;
-        if (root.startsWith(QLatin1String("/media/")) || root.startsWith(QLatin1String("/run/media/"))
-            || root.startsWith(QLatin1String("/mnt/")))
+        if (removablePlace(drives[i].root))
             return i;
     }
     return -1;
+}
+
+QList<Services::Drive> cardDrives(const QList<Services::Drive> &drives)
+{
+#ifdef Q_OS_LINUX
+    QList<Services::Drive> cards;
+    for (const Services::Drive &drive : drives) {
+        if (removablePlace(drive.root))
+            cards.append(drive);
+    }
+    return cards;
+#else
+    return drives;
+#endif
 }
 
 } // namespace volumes

@@ -18,4 +18,9 @@ bool isUserVolume(const QByteArray &fileSystemType, const QString &rootPath);
 // the home partition by default, since a card save creates folders at the volume's root.
 int defaultCardDrive(const QList<Services::Drive> &drives);
 
+// The volumes a card drive list offers: those mounted where removable cards appear (/media,
+// /run/media, /mnt), never "/" or the home partition, where a card save would create
+// folders at the root of the system's disk. Elsewhere than Linux, every drive.
+QList<Services::Drive> cardDrives(const QList<Services::Drive> &drives);
+
 } // namespace volumes

@@ -52,6 +52,8 @@ public:
     }
 
     virtual QList<Drive> drives() = 0;
+    // The volumes a memory card list offers; every drive unless a platform knows better.
+    virtual QList<Drive> cardDrives() { return drives(); }
     virtual QDateTime now() = 0;
     virtual void playSound(const QString &path) = 0;
     // The player's state for its small controls; without a player nothing plays.
