@@ -10,10 +10,12 @@
 #include <vector>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QString>
 
 #include <benchmark/benchmark.h>
+
 
 namespace bench {
 
@@ -69,6 +71,38 @@ inline void reportAgainstFloor(benchmark::State &state, const char *work, std::i
     state.counters["floor_us"] = benchmark::Counter(double(floorNs) / 1e3 / double(iterations));
     state.counters[work] = benchmark::Counter(double(workNs) / 1e3 / double(iterations));
     state.counters["ratio"] = benchmark::Counter(double(workNs) / double(floorNs));
+}
+
+// Times `work` and its `floor` in the same iterations, each first in turn, so the machine's
+// drift weighs on both alike; each returns false when it could not run, which stops the
+// benchmark with `error`. The counters are those of reportAgainstFloor.
+template <typename Work, typename Floor>
+void timeAgainstFloor(benchmark::State &state, const char *counter, const char *error, Work &&work, Floor &&floor)
+{
+    std::int64_t workNs = 0;
+    std::int64_t floorNs = 0;
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        for (int step = 0; step < 2; ++step) {
+            const bool floorNow = (step == 0) == (n % 2 == 0);
+            QElapsedTimer timer;
+            timer.start();
+            const bool ran = floorNow ? floor() : work();
+            const std::int64_t ns = timer.nsecsElapsed();
+            if (!ran) {
+                state.SkipWithError(error);
+                return;
+            }
+            if (floorNow) {
+                floorNs += ns;
+            } else {
+                workNs += ns;
+                state.SetIterationTime(double(ns) / 1e9);
+            }
+        }
+        ++n;
+    }
+    reportAgainstFloor(state, counter, workNs, floorNs, n);
 }
 
 // Opens the skin in `folder` into `model`, as the program does.

@@ -49,44 +49,28 @@ bool unpackPlainly(const QString &zip, const QString &into)
 void BM_OpenZippedToFloor(benchmark::State &state)
 {
     const library::LoadSkinOptions opts = options();
-    std::int64_t openNs = 0;
-    std::int64_t floorNs = 0;
-    std::int64_t n = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        for (int step = 0; step < 2; ++step) {
-            const bool floorNow = (step == 0) == (n % 2 == 0);
-            timer.start();
+    bench::timeAgainstFloor(
+        state, "open_us", "the zip did not open",
+        [&] {
             SkinModel model;
-            if (floorNow) {
-                QTemporaryDir dir;
-                const QString root = dir.path() + QLatin1Char('/');
-                if (!unpackPlainly(g_zip, root)) {
-                    state.SkipWithError("the zip did not unpack");
-                    return;
-                }
-                benchmark::DoNotOptimize(bench::loadSkin(model, root + QStringLiteral("Aurore/"), opts));
-                dir.remove();
-                floorNs += timer.nsecsElapsed();
-                continue;
-            }
-            {
-                const skinarchive::UnpackedArchive unpacked = skinarchive::unpackArchive(g_zip);
-                QString why;
-                const skinarchive::ArchiveSkin *skin = unpacked.find(QString(), &why);
-                if (!skin) {
-                    state.SkipWithError("the zip did not open");
-                    return;
-                }
-                benchmark::DoNotOptimize(bench::loadSkin(model, skin->folder, opts));
-            }
-            const std::int64_t ns = timer.nsecsElapsed();
-            openNs += ns;
-            state.SetIterationTime(double(ns) / 1e9);
-        }
-        ++n;
-    }
-    bench::reportAgainstFloor(state, "open_us", openNs, floorNs, n);
+            const skinarchive::UnpackedArchive unpacked = skinarchive::unpackArchive(g_zip);
+            QString why;
+            const skinarchive::ArchiveSkin *skin = unpacked.find(QString(), &why);
+            if (!skin)
+                return false;
+            benchmark::DoNotOptimize(bench::loadSkin(model, skin->folder, opts));
+            return true;
+        },
+        [&] {
+            SkinModel model;
+            QTemporaryDir dir;
+            const QString root = dir.path() + QLatin1Char('/');
+            if (!unpackPlainly(g_zip, root))
+                return false;
+            benchmark::DoNotOptimize(bench::loadSkin(model, root + QStringLiteral("Aurore/"), opts));
+            dir.remove();
+            return true;
+        });
 }
 
 } // namespace

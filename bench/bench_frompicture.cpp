@@ -45,30 +45,21 @@ void BM_FromPictureToFloor(benchmark::State &state)
         state.SkipWithError("the default skin did not load");
         return;
     }
-    std::int64_t workNs = 0, floorNs = 0, n = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        for (int step = 0; step < 2; ++step) {
-            const bool floorNow = (step == 0) == (n % 2 == 0);
-            timer.start();
-            if (floorNow) {
-                QImage image(g_jpeg);
-                benchmark::DoNotOptimize(image.constBits());
-                floorNs += timer.nsecsElapsed();
-                continue;
-            }
+    bench::timeAgainstFloor(
+        state, "skin_us", "the picture did not load",
+        [&] {
             SkinModel model;
             model.restore(defaults.document());
             const PictureResult picture = picture::load(g_jpeg);
             editors::makeSkinFromPicture(model, picture.image, QStringLiteral("Photo"));
             benchmark::DoNotOptimize(model.setting(QStringLiteral("DesktopBG")));
-            const std::int64_t ns = timer.nsecsElapsed();
-            workNs += ns;
-            state.SetIterationTime(double(ns) / 1e9);
-        }
-        ++n;
-    }
-    bench::reportAgainstFloor(state, "skin_us", workNs, floorNs, n);
+            return true;
+        },
+        [&] {
+            QImage image(g_jpeg);
+            benchmark::DoNotOptimize(image.constBits());
+            return true;
+        });
 }
 
 } // namespace

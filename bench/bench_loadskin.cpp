@@ -91,35 +91,20 @@ void BM_LoadToFloor(benchmark::State &state)
     }
     const library::LoadSkinOptions opts = options();
     auto model = std::make_unique<SkinModel>();
-    std::int64_t loadNs = 0;
-    std::int64_t floorNs = 0;
-    std::int64_t n = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        for (int step = 0; step < 2; ++step) {
-            const bool floorNow = (step == 0) == (n % 2 == 0);
-            timer.start();
-            if (floorNow) {
-                decodeSameFiles(files);
-                floorNs += timer.nsecsElapsed();
-                continue;
-            }
+    bench::timeAgainstFloor(
+        state, "load_us", "the skin did not load",
+        [&] {
             if (fresh)
                 model = std::make_unique<SkinModel>();
-            library::LoadSkinResult result = bench::loadSkin(*model, g_skin, opts);
+            const bool ok = bench::loadSkin(*model, g_skin, opts).ok();
             if (fresh)
                 model.reset();
-            const std::int64_t ns = timer.nsecsElapsed();
-            loadNs += ns;
-            state.SetIterationTime(double(ns) / 1e9);
-            if (!result.ok()) {
-                state.SkipWithError("the skin did not load");
-                return;
-            }
-        }
-        ++n;
-    }
-    bench::reportAgainstFloor(state, "load_us", loadNs, floorNs, n);
+            return ok;
+        },
+        [&] {
+            decodeSameFiles(files);
+            return true;
+        });
 }
 
 } // namespace

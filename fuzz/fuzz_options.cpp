@@ -31,10 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         __builtin_trap();
 
     const QByteArray written = textfile::encodeLines(OptionsFileLines(first, paths));
-    // The one value that does not come back as written: an empty language reads as
-    // "Not Found", and the defaults hold an empty one when the input names none.
-    if (first.Language.isEmpty())
-        first.Language = QStringLiteral("Not Found");
     AppState second(paths);
     if (ReadOptionsLines(second, paths, textfile::splitLines(written)).size() != qsizetype(kOptionKeyNames.size()))
         __builtin_trap();
