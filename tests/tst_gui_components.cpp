@@ -8,11 +8,14 @@
 #include "support/Tones.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QWheelEvent>
 
 namespace {
 
@@ -50,6 +53,7 @@ private slots:
     void barListSetsTheSwapBox();
     void soundsArePlayed();
     void dropsArrowKeysAndDrags();
+    void listsPickOnlyOnActivation();
     void overlayBoxesMarkThePicturesOnly();
 
 private:
@@ -240,6 +244,28 @@ void TstGuiComponents::dropsArrowKeysAndDrags()
     QTest::keyClick(find<CanvasView>("ImgCFile"), Qt::Key_Up, Qt::ShiftModifier);
     QCOMPARE(model().placementOffset(kFile), QPoint(0, -1));
     QCOMPARE(model().canvas(kDesktop).image(), pattern(QSize(256, 400)).copy(0, 171, 256, 192));
+}
+
+// A pick loads a skin's file: moving through a closed list with the keyboard or the wheel
+// opens it instead of picking the next entry; only activating an entry picks.
+void TstGuiComponents::listsPickOnlyOnActivation()
+{
+    auto *list = find<QComboBox>("CbEcranLancement01");
+    QVERIFY(list->count() > 1);
+    const QImage before = model().canvas(kLogo).image();
+    const int shown = list->currentIndex();
+    list->setFocus();
+    for (const int key : {int(Qt::Key_Down), int(Qt::Key_Up), int(Qt::Key_End), int(Qt::Key_PageDown), int(Qt::Key_L)}) {
+        QTest::keyClick(list, Qt::Key(key));
+        QVERIFY2(list->view()->isVisible(), qPrintable(QString::number(key)));
+        list->hidePopup();
+        QCOMPARE(list->currentIndex(), shown);
+    }
+    QWheelEvent wheel(QPointF(10, 10), list->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list, &wheel);
+    QCOMPARE(list->currentIndex(), shown);
+    QCOMPARE(model().canvas(kLogo).image(), before);
 }
 
 void TstGuiComponents::overlayBoxesMarkThePicturesOnly()

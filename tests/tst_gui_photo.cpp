@@ -17,6 +17,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
 
 using namespace preview;
 
@@ -60,6 +64,7 @@ private slots:
     void calibrationAndOptionsSave();
     void copyPutsThePictureOnTheClipboard();
     void handheldColoursBoxLeavesThePictureFree();
+    void consoleColourPromptIsDrawnWhole();
 };
 
 // Hide the scroll bar and show the SD window from Etape 04, pick a blue console, take a
@@ -277,6 +282,33 @@ void TstGuiPhoto::copyPutsThePictureOnTheClipboard()
 }
 
 QTEST_MAIN(TstGuiPhoto)
+// The console colour list's prompt is longer than the list is wide in French: it is drawn
+// smaller rather than cut, and it is drawn at all (the list draws its own entry).
+void TstGuiPhoto::consoleColourPromptIsDrawnWhole()
+{
+    auto *list = inPhoto<QComboBox>("CbColorDS");
+    const QString prompt = list->placeholderText();
+    QVERIFY(prompt.startsWith(QString::fromUtf8("sélectionnez")));
+    list->setCurrentIndex(-1);
+    list->resize(list->size()); // laid out as shown
+    const QImage shown = list->grab().toImage();
+    list->setPlaceholderText(QString());
+    const QImage blank = list->grab().toImage();
+    list->setPlaceholderText(prompt);
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    int rightmost = -1;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) != blank.pixel(x, y))
+                rightmost = std::max(rightmost, x);
+        }
+    }
+    QVERIFY2(rightmost >= 0, "the prompt is not drawn");
+    QVERIFY2(rightmost < field.right() - 1, qPrintable(QStringLiteral("%1 of %2").arg(rightmost).arg(field.right())));
+}
+
 #include "tst_gui_photo.moc"
 
 // The box stands on the colours page, beside no other control, and covers nothing of the

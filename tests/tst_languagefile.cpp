@@ -178,7 +178,7 @@ private slots:
         }
         const LanguageFileContent content = languagefile::parse(lines);
         checkShape(content);
-        QCOMPARE(content.messages.size(), 330);
+        QCOMPARE(content.messages.size(), 331);
         for (const auto &key : i18n::kTextKeys) {
             const auto &table = key.kind == i18n::KeyKind::Caption ? content.captions : content.messages;
             QCOMPARE(table.value(name(key)), name(key) + " text");

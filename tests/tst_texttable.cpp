@@ -30,10 +30,10 @@ private slots:
             if (key.kind == KeyKind::Message && key.builtIn.empty())
                 messagesWithoutText << name(key);
         }
-        QCOMPARE(int(i18n::kTextKeys.size()), 475);
+        QCOMPARE(int(i18n::kTextKeys.size()), 476);
         QCOMPARE(captions, 145);
-        QCOMPARE(messages, 330);
-        QCOMPARE(builtIn, 326);
+        QCOMPARE(messages, 331);
+        QCOMPARE(builtIn, 327);
         QCOMPARE(captionsWithText, 0);
         QCOMPARE(messagesWithoutText, (QStringList{"Ligne11003", "CMD90", "Code01058", "Code01059"}));
         // A language file's reader takes names of 16 characters at most: a longer key could
@@ -59,7 +59,7 @@ private slots:
         QTest::newRow("LigneText") << int(Section::LigneText) << "[LigneText]" << "Ligne02001" << "Ligne11003" << 73
                                    << QStringList{"Ligne06001", "Ligne06002", "Ligne06003",
                                                   "Ligne11001", "Ligne11002", "Ligne11003"};
-        QTest::newRow("Command") << int(Section::Command) << "[Command]" << "CMD01" << "CMDHabFichiers" << 152
+        QTest::newRow("Command") << int(Section::Command) << "[Command]" << "CMD01" << "CMDHabFichiers" << 153
                                  << QStringList{"*"};
         QTest::newRow("Skin") << int(Section::Skin) << "[Skin]" << "Skin01" << "Skin04" << 4 << QStringList{};
         QTest::newRow("CodeText") << int(Section::CodeText) << "[CodeText]" << "Code01001" << "Code09602" << 127
@@ -158,7 +158,7 @@ private slots:
             QCOMPARE(value.isEmpty(), key.builtIn.empty());
             filled += value.isEmpty() ? 0 : 1;
         }
-        QCOMPARE(filled, 326);
+        QCOMPARE(filled, 327);
     }
 };
 

@@ -131,6 +131,15 @@ QLabel *wrappedLabel(QWidget *parent, const char *name, const QRect &geometry, c
     return l;
 }
 
+// How the keyboard moves a picture, at the foot of each page that has pictures to move:
+// the keys move the picture while the pad moves the view, so the two go opposite ways.
+void keyboardNote(QWidget *page, const char *name)
+{
+    wrappedLabel(page, name, QRect(kFrameX, 484, kFrameWidth, 34),
+                 QStringLiteral("Clavier : cliquez sur l'image ; les flèches la déplacent du pas choisi (Maj+flèche : d'un "
+                                "pixel), le pavé déplace la vue."));
+}
+
 // Drawn rather than taken from the icon theme, which would cost the start-up a lookup.
 QIcon playerIcon(bool play)
 {
@@ -207,6 +216,7 @@ namespace componentpages {
 
 void buildLaunchPage(QWidget *page, ComponentPagesView &view)
 {
+    keyboardNote(page, "LigneClavier01");
     buildScreenFrame(page, 0, view, 32);
     // Below the logo frame's own controls.
     wrappedLabel(view.screens[0].frame, "Ligne02002", QRect(8, 108, 456, 32),
@@ -260,6 +270,7 @@ void buildOverlayBoxes(QWidget *page, int pageIndex, ComponentPagesView &view)
 
 void buildDesktopPage(QWidget *page, ComponentPagesView &view)
 {
+    keyboardNote(page, "LigneClavier02");
     ComponentPagesView::MenuBarFrame &menuBar = view.menuBar;
     QGroupBox *bar = frame(page, "STitre04", QRect(kFrameX, 64, kFrameWidth, 132), QStringLiteral("Sélection de la barre de menu:"));
     wrappedLabel(bar, "Ligne03001", QRect(8, 20, 456, 30), QStringLiteral("Nom du fichier: qbmenu.bmp\nTaille (en pixel): 256x 24"));
@@ -293,6 +304,7 @@ void buildDesktopPage(QWidget *page, ComponentPagesView &view)
 
 void buildWindowsPage(QWidget *page, ComponentPagesView &view)
 {
+    keyboardNote(page, "LigneClavier03");
     buildScreenFrame(page, 3, view);
     buildScreenFrame(page, 4, view);
     buildOverlayBoxes(page, 3, view);

@@ -46,7 +46,7 @@ QGroupBox *frame(QWidget *parent, const char *name, const QRect &geometry, const
 
 QComboBox *dropDown(QWidget *parent, const char *name, const QRect &geometry)
 {
-    return place(new QComboBox(parent), name, geometry);
+    return place(new FittingList(parent), name, geometry);
 }
 
 QListWidget *listBox(QWidget *parent, const char *name, const QRect &geometry)

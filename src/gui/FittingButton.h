@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -51,4 +52,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+};
+
+// A drop-down list whose shown entry shrinks the same way. It takes a pick only when the
+// user activates an entry of the open list: the arrow keys, paging keys and the wheel
+// open the list rather than pick the next entry, since a pick here loads a file.
+class FittingList : public QComboBox
+{
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 };

@@ -169,6 +169,7 @@ constexpr std::array<TextKey, kTextKeyCount> kRows{{
     {"CMD07", S::Command, K::Message, "Sélectionnez un model existant"},
     {"CMD08", S::Command, K::Message, "Importer"},
     {"CMDImportAjuste", S::Command, K::Message, "Importer (ajusté)"},
+    {"CMDClavier", S::Command, K::Message, "Clavier : cliquez sur l'image ; les flèches la déplacent du pas choisi (Maj+flèche : d'un pixel), le pavé déplace la vue."},
     {"CMDPhotoNouvelle", S::Command, K::Message, "Nouvelle skin depuis une image…"},
     {"CMDPhotoPas", S::Command, K::Message, "Nouvelle skin depuis %1"},
     {"CMDPhotoLisible", S::Command, K::Message, "Lisibilité des textes"},
@@ -500,8 +501,8 @@ constexpr int countIf(auto pred)
 }
 
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption; }) == 145);
-static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 330);
-static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 326);
+static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Message; }) == 331);
+static_assert(countIf([](const TextKey &k) { return !k.builtIn.empty(); }) == 327);
 static_assert(countIf([](const TextKey &k) { return k.kind == KeyKind::Caption && !k.builtIn.empty(); }) == 0);
 
 // Indices of kRows in key order, for a binary search.

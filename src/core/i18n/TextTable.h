@@ -17,7 +17,7 @@ struct TextKey {
     std::string_view builtIn; // UTF-8; empty when the key has no built-in text
 };
 
-inline constexpr int kTextKeyCount = 475;
+inline constexpr int kTextKeyCount = 476;
 extern const std::array<TextKey, kTextKeyCount> kTextKeys;
 
 // The section line as it stands in a language file, e.g. "[Tabs]".
