@@ -53,31 +53,6 @@ QString existingFile(const QString &folder, const QString &name)
     return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
 }
 
-// A collection entry names one folder inside the collection, nothing above or beside it.
-bool isPlainEntry(const QString &entry)
-{
-    return !entry.isEmpty() && entry != QLatin1String(".") && entry != QLatin1String("..")
-        && !entry.contains(QLatin1Char('/')) && !entry.contains(QLatin1Char('\\'));
-}
-
-QString entryFolder(const Folders &folders, const QString &entry)
-{
-    if (folders.collection.isEmpty())
-        return {};
-    return folderlookup::join(folders.collection, entry) + QLatin1Char('/');
-}
-
-// Why a pick of `entry` cannot be made, or "": a name that would leave the collection, or
-// one the collection lacks (never the defaults in its place).
-QString entryRefusal(const Folders &folders, const QString &entry)
-{
-    if (!isPlainEntry(entry))
-        return QStringLiteral("'%1' is no name of the collection").arg(entry);
-    if (!QFileInfo(entryFolder(folders, entry)).isDir())
-        return QStringLiteral("no such collection skin: %1").arg(entry);
-    return {};
-}
-
 int shiftOf(Mode mode)
 {
     switch (mode) {
@@ -212,7 +187,7 @@ QString defaultBarPath(const QString &defaultFolder, QString *error)
 
 EditReport pickMenuBar(SkinModel &model, const Folders &folders, const QString &entry)
 {
-    const QString folder = entryFolder(folders, entry);
+    const QString folder = collectionEntryFolder(folders, entry);
     QString error;
     QString barPath = existingFile(folder, fromView(info(kBar).file));
     if (barPath.isEmpty() && (barPath = defaultBarPath(folders.defaults, &error)).isEmpty())
@@ -377,7 +352,7 @@ EditReport swapMenuBars(SkinModel &model, bool ticked)
 
 EditReport pickComponent(SkinModel &model, int component, const Folders &folders, const QString &entry)
 {
-    if (const QString why = entryRefusal(folders, entry); !why.isEmpty())
+    if (const QString why = collectionEntryRefusal(folders, entry); !why.isEmpty())
         return refused(why);
     if (component == kBar || component == kBarVariant)
         return pickMenuBar(model, folders, entry);
@@ -386,7 +361,7 @@ EditReport pickComponent(SkinModel &model, int component, const Folders &folders
     if (info(component).kind != skin::ComponentKind::Screen)
         return refused(QStringLiteral("%1 has no collection list here").arg(named(component)));
 
-    QString path = existingFile(entryFolder(folders, entry), fromView(info(component).file));
+    QString path = existingFile(collectionEntryFolder(folders, entry), fromView(info(component).file));
     if (path.isEmpty())
         path = existingFile(folders.defaults, fromView(info(component).defaultFile));
     if (path.isEmpty())
@@ -410,9 +385,9 @@ QString soundPath(const SkinModel &model, Sound sound)
 
 EditReport pickSound(SkinModel &model, Sound sound, const Folders &folders, const QString &entry)
 {
-    if (const QString why = entryRefusal(folders, entry); !why.isEmpty())
+    if (const QString why = collectionEntryRefusal(folders, entry); !why.isEmpty())
         return refused(why);
-    QString path = existingFile(entryFolder(folders, entry), soundFile(sound));
+    QString path = existingFile(collectionEntryFolder(folders, entry), soundFile(sound));
     if (path.isEmpty())
         path = existingFile(folders.defaults, soundFile(sound));
     if (path.isEmpty())
@@ -443,6 +418,29 @@ QString soundToTest(const SkinModel &model, Sound sound)
 {
     const QString path = soundPath(model, sound);
     return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+}
+
+// A collection entry names one folder inside the collection, nothing above or beside it.
+static bool isPlainEntry(const QString &entry)
+{
+    return !entry.isEmpty() && entry != QLatin1String(".") && entry != QLatin1String("..")
+        && !entry.contains(QLatin1Char('/')) && !entry.contains(QLatin1Char('\\'));
+}
+
+QString collectionEntryFolder(const Folders &folders, const QString &entry)
+{
+    if (folders.collection.isEmpty())
+        return {};
+    return folderlookup::join(folders.collection, entry) + QLatin1Char('/');
+}
+
+QString collectionEntryRefusal(const Folders &folders, const QString &entry)
+{
+    if (!isPlainEntry(entry))
+        return QStringLiteral("'%1' is no name of the collection").arg(entry);
+    if (!QFileInfo(collectionEntryFolder(folders, entry)).isDir())
+        return QStringLiteral("no such collection skin: %1").arg(entry);
+    return {};
 }
 
 } // namespace editors

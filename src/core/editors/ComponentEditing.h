@@ -26,6 +26,12 @@ struct Folders {
     QString defaults;   // DefaultFolder
 };
 
+// A pick names one folder of the collection, nothing above or beside it. The folder of
+// `entry` (ending with "/"), and why a pick of it cannot be made ("" when it can): a name
+// that would leave the collection, or one the collection lacks (never the defaults instead).
+QString collectionEntryFolder(const Folders &folders, const QString &entry);
+QString collectionEntryRefusal(const Folders &folders, const QString &entry);
+
 // The components that are placed with a pad: logo, c_file, desktop, client, c_text, submenu.
 bool isPlaceable(int component);
 // False for the desktop while the file window spreads onto it (Modes B and C): its import,

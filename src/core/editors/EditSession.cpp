@@ -397,36 +397,25 @@ EditReport EditSession::loadIcons(const QString &folder)
     });
 }
 
-QString EditSession::collectionSkin(const QString &entry) const
-{
-    const QString collection = m_environment.folders().collection;
-    if (collection.isEmpty() || entry.isEmpty() || entry == QLatin1String(".") || entry == QLatin1String("..")
-        || entry.contains(QLatin1Char('/')) || entry.contains(QLatin1Char('\\')))
-        return {};
-    return collection + entry + QLatin1Char('/');
-}
-
 EditReport EditSession::pickCommands(const QString &entry)
 {
-    const QString folder = collectionSkin(entry);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    const Folders folders = m_environment.folders();
+    if (!collectionEntryRefusal(folders, entry).isEmpty()) {
         EditReport refused;
         refused.error = QStringLiteral("no such collection skin: %1").arg(entry);
         return refused;
     }
-    return loadCommands(folder);
+    return loadCommands(collectionEntryFolder(folders, entry));
 }
 
 EditReport EditSession::pickIcon(const QString &type, const QString &entry)
 {
-    const QString folder = collectionSkin(entry);
+    const Folders folders = m_environment.folders();
     return edit(stepName("CMDPasIcone", {type, entry}), [&] {
         EditReport report;
-        if (folder.isEmpty())
-            report.error = QStringLiteral("'%1' is no name of the collection").arg(entry);
-        else if (!QFileInfo(folder).isDir())
-            report.error = QStringLiteral("no such collection skin: %1").arg(entry);
-        else if ((report.components = editors::pickIcon(m_model, type, folder, &report.missing)).empty())
+        if (const QString why = collectionEntryRefusal(folders, entry); !why.isEmpty())
+            report.error = why;
+        else if ((report.components = editors::pickIcon(m_model, type, collectionEntryFolder(folders, entry), &report.missing)).empty())
             report.error = QStringLiteral("%1 has no readable %2").arg(entry, report.missing);
         return report;
     });

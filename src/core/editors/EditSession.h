@@ -168,8 +168,6 @@ private:
     library::LoadSkinResult loadDocument();
     QString stepName(const char *key, std::initializer_list<QString> subjects = {}) const;
     QString componentStep(const char *key, int component, bool byFile = false) const;
-    // The folder of a collection entry; empty for a name that is no plain folder name.
-    QString collectionSkin(const QString &entry) const;
 
     SkinModel &m_model;
     preview::PreviewScenes &m_scenes;

@@ -53,13 +53,9 @@ EditReport setMenuBackgroundMode(SkinModel &model, MenuBackgroundMode mode)
 
 EditReport pickMenuBackground(SkinModel &model, const Folders &folders, const QString &entry)
 {
-    // A name of the collection folder, never a way out of it.
-    if (folders.collection.isEmpty() || entry.isEmpty() || entry == QLatin1String(".") || entry == QLatin1String("..")
-        || entry.contains(QLatin1Char('/')) || entry.contains(QLatin1Char('\\')))
-        return refused(QStringLiteral("'%1' is no name of the collection").arg(entry));
-    const QString skinFolder = folderlookup::join(folders.collection, entry) + QLatin1Char('/');
-    if (!QFileInfo(skinFolder).isDir())
-        return refused(QStringLiteral("no such collection skin: %1").arg(entry));
+    if (const QString why = collectionEntryRefusal(folders, entry); !why.isEmpty())
+        return refused(why);
+    const QString skinFolder = collectionEntryFolder(folders, entry);
     const QString path = folderlookup::find(skinFolder, QString::fromLatin1(kFile.data(), qsizetype(kFile.size())));
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         EditReport report = refused(QStringLiteral("the skin has no submenu.bmp"));
