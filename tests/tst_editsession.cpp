@@ -6,6 +6,7 @@
 #include "preview/PreviewScenes.h"
 #include "skin/SkinComponents.h"
 #include "skin/SkinModel.h"
+#include "support/SessionFixture.h"
 #include "support/TestData.h"
 
 #include <QTemporaryDir>
@@ -19,25 +20,8 @@ const int kLogo = skin::componentIndex("logo.bmp");
 const int kBar = skin::componentIndex("qbmenu.bmp");
 const int kBarB = skin::componentIndex("qbmenub.bmp");
 
-QString defaults() { return testdata::sourceData() + QStringLiteral("/Defaut/"); }
-
-// A session over its own document, as the editor makes one.
-struct Session {
-    SkinModel model;
-    preview::PreviewScenes scenes{model};
-    InterfaceTexts texts = InterfaceTexts::builtIn();
-    EditSession session{model, scenes, texts,
-                        {[] { return Folders{testdata::sourceData() + QStringLiteral("/Collection/"), defaults()}; },
-                         [] {
-                             library::LoadSkinOptions options;
-                             options.defaultFolder = defaults();
-                             options.programPage = webaddress::programPage();
-                             return options;
-                         }}};
-
-    void open(const QString &folder) { session.open(folder, folder + QStringLiteral("skin.ini")); }
-    const EditHistory &history() const { return session.history(); }
-};
+using sessionfixture::defaults;
+using sessionfixture::Session;
 
 QString picture(const QString &path, QSize size, QRgb colour)
 {

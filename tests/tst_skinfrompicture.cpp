@@ -8,6 +8,7 @@
 #include "preview/TextContrast.h"
 #include "skin/SkinComponents.h"
 #include "skin/SkinModel.h"
+#include "support/SessionFixture.h"
 #include "support/TestData.h"
 #include "support/ThreePictures.h"
 
@@ -21,15 +22,9 @@ using namespace editors;
 
 namespace {
 
-QString defaults() { return testdata::sourceData() + QStringLiteral("/Defaut/"); }
-
-library::LoadSkinOptions loadOptions()
-{
-    library::LoadSkinOptions options;
-    options.defaultFolder = defaults();
-    options.programPage = webaddress::programPage();
-    return options;
-}
+using sessionfixture::defaults;
+using sessionfixture::loadOptions;
+using sessionfixture::Session;
 
 int index(const char *file) { return skin::componentIndex(file); }
 
@@ -51,15 +46,6 @@ int countKeyGreen(const QImage &image)
             n += (image.pixel(x, y) | 0xFF000000u) == skin::kKeyGreen;
     return n;
 }
-
-struct Session {
-    SkinModel model;
-    preview::PreviewScenes scenes{model};
-    InterfaceTexts texts = InterfaceTexts::builtIn();
-    EditSession session{model, scenes, texts,
-                        {[] { return Folders{testdata::sourceData() + QStringLiteral("/Collection/"), defaults()}; },
-                         [] { return loadOptions(); }}};
-};
 
 } // namespace
 
